@@ -1,0 +1,25 @@
+# One static library per layer (and per sub-folder of platform/), built from every source file in
+# its folder, so adding a file needs no edit here. A layer with no sources yet is an interface
+# library.
+function(quillfen_library target dir)
+  cmake_parse_arguments(L "RECURSE" "" "DEPS" ${ARGN})
+  if(L_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  endif()
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${target} PUBLIC ${L_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${target} INTERFACE ${L_DEPS})
+  endif()
+endfunction()
+
+function(quillfen_layer name)
+  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  quillfen_library(quillfen_${name} "${CMAKE_CURRENT_SOURCE_DIR}/${name}" RECURSE DEPS ${L_DEPS})
+endfunction()

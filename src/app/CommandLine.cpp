@@ -1,0 +1,3 @@
+#include "app/CommandLine.h"
+
+int RunQuillfen(int, char**) { return 0; }

@@ -1,0 +1,64 @@
+#pragma once
+// A part attached to a game object. Components receive the lifecycle callbacks listed in
+// Behaviour.h; plain components (rigid bodies, colliders, renderers) use only Awake, OnEnable,
+// OnDisable and OnDestroy to join and leave their subsystem.
+#include <string_view>
+#include <vector>
+
+#include "platform/Object.h"
+
+class Collider;
+class GameObject;
+class Transform;
+
+class Component : public Object {
+ public:
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  std::string_view tag() const;
+  bool CompareTag(std::string_view t) const { return tag() == t; }
+
+  // Behaviours can be switched off; other components are always enabled.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  // Enabled, and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+ protected:
+  Component() = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  // Behaviours join the per-frame lists (Start, FixedUpdate, Update, LateUpdate); plain
+  // components do not.
+  virtual bool receivesUpdates() const { return false; }
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool pendingAwake_ = false;  // made inside a construction batch; Awake waits for its end
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool enabledCalled_ = false;  // OnEnable delivered without a matching OnDisable
+};

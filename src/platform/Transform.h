@@ -1,0 +1,90 @@
+#pragma once
+// Position, rotation and scale of a game object, relative to its parent (local) or the world.
+// Every game object has exactly one Transform, owned by the object itself. World values are
+// computed from the parent chain on demand; hierarchies are shallow, so this stays cheap.
+// Units: world units and degrees for Euler angles.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+class GameObject;
+class Object;
+
+enum class Space { World, Self };
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : gameObject_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *gameObject_; }
+
+  Vector3 position() const;
+  void SetPosition(const Vector3& world);
+  Quaternion rotation() const;
+  void SetRotation(const Quaternion& world);
+  void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+  Vector3 eulerAngles() const { return Quat::EulerAngles(rotation()); }
+  void SetEulerAngles(const Vector3& degrees) { SetRotation(Quat::Euler(degrees)); }
+  // Scale in the world, ignoring skew from rotated non-uniform parents.
+  Vector3 lossyScale() const;
+
+  const Vector3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  const Quaternion& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+  Vector3 localEulerAngles() const { return Quat::EulerAngles(localRotation_); }
+  void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quat::Euler(degrees); }
+  const Vector3& localScale() const { return localScale_; }
+  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+
+  Vector3 forward() const { return rotation() * Vec3::forward; }
+  Vector3 right() const { return rotation() * Vec3::right; }
+  Vector3 up() const { return rotation() * Vec3::up; }
+  // Turns the object so that its forward axis points along `dir` (zero keeps the rotation).
+  void SetForward(const Vector3& dir);
+
+  Vector3 TransformPoint(const Vector3& local) const;
+  Vector3 InverseTransformPoint(const Vector3& world) const;
+  Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(const Vector3& world) const {
+    return glm::inverse(rotation()) * world;
+  }
+  Matrix4x4 localToWorldMatrix() const;
+
+  void Translate(const Vector3& delta, Space relativeTo = Space::Self);
+  void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+  void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vec3::up);
+  void LookAt(const Transform& target) { LookAt(target.position()); }
+
+  Transform* parent() const { return parent_; }
+  Transform& root();
+  // Re-parents (nullptr = scene root). With worldPositionStays the world pose is kept; otherwise
+  // the local values are kept and the world pose follows the new parent. Activation callbacks run
+  // when the move changes whether the object is active in the hierarchy.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform& GetChild(int index) const { return *children_.at(static_cast<size_t>(index)); }
+  const std::vector<Transform*>& children() const { return children_; }
+  // A direct child by name, or a path of names separated by '/'; nullptr when absent.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+  int GetSiblingIndex() const;
+  void SetAsLastSibling();
+
+  // For Ref<Transform>: a Transform lives exactly as long as its game object.
+  std::weak_ptr<Object> lifetimeOwner() const;
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* gameObject_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_{0};
+  Quaternion localRotation_{1, 0, 0, 0};
+  Vector3 localScale_{1};
+};
