@@ -1,0 +1,55 @@
+#include "match/MatchTrace.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Debug.h"
+#include "platform/Engine.h"
+#include "platform/Time.h"
+
+namespace {
+nlohmann::json ToJson(const MatchTrace::Value& v) {
+  return std::visit(
+      [](const auto& x) -> nlohmann::json {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, Vector3>)
+          return nlohmann::json::array({x.x, x.y, x.z});
+        else
+          return x;
+      },
+      v);
+}
+}  // namespace
+
+MatchTrace& MatchTrace::Get() { return Engine::Current().Service<MatchTrace>(); }
+
+void MatchTrace::Emit(std::string_view type, std::initializer_list<Field> fields) {
+  if (!Engine::HasCurrent()) return;
+  MatchTrace& trace = Get();
+  if (trace.enabled()) trace.Write(type, fields);
+}
+
+void MatchTrace::Write(std::string_view type, std::initializer_list<Field> fields) {
+  nlohmann::ordered_json line;
+  // Rounded so that traces compare equal across runs without float noise in the text.
+  line["t"] = std::round(Time::timeAsDouble() * 1000.0) / 1000.0;
+  line["frame"] = Time::frameCount();
+  line["type"] = type;
+  for (const auto& [key, value] : fields) line[std::string(key)] = ToJson(value);
+  sink_(line.dump());
+}
+
+bool MatchTrace::OpenFile(const std::filesystem::path& path) {
+  file_.open(path, std::ios::out | std::ios::trunc);
+  if (!file_) {
+    Debug::LogError("cannot write the match trace to " + path.string());
+    return false;
+  }
+  sink_ = [this](const std::string& line) { file_ << line << '\n'; };
+  return true;
+}
+
+const std::vector<std::string>& MatchTrace::CaptureLines() {
+  captured_.clear();
+  sink_ = [this](const std::string& line) { captured_.push_back(line); };
+  return captured_;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The match trace: one JSON object per line for every game event worth replaying or checking
+// (spawns, picks, deliveries, catches, AI state changes, the result). Each line carries the game
+// time "t" (seconds), the frame "frame" and the event "type", then the event's own fields.
+// Nothing is written until a sink is attached (a file for --trace, a list in tests), so emitting
+// costs one check when tracing is off. Lines come out in the order the events happen.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/Math.h"
+
+class MatchTrace {
+ public:
+  using Value = std::variant<std::int64_t, double, bool, std::string, Vector3>;
+  using Field = std::pair<std::string_view, Value>;
+  using Sink = std::function<void(const std::string& line)>;
+
+  // The current engine's trace.
+  static MatchTrace& Get();
+  // Writes one event when a sink is attached.
+  static void Emit(std::string_view type, std::initializer_list<Field> fields = {});
+
+  bool enabled() const { return static_cast<bool>(sink_); }
+  void SetSink(Sink sink) { sink_ = std::move(sink); }
+  // Appends to a file (truncated first); false with a logged error when it cannot be opened.
+  bool OpenFile(const std::filesystem::path& path);
+  // Keeps every line in memory (for tests); returns the list that fills.
+  const std::vector<std::string>& CaptureLines();
+
+ private:
+  void Write(std::string_view type, std::initializer_list<Field> fields);
+  Sink sink_;
+  std::ofstream file_;
+  std::vector<std::string> captured_;
+};
