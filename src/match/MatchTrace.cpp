@@ -22,18 +22,18 @@ nlohmann::json ToJson(const MatchTrace::Value& v) {
 
 MatchTrace& MatchTrace::Get() { return Engine::Current().Service<MatchTrace>(); }
 
-void MatchTrace::Emit(std::string_view type, std::initializer_list<Field> fields) {
+void MatchTrace::Emit(std::string_view ev, std::initializer_list<Field> fields) {
   if (!Engine::HasCurrent()) return;
   MatchTrace& trace = Get();
-  if (trace.enabled()) trace.Write(type, fields);
+  if (trace.enabled()) trace.Write(ev, fields);
 }
 
-void MatchTrace::Write(std::string_view type, std::initializer_list<Field> fields) {
+void MatchTrace::Write(std::string_view ev, std::initializer_list<Field> fields) {
   nlohmann::ordered_json line;
   // Rounded so that traces compare equal across runs without float noise in the text.
   line["t"] = std::round(Time::timeAsDouble() * 1000.0) / 1000.0;
   line["frame"] = Time::frameCount();
-  line["type"] = type;
+  line["ev"] = ev;
   for (const auto& [key, value] : fields) line[std::string(key)] = ToJson(value);
   sink_(line.dump());
 }

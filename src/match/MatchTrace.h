@@ -1,7 +1,8 @@
 #pragma once
 // The match trace: one JSON object per line for every game event worth replaying or checking
 // (spawns, picks, deliveries, catches, AI state changes, the result). Each line carries the game
-// time "t" (seconds), the frame "frame" and the event "type", then the event's own fields.
+// time "t" (seconds), the frame "frame" and the event name "ev", then the event's own fields.
+// The events and their fields are listed in the README.
 // Nothing is written until a sink is attached (a file for --trace, a list in tests), so emitting
 // costs one check when tracing is off. Lines come out in the order the events happen.
 #include <cstdint>
@@ -26,7 +27,7 @@ class MatchTrace {
   // The current engine's trace.
   static MatchTrace& Get();
   // Writes one event when a sink is attached.
-  static void Emit(std::string_view type, std::initializer_list<Field> fields = {});
+  static void Emit(std::string_view ev, std::initializer_list<Field> fields = {});
 
   bool enabled() const { return static_cast<bool>(sink_); }
   void SetSink(Sink sink) { sink_ = std::move(sink); }
@@ -36,7 +37,7 @@ class MatchTrace {
   const std::vector<std::string>& CaptureLines();
 
  private:
-  void Write(std::string_view type, std::initializer_list<Field> fields);
+  void Write(std::string_view ev, std::initializer_list<Field> fields);
   Sink sink_;
   std::ofstream file_;
   std::vector<std::string> captured_;

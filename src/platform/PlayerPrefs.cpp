@@ -3,6 +3,23 @@
 #include "platform/Engine.h"
 #include "platform/PrefStore.h"
 
+namespace {
+// Per engine, so a test's observer never outlives its engine.
+struct PrefsObserver {
+  PlayerPrefs::WriteObserver observer;
+};
+
+void Store(std::string_view key, PrefValue value) {
+  Engine& engine = Engine::Current();
+  engine.prefs().Set(key, value);
+  if (auto* o = engine.FindService<PrefsObserver>(); o && o->observer) o->observer(key, value);
+}
+}  // namespace
+
+void PlayerPrefs::SetWriteObserver(WriteObserver observer) {
+  Engine::Current().Service<PrefsObserver>().observer = std::move(observer);
+}
+
 std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
   auto v = Engine::Current().prefs().Get(key);
   if (v)
@@ -10,7 +27,7 @@ std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue
   return defaultValue;
 }
 
-void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { Engine::Current().prefs().Set(key, value); }
+void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { Store(key, value); }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
   auto v = Engine::Current().prefs().Get(key);
@@ -19,6 +36,6 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
   return defaultValue;
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Engine::Current().prefs().Set(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Store(key, value); }
 
 bool PlayerPrefs::HasKey(std::string_view key) { return Engine::Current().prefs().Get(key).has_value(); }

@@ -13,7 +13,7 @@ TEST(MatchTrace, WritesNothingUntilASinkIsAttachedThenOneObjectPerEvent) {
   MatchTrace::Emit("catch", {{"hunter", std::int64_t{3}}, {"at", Vector3(1, 2, 3)}, {"tutorial", false}});
   ASSERT_EQ(lines.size(), 1u);
   auto j = nlohmann::json::parse(lines[0]);
-  EXPECT_EQ(j["type"], "catch");
+  EXPECT_EQ(j["ev"], "catch");
   EXPECT_DOUBLE_EQ(j["t"].get<double>(), 0.333);  // the frame cap
   EXPECT_EQ(j["hunter"], 3);
   EXPECT_EQ(j["at"][2], 3.0);
