@@ -1,0 +1,37 @@
+#pragma once
+// The running application: frame-rate request, build kind, network reachability, opening web
+// and mail links with the system, quitting. State is per engine (a test's overrides end with
+// its engine).
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+class Application {
+ public:
+  // Frames per second the window should aim for; -1 (the default) = the platform's own pace.
+  static int targetFrameRate();
+  static void SetTargetFrameRate(int framesPerSecond);
+
+  static bool isDevelopmentBuild();
+
+  // From the OS: reachable when a non-loopback network interface is up with an address (desktop
+  // machines have no carrier network). Says nothing about whether a server answers.
+  static NetworkReachability internetReachability();
+  static void SetInternetReachabilityOverride(std::optional<NetworkReachability> reachability);
+
+  // Receives the program and its arguments ({"xdg-open", url}); true when it was started.
+  using UrlOpener = std::function<bool(const std::vector<std::string>& argv)>;
+  // Hands an http, https or mailto URL to the system's opener (xdg-open, started directly with
+  // posix_spawn: no shell ever sees the URL). Other schemes, and URLs with spaces or control
+  // characters, are refused with an error. Does not wait for the opener; true when it started.
+  static bool OpenURL(std::string_view url);
+  // Replaces how the URL is opened (tests record); an empty opener restores xdg-open.
+  static void SetUrlOpener(UrlOpener opener);
+
+  // Asks the engine loop to stop after this frame.
+  static void Quit();
+};
