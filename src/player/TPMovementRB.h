@@ -1,0 +1,90 @@
+#pragma once
+// The player's monkey: camera-relative movement through its rigid body, added gravity, jumps from
+// the ground and from climbable walls, a slowed slide while hanging on a wall, alternating screams,
+// and being caught (a runner sits in jail for 5 s of game time, then reappears at a reset point).
+//
+// Input, screams and the wall-hang check run each frame (Update); ground probe, gravity, turning
+// and movement each physics step (FixedUpdate). Nothing runs while isControlable is false.
+// The pivot is expected at the feet: the ground probe only finds ground within
+// _groundCheckRadius of it. The jump reaches _jumpHeight only when the added gravity is the only
+// gravity acting on the body (its built-in gravity off).
+// Units: world units, seconds; speeds in units/s.
+#include <memory>
+
+#include "match/ICatchAble.h"
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Transform.h"
+
+// Layer bits and key codes are plain integers until the physics and input seams land.
+enum class KeyCode;
+class AudioClip;
+class AudioSource;
+class Rigidbody;
+
+class TPMovementRB : public Behaviour, public ICatchAble {
+ public:
+  TPMovementRB();
+
+  bool isChaser = false;  // the hunter's monkey: cannot be caught
+  Ref<AudioSource> soundSource;   // screams
+  Ref<AudioSource> effectSource;  // jump sound, right-hand punch
+  std::shared_ptr<AudioClip> jumpEffect;
+  std::shared_ptr<AudioClip> punchEffect;
+  std::shared_ptr<AudioClip> monkeyScream1;
+  std::shared_ptr<AudioClip> monkeyScream2;
+  float timeIntervalSfx = 0;  // seconds between two screams
+  float remainingTime = 0;    // seconds until the next scream
+  bool toggleScream = false;  // true: monkeyScream1 plays next
+  float _moveSpeed = 5;
+  float _runSpeed = 10;
+  float _jumpHeight = 2;
+  float _smoothFacing = 0.75f;  // 0..1
+  bool _isRunning = false;
+  float _gravityScale = 2;
+  static constexpr float _GRAVITY = -9.8f;  // units/s^2
+  float _groundCheckRadius = 0.05f;
+  int _groundLayer = 0;
+  bool _isGrounded = false;
+  bool _isWallHanging = false;
+  float _zMoveInput = 0;  // -1..1
+  float _xMoveInput = 0;  // -1..1
+  KeyCode _runInput = static_cast<KeyCode>(304);  // LeftShift
+  KeyCode _jumpInput = static_cast<KeyCode>(32);  // Space
+  Ref<Transform> _cameraTransform;  // the main camera, taken at creation
+  Ref<Rigidbody> _rigidbody;        // own body, taken at creation
+  float castLength = 0;             // radius of the wall probe
+  Ref<Transform> castPoint;         // centre of the wall probe
+  int climbLayer = 0;
+  Ref<Transform> fpsCamTarget;
+  Ref<Transform> tpsCamTarget;
+  bool isFps = false;  // copied from the match at creation: no turning toward travel
+  bool isControlable = true;
+
+  // ICatchAble: a runner goes to jail for 5 s of game time and scores a point for the hunters.
+  // A second touch while jailed does nothing (one tag, one point).
+  void Caught() override;
+  Routine ResetAfterTime();
+
+  // The camera-relative direction of travel: a horizontal unit vector, or zero without input.
+  Vector3 RelativeDirection() const;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+ private:
+  void ScreamEffect();
+  void HandleInput();
+  void CheckWallHang();
+  void HandleGroundCheck(float groundCheckRadius, int groundLayer);
+  void HandleGravity(float gravityPower, float gravityScale);
+  void HandleFacingRotation(float smoothRotation);
+  void HandleMovement(float moveSpeed, float runSpeed);
+  void Move(float moveSpeed);
+  void Jump(float jumpheight, float gravity, float gravityScale);
+  void LookAlong(const Vector3& direction);
+};
