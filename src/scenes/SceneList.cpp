@@ -1,0 +1,21 @@
+#include "scenes/SceneList.h"
+
+#include <utility>
+#include <vector>
+
+std::string ArenaSceneName(int arenaIndex) { return "Environment_" + std::to_string(arenaIndex); }
+
+void RegisterGameScenes(SceneRegistry& registry) {
+  // A scene's build index is its place in this list. Empty builders are filled by the scene
+  // builders as each scene gets its content.
+  std::vector<std::pair<std::string, SceneRegistry::Builder>> scenes = {
+      {"Startup", {}},
+      {"MainMenu", {}},
+      {"CharacterSelection", {}},
+      {"Customizations", {}},
+      {"EnvSelection", {}},
+      {"Controller", {}},
+  };
+  for (int arena = 0; arena < kArenaCount; ++arena) scenes.emplace_back(ArenaSceneName(arena), SceneRegistry::Builder{});
+  for (auto& [name, build] : scenes) registry.Register(std::move(name), std::move(build));
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The game's scenes in build order: the start-up scene "Startup" at index 0, then the menus, the
+// match scene "Controller" and the arena scenes "Environment_0".."Environment_<kArenaCount - 1>".
+#include <string>
+
+#include "platform/SceneRegistry.h"
+
+inline constexpr int kArenaCount = 3;
+
+// "Environment_" + the arena index in decimal.
+std::string ArenaSceneName(int arenaIndex);
+
+void RegisterGameScenes(SceneRegistry& registry);
