@@ -1,0 +1,51 @@
+#pragma once
+// The monkey's body, shared by the player's and the AI's templates: a body, a head, a tail and two
+// arms, each arm a shoulder-elbow-hand chain that reaches for a hand target, plus a ray origin per
+// hand for HandPlacement. The root's pivot is at the feet; the monkey stands about 1.6 units tall
+// at scale 1 and faces +Z.
+//
+// The hand targets are not children of the root: HandPlacement plants them in the world and they
+// must stay put while the monkey moves. They are destroyed with the monkey.
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Transform.h"
+
+class AudioSource;
+class GameObject;
+class MeshRenderer;
+class Outline;
+
+struct MonkeyBodyOptions {
+  Color fur{0.55f, 0.34f, 0.18f};   // body, arms, tail
+  Color face{0.93f, 0.78f, 0.62f};  // face and hands
+  std::string skinTexture = "monkey_fur";  // "_BaseMap" of the body material
+  float scale = 1;                          // uniform, on the body (the pivot stays at the feet)
+
+  // A runner: a brown monkey.
+  static MonkeyBodyOptions Monkey();
+  // A hunter: the black gorilla the hunter hint speaks of, a little bigger.
+  static MonkeyBodyOptions Gorilla();
+};
+
+struct MonkeyBody {
+  Ref<Transform> root;
+  Ref<Transform> body;  // the visible body, under the root (turn this to turn the look only)
+  Ref<Transform> head;
+  Ref<Transform> eyes;  // a point between the eyes, facing forward
+  Ref<Transform> tail;
+  Ref<Transform> leftShoulder, rightShoulder;
+  Ref<Transform> leftHand, rightHand;              // the ends of the arm chains
+  Ref<Transform> leftHandCast, rightHandCast;      // ray origins, pointing forward and down
+  Ref<Transform> leftHandTarget, rightHandTarget;  // world-space targets the arms reach for
+  Ref<MeshRenderer> bodyRenderer;                  // carries the skin material
+  std::vector<Ref<MeshRenderer>> renderers;        // every renderer of the monkey
+  Ref<Outline> outline;                            // off until the match switches it on
+  Ref<AudioSource> voiceSource;                    // screams
+  Ref<AudioSource> effectSource;                   // jumps, punches, poofs
+};
+
+// Builds the body under `root` (a template's root) and returns its parts.
+MonkeyBody BuildMonkeyBody(GameObject& root, const MonkeyBodyOptions& options);
