@@ -1,0 +1,52 @@
+#pragma once
+// The one pointer path of the UI, and the order in which the UI is drawn. One per engine
+// (Engine::Service). The window feeds it the primary pointer (mouse or touch) and keeps
+// screenSize current; tests and the headless autopilot call the same functions.
+//
+// Drawing order: active canvases by ascending sortingOrder (creation order breaks ties); inside
+// a canvas, depth first in sibling order, a parent before its children. Graphics drawn later
+// are on top. Only active objects with enabled graphics are drawn.
+// A press at a position goes to the topmost drawn raycast-target graphic containing it; from
+// there it bubbles up to the nearest enabled handler (PointerHandler.h). A non-interactable
+// widget swallows it. Positions are screen pixels, origin lower-left.
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/ui/PointerHandler.h"
+
+class Graphic;
+
+class EventSystem {
+ public:
+  static EventSystem& current();
+
+  Vector2 screenSize{1920, 1080};  // pixels
+  float pixelDragThreshold = 10;   // pixels of movement before a press becomes a drag
+
+  std::vector<Graphic*> GraphicsInDrawOrder() const;
+  // The topmost raycast-target graphic at the position, or nullptr.
+  Graphic* Raycast(Vector2 position) const;
+
+  void PointerDown(Vector2 position);
+  void PointerDrag(Vector2 position);
+  void PointerUp(Vector2 position);
+  void Click(Vector2 position) {
+    PointerDown(position);
+    PointerUp(position);
+  }
+  bool isPointerDown() const { return down_; }
+
+ private:
+  enum class Role { Press, Drag };
+  Component* HandlerAt(Vector2 position, Role role) const;
+  PointerEventData Event(Vector2 position) const;
+
+  Ref<Component> press_;
+  Ref<Component> drag_;
+  Vector2 pressPosition_{0};
+  bool down_ = false;
+  bool dragging_ = false;
+  bool eligibleForClick_ = false;
+};

@@ -1,0 +1,9 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }

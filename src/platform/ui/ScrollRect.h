@@ -1,0 +1,37 @@
+#pragma once
+// A scroll view: the content rectangle moves inside the viewport rectangle (this object's own
+// when no viewport is set). Normalised positions run from 0 (content's left or bottom edge at
+// the viewport's) to 1 (right or top edge at the viewport's); setting one moves the content's
+// anchoredPosition. A set outside 0..1 is kept as given (the engine's elastic spring-back is not
+// modelled); a pointer drag keeps the content inside the viewport and does not move content
+// that fits inside it. Positions are measured with
+// the event system's screen size.
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectTransform.h"
+
+class ScrollRect : public Component, public PointerHandler {
+ public:
+  Ref<RectTransform> content;
+  Ref<RectTransform> viewport;
+  bool horizontal = true;
+  bool vertical = true;
+
+  float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
+  void SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
+  float verticalNormalizedPosition() const { return NormalizedPosition(1); }
+  void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
+
+  bool handlesDrag() const override { return true; }
+  void OnBeginDrag(const PointerEventData& e) override;
+  void OnDrag(const PointerEventData& e) override;
+
+ private:
+  RectTransform* viewRect() const;
+  // Both rectangles in canvas units; false without a content or viewport.
+  bool Bounds(Rect& contentRect, Rect& viewportRect) const;
+  float NormalizedPosition(int axis) const;
+  void SetNormalizedPosition(float v, int axis);
+  Vector2 contentStart_{0};
+};
