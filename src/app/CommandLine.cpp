@@ -1,3 +1,164 @@
 #include "app/CommandLine.h"
 
-int RunQuillfen(int, char**) { return 0; }
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <string_view>
+#include <type_traits>
+
+#include "app/HeadlessRun.h"
+#include "app/NumberText.h"
+#include "app/PrefsCommand.h"
+#include "app/Window.h"
+
+namespace {
+// Stores an option's value; returns a message when the value is bad.
+using Apply = std::function<std::string(AppOptions&, std::string_view value)>;
+
+struct Option {
+  std::string_view name;
+  std::string_view value;  // the value's placeholder in the help; empty for a switch
+  std::string_view help;
+  Apply apply;
+  bool headlessOnly = false;
+};
+
+Apply Switch(bool AppOptions::*field) {
+  return [field](AppOptions& o, std::string_view) {
+    o.*field = true;
+    return std::string();
+  };
+}
+
+template <class T>
+Apply Text(T AppOptions::*field) {
+  return [field](AppOptions& o, std::string_view v) {
+    o.*field = std::string(v);
+    return std::string();
+  };
+}
+
+// A number >= 0 (unsigned integer types refuse a minus sign by themselves).
+template <class T>
+Apply Number(std::optional<T> AppOptions::*field, std::string_view what) {
+  return [field, what](AppOptions& o, std::string_view v) {
+    auto n = ParseNumber<T>(v);
+    bool ok = n.has_value();
+    if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(*n) && *n >= 0;
+    if (!ok)
+      return "'" + std::string(v) + "' is not " + std::string(what);
+    o.*field = *n;
+    return std::string();
+  };
+}
+
+constexpr bool kHeadless = true;
+
+// Adding an option is one line here.
+const std::vector<Option>& Options() {
+  static const std::vector<Option> options = {
+      {"--help", "", "print this help and exit", Switch(&AppOptions::help)},
+      {"--version", "", "print the version and exit", Switch(&AppOptions::version)},
+      {"--data-dir", "DIR", "keep the player's data in DIR", Text(&AppOptions::dataDir)},
+      {"--headless", "", "run without a window on a manual clock, 1/60 s per frame", Switch(&AppOptions::headless)},
+      {"--seed", "S", "seed of the random numbers (default: from the system)",
+       Number(&AppOptions::seed, "a seed from 0 to 4294967295"), kHeadless},
+      {"--frames", "N", "run N frames (default 600)", Number(&AppOptions::frames, "a whole number of frames"),
+       kHeadless},
+      {"--seconds", "T", "run T seconds of game time", Number(&AppOptions::seconds, "a number of seconds"), kHeadless},
+      {"--scene", "NAME", "load scene NAME first (default: the start-up scene)", Text(&AppOptions::scene), kHeadless},
+      {"--memory-store", "", "keep preferences in memory only; the data folder is not touched",
+       Switch(&AppOptions::memoryStore), kHeadless},
+  };
+  return options;
+}
+
+const Option* FindOption(std::string_view name) {
+  for (const auto& option : Options())
+    if (option.name == name) return &option;
+  return nullptr;
+}
+}  // namespace
+
+std::string UsageText() {
+  std::string text =
+      "usage: quillfen [options]                      play in a window\n"
+      "       quillfen --headless [options]           run the engine without a window\n"
+      "       quillfen [--data-dir DIR] prefs list | get KEY | set KEY VALUE\n"
+      "                                               show or change the player's stored values\n"
+      "\n"
+      "The player's data lives in --data-dir, else $QUILLFEN_DATA_DIR, else $XDG_DATA_HOME/quillfen,\n"
+      "else ~/.local/share/quillfen (file prefs.db).\n"
+      "\n"
+      "options:\n";
+  for (const auto& option : Options()) {
+    std::string left = "  " + std::string(option.name);
+    if (!option.value.empty()) left += " " + std::string(option.value);
+    left.resize(std::max<size_t>(left.size() + 1, 22), ' ');
+    text += left + (option.headlessOnly ? "headless: " : "") + std::string(option.help) + "\n";
+  }
+  return text;
+}
+
+std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::string>& args) {
+  AppOptions options;
+  const Option* needsHeadless = nullptr;
+  bool optionsEnded = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (optionsEnded || !arg.starts_with("--")) {
+      options.command.emplace_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    // "--name=value" and "--name value" both work.
+    auto equals = arg.find('=');
+    std::string_view name = arg.substr(0, equals);
+    const Option* option = FindOption(name);
+    if (!option) return "unknown option '" + std::string(name) + "'";
+    std::string_view value;
+    if (!option->value.empty()) {
+      if (equals != std::string_view::npos)
+        value = arg.substr(equals + 1);
+      else if (i + 1 < args.size())
+        value = args[++i];
+      else
+        return std::string(name) + " needs a value " + std::string(option->value);
+    } else if (equals != std::string_view::npos) {
+      return std::string(name) + " takes no value";
+    }
+    if (std::string error = option->apply(options, value); !error.empty()) return std::string(name) + ": " + error;
+    if (option->headlessOnly) needsHeadless = option;
+  }
+  if (needsHeadless && !options.headless) return std::string(needsHeadless->name) + " needs --headless";
+  if (options.frames && options.seconds) return "give --frames or --seconds, not both";
+  if (!options.command.empty()) {
+    if (options.command.front() != "prefs") return "unknown command '" + options.command.front() + "'";
+    if (options.headless) return "prefs cannot be combined with --headless";
+  }
+  return options;
+}
+
+int RunQuillfen(int argc, char** argv) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  auto parsed = ParseCommandLine(args);
+  if (auto* error = std::get_if<std::string>(&parsed)) {
+    std::cerr << "quillfen: " << *error << "\n\n" << UsageText();
+    return 2;
+  }
+  const auto& options = std::get<AppOptions>(parsed);
+  if (options.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "quillfen " << QUILLFEN_VERSION << "\n";
+    return 0;
+  }
+  if (!options.command.empty()) return RunPrefsCommand(options, std::cout, std::cerr);
+  if (options.headless) return RunHeadless(options, std::cout, std::cerr);
+  return RunWindow(options);
+}

@@ -1,0 +1,50 @@
+#include "app/HeadlessRun.h"
+
+#include <chrono>
+#include <cmath>
+#include <iomanip>
+#include <ostream>
+#include <random>
+
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/MemoryPrefStore.h"
+#include "platform/SceneManager.h"
+#include "platform/SqlitePrefStore.h"
+#include "platform/Time.h"
+#include "scenes/SceneList.h"
+
+namespace {
+std::string SceneNames(const SceneRegistry& scenes) {
+  std::string names;
+  for (int i = 0; i < scenes.count(); ++i) names += (i ? ", " : "") + scenes.NameAt(i);
+  return names;
+}
+}  // namespace
+
+int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  Engine engine;
+  RegisterGameScenes(engine.scenes());
+  const std::string scene = options.scene.empty() ? engine.scenes().NameAt(0) : options.scene;
+  if (engine.scenes().IndexOf(scene) < 0) {
+    err << "quillfen: unknown scene '" << scene << "'; the scenes are " << SceneNames(engine.scenes()) << '\n';
+    return 2;
+  }
+  engine.SetPrefs(options.memoryStore ? std::make_unique<MemoryPrefStore>()
+                                      : OpenPrefStore(ResolveDataFolder(options.dataDir)));
+  const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+  Random::InitState(seed);
+  SceneManager::LoadSceneAsync(scene);
+
+  const std::uint64_t frames = options.frames    ? *options.frames
+                               : options.seconds ? static_cast<std::uint64_t>(std::llround(*options.seconds / kHeadlessFrameStep))
+                                                 : kDefaultHeadlessFrames;
+  const auto wallStart = std::chrono::steady_clock::now();
+  std::uint64_t ran = 0;
+  for (; ran < frames && !engine.quitRequested(); ++ran) engine.Step(kHeadlessFrameStep);
+  const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+
+  out << "scene=" << SceneManager::GetActiveScene().name << " frames=" << ran << std::fixed << std::setprecision(3)
+      << " game_seconds=" << Time::timeAsDouble() << " wall_ms=" << wallMs << " seed=" << seed << '\n';
+  return 0;
+}
