@@ -17,8 +17,9 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Transform.h"
+#include "platform/physics/LayerMask.h"
 
-// Layer bits and key codes are plain integers until the physics and input seams land.
+// Key codes are plain numbers until the input seam lands.
 enum class KeyCode;
 class AudioClip;
 class AudioSource;
@@ -31,10 +32,10 @@ class TPMovementRB : public Behaviour, public ICatchAble {
   bool isChaser = false;  // the hunter's monkey: cannot be caught
   Ref<AudioSource> soundSource;   // screams
   Ref<AudioSource> effectSource;  // jump sound, right-hand punch
-  std::shared_ptr<AudioClip> jumpEffect;
-  std::shared_ptr<AudioClip> punchEffect;
-  std::shared_ptr<AudioClip> monkeyScream1;
-  std::shared_ptr<AudioClip> monkeyScream2;
+  std::shared_ptr<const AudioClip> jumpEffect;
+  std::shared_ptr<const AudioClip> punchEffect;
+  std::shared_ptr<const AudioClip> monkeyScream1;
+  std::shared_ptr<const AudioClip> monkeyScream2;
   float timeIntervalSfx = 0;  // seconds between two screams
   float remainingTime = 0;    // seconds until the next scream
   bool toggleScream = false;  // true: monkeyScream1 plays next
@@ -46,7 +47,7 @@ class TPMovementRB : public Behaviour, public ICatchAble {
   float _gravityScale = 2;
   static constexpr float _GRAVITY = -9.8f;  // units/s^2
   float _groundCheckRadius = 0.05f;
-  int _groundLayer = 0;
+  LayerMask _groundLayer;
   bool _isGrounded = false;
   bool _isWallHanging = false;
   float _zMoveInput = 0;  // -1..1
@@ -57,7 +58,7 @@ class TPMovementRB : public Behaviour, public ICatchAble {
   Ref<Rigidbody> _rigidbody;        // own body, taken at creation
   float castLength = 0;             // radius of the wall probe
   Ref<Transform> castPoint;         // centre of the wall probe
-  int climbLayer = 0;
+  LayerMask climbLayer;
   Ref<Transform> fpsCamTarget;
   Ref<Transform> tpsCamTarget;
   bool isFps = false;  // copied from the match at creation: no turning toward travel
@@ -80,7 +81,7 @@ class TPMovementRB : public Behaviour, public ICatchAble {
   void ScreamEffect();
   void HandleInput();
   void CheckWallHang();
-  void HandleGroundCheck(float groundCheckRadius, int groundLayer);
+  void HandleGroundCheck(float groundCheckRadius, LayerMask groundLayer);
   void HandleGravity(float gravityPower, float gravityScale);
   void HandleFacingRotation(float smoothRotation);
   void HandleMovement(float moveSpeed, float runSpeed);

@@ -1,0 +1,44 @@
+#pragma once
+// Plants the monkey's hands on the ground and on walls, for the player and the AI alike. Each hand
+// target stays where it was put until its ray origin is MaxArmDistance or more away from it; then
+// it steps to the latest point where that hand's ray hit wallLayer (with a punch sound: both
+// hands on an AI monkey, the right hand only on the player). Hands move only while the monkey is
+// grounded or hanging on a wall. The arm rigs reach for Target_r and Target_l.
+// Units: world units.
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Transform.h"
+#include "platform/physics/LayerMask.h"
+
+class AI_Manager;
+class TPMovementRB;
+
+class HandPlacement : public Behaviour {
+ public:
+  bool isAI = false;
+  Ref<TPMovementRB> controller;  // read when isAI is false
+  Ref<AI_Manager> ai_manager;    // read when isAI is true
+  Ref<Transform> rightHandCast;  // ray origins; each ray points along its forward
+  Ref<Transform> leftHandCast;
+  Ref<Transform> Target_r;
+  Ref<Transform> Target_l;
+  float castLength = 0;       // ray length
+  float MaxArmDistance = 0;   // origin-to-target distance at which a hand steps
+  Vector3 rightHandTarget{0};  // latest ray hit per hand
+  Vector3 leftHandTarget{0};
+  bool isGrounded = false;
+  bool isHanging = false;
+  LayerMask wallLayer;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void CheckRightHand();
+  void CheckLeftHand();
+  // One hand's ray and step; `withSound` says whether this hand's step punches.
+  void CheckHand(Transform& cast, Transform& target, Vector3& lastHit, bool withSound);
+  void PlayPunch();
+};
