@@ -11,6 +11,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/physics/LayerMask.h"
 
 class AudioClip;
 class AudioSource;
@@ -35,14 +36,14 @@ class AI_Manager : public Behaviour, public ICatchAble {
   Ref<NavMeshAgent> agent;
   bool isGrounded = false;
   Vector3 groundCheckOffset{0};  // units, from the character's position
-  int groundLayer = 0;           // layer mask
+  LayerMask groundLayer;
   Ref<Rigidbody> rb;
   Ref<AudioSource> MonkeyEffects;
   Ref<AudioSource> sfxSource;
   std::shared_ptr<const AudioClip> monkeyScream1, monkeyScream2;
   std::shared_ptr<const AudioClip> punchEffect;
   std::shared_ptr<const AudioClip> CaughtEffect;
-  int characterDetectionLayer = 0;  // layer mask
+  LayerMask characterDetectionLayer;  // the characters a hunter may chase
   Ref<Transform> currentEnemy;
   bool EnemyDetected = false;
   float detectionRadius = 0;  // units

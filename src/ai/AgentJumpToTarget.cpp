@@ -1,0 +1,105 @@
+#include "ai/AgentJumpToTarget.h"
+
+#include <memory>
+
+#include "ai/ReturnNavmeshInfo.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshPath.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/tween/DOVirtual.h"
+#include "platform/tween/TweenPath.h"
+
+namespace {
+constexpr int kPathResolution = 10;  // samples per segment of the arc
+}
+
+void AgentJumpToTarget::OnEnable() {
+  checkForStartPointReached = false;
+  _transform = transform();
+}
+
+void AgentJumpToTarget::Update() {
+  if (!checkForStartPointReached) return;
+  Vector3 offset = transform().position() - JumpStartPoint;
+  if (glm::dot(offset, offset) > ReachedStartPointDistance * ReachedStartPointDistance) return;
+  if (agent && agent->isOnNavMesh()) agent->SetIsStopped(true);
+  checkForStartPointReached = false;
+}
+
+void AgentJumpToTarget::GetStartPointAndMoveToPosition() {
+  JumpStartPoint = GetJumpStartPoint();
+  MoveToStartPoint();
+}
+
+// The end of the path toward Target: the target itself when reachable, else the nearest point of
+// the own region. Without any path the character's own position.
+Vector3 AgentJumpToTarget::GetJumpStartPoint() {
+  NavMeshPath path;
+  if (!agent || !Target || !agent->CalculatePath(Target->transform().position(), path))
+    return transform().position();
+  return path.corners().back();
+}
+
+void AgentJumpToTarget::MoveToStartPoint() {
+  checkForStartPointReached = true;
+  if (!agent) return;
+  agent->SetIsStopped(false);
+  agent->SetDestination(JumpStartPoint);
+}
+
+void AgentJumpToTarget::PerformJump() { SpawnAgentAndGetPoint(); }
+
+void AgentJumpToTarget::SpawnAgentAndGetPoint() {
+  if (!Target) return;
+  GameObject* probe = Instantiate(DummyAgent, Target->transform().position(), Quat::identity);
+  if (!probe) return;
+  _dummyAgent = probe->transform();
+  ReturnNavmeshInfo* info = probe->GetComponent<ReturnNavmeshInfo>();
+  JumpEndPoint = info ? info->ReturnClosestPointBackToAgent(transform().position())
+                      : probe->transform().position();
+  MakeJumpPath();
+}
+
+void AgentJumpToTarget::MakeJumpPath() {
+  // Each jump flies its own arc: points of an earlier jump would be flown through again.
+  Path.clear();
+  float agentHeight = agent ? agent->height : 0.f;
+  Vector3 apex = JumpStartPoint + (JumpEndPoint - JumpStartPoint) * 0.5f;
+  apex.y += agentHeight + AddToJumpHeight;
+  Path.push_back(JumpStartPoint);
+  Path.push_back(apex);
+  Path.push_back(JumpEndPoint);
+  JumpDistance = Vec3::Distance(JumpStartPoint, JumpEndPoint);
+  if (JumpDistance <= MaxJumpableDistance)
+    DoJump();
+  else
+    Debug::Log("Too far to jump");
+}
+
+void AgentJumpToTarget::DoJump() {
+  if (!body) return;
+  previousRigidBodyState = body->isKinematic();
+  if (agent) agent->SetEnabled(false);
+  body->SetIsKinematic(true);
+  _jumpPath = Path;
+  // The points are read in the parent's space, as a local path tween reads them.
+  auto arc = std::make_shared<TweenPath>(_jumpPath, PathType::CatmullRom, kPathResolution);
+  Ref<Rigidbody> flying = body;
+  Ref<Transform> parent = transform().parent();
+  DOVirtual::Float(0, 1, JumpTime, [arc, flying, parent](float f) {
+    if (!flying) return;
+    Vector3 p = arc->PointAt(f);
+    flying->SetPosition(parent ? parent->TransformPoint(p) : p);
+  })
+      .SetEase(Ease::OutQuad)
+      .SetLink(gameObject())
+      .OnComplete([this] { JumpFinished(); });
+}
+
+void AgentJumpToTarget::JumpFinished() {
+  if (agent) agent->SetEnabled(true);
+  if (body) body->SetIsKinematic(previousRigidBodyState);
+  if (_dummyAgent) Object::Destroy(_dummyAgent->gameObject());
+}
