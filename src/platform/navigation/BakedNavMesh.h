@@ -1,0 +1,62 @@
+#pragma once
+// The Detour side of a baked navmesh, shared by the navigation library's sources. Not for game
+// code: it carries Detour types.
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshBuildSettings.h"
+#include "platform/navigation/NavMeshGeometry.h"
+#include "platform/navigation/NavMeshPath.h"
+
+// A point on the mesh and its polygon; ref 0 when none was found.
+struct MeshPoint {
+  dtPolyRef ref = 0;
+  Vector3 position{0};
+  explicit operator bool() const { return ref != 0; }
+};
+
+class BakedNavMesh {
+ public:
+  static constexpr int kMaxPathPolys = 256;
+
+  // Null with `error` set when the geometry gives no walkable mesh.
+  static std::unique_ptr<BakedNavMesh> Bake(const NavMeshGeometry& geometry,
+                                            const NavMeshBuildSettings& settings,
+                                            std::string& error);
+  ~BakedNavMesh();
+  BakedNavMesh(const BakedNavMesh&) = delete;
+  BakedNavMesh& operator=(const BakedNavMesh&) = delete;
+
+  static dtQueryFilter Filter(int areaMask);
+  dtNavMeshQuery& query() { return *query_; }
+  int polygonCount() const;
+
+  // The nearest mesh point inside a box of half extents `reach` around `p`.
+  MeshPoint Nearest(const Vector3& p, const Vector3& reach, const dtQueryFilter& filter);
+  // The polygons from `from` toward `to`: complete; partial, ending at the reachable point
+  // nearest to `to` (written to `end`); or invalid (empty).
+  NavMeshPathStatus Corridor(const MeshPoint& from, const MeshPoint& to, const dtQueryFilter& filter,
+                             std::vector<dtPolyRef>& polys, Vector3& end);
+  // The corners of a corridor, string-pulled, from `from` to `end` on its last polygon.
+  std::vector<Vector3> Corners(const Vector3& from, const Vector3& end,
+                               const std::vector<dtPolyRef>& polys);
+  // Both of the above, for the path queries.
+  void Plan(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path);
+
+ private:
+  BakedNavMesh() = default;
+  // Detour ends a partial corridor at the polygon whose entry edge came nearest, which can be
+  // far along a long edge; this searches every polygon the start reaches instead.
+  MeshPoint NearestReachable(const MeshPoint& from, const Vector3& target, const dtQueryFilter& filter);
+  dtNavMesh* mesh_ = nullptr;
+  dtNavMeshQuery* query_ = nullptr;
+};
+
+inline const float* Ptr(const Vector3& v) { return &v.x; }
+inline Vector3 ToVector(const float* p) { return {p[0], p[1], p[2]}; }

@@ -1,0 +1,233 @@
+#include "platform/navigation/NavMeshAgent.h"
+
+#include <DetourPathCorridor.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/navigation/BakedNavMesh.h"
+#include "platform/navigation/NavigationService.h"
+
+namespace {
+constexpr int kMaxCorners = 16;
+constexpr float kMovedEpsilon = 1e-3f;  // units: a larger change of the object was made by others
+constexpr float kArrivalSlack = 1e-3f;  // units
+}  // namespace
+
+struct AgentCorridor {
+  dtPathCorridor path;
+  MeshPoint goal;
+  NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
+  AgentCorridor() { path.init(BakedNavMesh::kMaxPathPolys); }
+
+  struct Corners {
+    float points[3 * kMaxCorners];
+    unsigned char flags[kMaxCorners];
+    dtPolyRef polys[kMaxCorners];
+    int count = 0;
+    bool reachesEnd() const { return count > 0 && (flags[count - 1] & DT_STRAIGHTPATH_END); }
+    Vector3 operator[](int i) const { return ToVector(&points[3 * i]); }
+  };
+  Corners FindCorners(BakedNavMesh& mesh, const dtQueryFilter& filter) {
+    Corners c;
+    c.count = path.findCorners(c.points, c.flags, c.polys, kMaxCorners, &mesh.query(), &filter);
+    return c;
+  }
+  // Along the corners; infinity when the path runs on beyond them.
+  float Length(const Corners& c) const {
+    if (!c.reachesEnd() && c.count == kMaxCorners) return std::numeric_limits<float>::infinity();
+    float length = 0;
+    Vector3 at = ToVector(path.getPos());
+    for (int i = 0; i < c.count; ++i) {
+      length += Vec3::Distance(at, c[i]);
+      at = c[i];
+    }
+    return length;
+  }
+};
+
+NavMeshAgent::NavMeshAgent() : corridor_(std::make_unique<AgentCorridor>()) {}
+NavMeshAgent::~NavMeshAgent() = default;
+
+NavigationService& NavMeshAgent::service() const { return Engine::Current().Service<NavigationService>(); }
+BakedNavMesh* NavMeshAgent::mesh() const { return service().bakedMesh(); }
+
+void NavMeshAgent::OnEnable() {
+  service().Register(*this);
+  generation_ = service().generation();
+  hasDestination_ = false;
+  velocity_ = Vec3::zero;
+  placed_ = PlaceAt(transform().position(), NavMesh::kEndpointReach);
+}
+
+void NavMeshAgent::OnDisable() {
+  service().Unregister(*this);
+  placed_ = false;
+  hasDestination_ = false;
+  velocity_ = Vec3::zero;
+}
+
+bool NavMeshAgent::PlaceAt(const Vector3& objectPosition, const Vector3& reach) {
+  BakedNavMesh* m = mesh();
+  if (!m) return false;
+  MeshPoint at = m->Nearest(objectPosition - Vec3::up * baseOffset, reach, BakedNavMesh::Filter(areaMask));
+  if (!at) return false;
+  corridor_->path.reset(at.ref, Ptr(at.position));
+  WriteObjectPosition();
+  return true;
+}
+
+Vector3 NavMeshAgent::followReach() const {
+  float across = std::max(radius, 0.1f);
+  return {across, std::max(height * 0.5f, 0.1f), across};
+}
+
+void NavMeshAgent::WriteObjectPosition() {
+  written_ = nextPosition();
+  transform().SetPosition(written_);
+}
+
+void NavMeshAgent::Sync() {
+  if (!isActiveAndEnabled()) return;
+  if (generation_ != service().generation()) {  // a new bake: start afresh on it
+    generation_ = service().generation();
+    hasDestination_ = false;
+    velocity_ = Vec3::zero;
+    placed_ = PlaceAt(transform().position(), NavMesh::kEndpointReach);
+    return;
+  }
+  Vector3 at = transform().position();
+  if (placed_ && Vec3::Distance(at, written_) <= kMovedEpsilon) return;
+  placed_ = PlaceAt(at, followReach());
+  if (!placed_) {
+    velocity_ = Vec3::zero;
+  } else if (hasDestination_) {
+    Replan();
+  }
+}
+
+void NavMeshAgent::Replan() {
+  BakedNavMesh& m = *mesh();
+  dtQueryFilter filter = BakedNavMesh::Filter(areaMask);
+  MeshPoint from{corridor_->path.getFirstPoly(), ToVector(corridor_->path.getPos())};
+  std::vector<dtPolyRef> polys;
+  Vector3 end;
+  corridor_->status = m.Corridor(from, corridor_->goal, filter, polys, end);
+  std::vector<Vector3> corners = m.Corners(from.position, end, polys);
+  if (corners.empty()) {
+    corridor_->status = NavMeshPathStatus::PathInvalid;
+    corridor_->path.reset(from.ref, Ptr(from.position));
+    return;
+  }
+  corridor_->path.setCorridor(Ptr(corners.back()), polys.data(), static_cast<int>(polys.size()));
+}
+
+bool NavMeshAgent::SetDestination(const Vector3& target) {
+  Sync();
+  if (!isOnNavMesh()) return false;
+  MeshPoint goal = mesh()->Nearest(target, NavMesh::kEndpointReach, BakedNavMesh::Filter(areaMask));
+  if (!goal) return false;
+  corridor_->goal = goal;
+  hasDestination_ = true;
+  Replan();
+  return corridor_->status != NavMeshPathStatus::PathInvalid;
+}
+
+Vector3 NavMeshAgent::destination() const {
+  return hasDestination_ ? corridor_->goal.position : nextPosition();
+}
+
+bool NavMeshAgent::CalculatePath(const Vector3& target, NavMeshPath& path) {
+  Sync();
+  path.ClearCorners();
+  if (!isOnNavMesh()) return false;
+  mesh()->Plan(ToVector(corridor_->path.getPos()), target, areaMask, path);
+  return path.status() != NavMeshPathStatus::PathInvalid;
+}
+
+bool NavMeshAgent::Warp(const Vector3& position) {
+  if (!isActiveAndEnabled() || !PlaceAt(position, NavMesh::kEndpointReach)) return false;
+  generation_ = service().generation();
+  placed_ = true;
+  hasDestination_ = false;
+  velocity_ = Vec3::zero;
+  return true;
+}
+
+void NavMeshAgent::ResetPath() {
+  hasDestination_ = false;
+  if (placed_) corridor_->path.reset(corridor_->path.getFirstPoly(), corridor_->path.getPos());
+}
+
+bool NavMeshAgent::isOnNavMesh() const {
+  return placed_ && isActiveAndEnabled() && generation_ == service().generation() && mesh();
+}
+
+bool NavMeshAgent::hasPath() const {
+  return hasDestination_ && isOnNavMesh() && corridor_->status != NavMeshPathStatus::PathInvalid;
+}
+
+NavMeshPathStatus NavMeshAgent::pathStatus() const {
+  return hasPath() ? corridor_->status : NavMeshPathStatus::PathInvalid;
+}
+
+float NavMeshAgent::remainingDistance() const {
+  if (!hasPath()) return 0;
+  return corridor_->Length(corridor_->FindCorners(*mesh(), BakedNavMesh::Filter(areaMask)));
+}
+
+Vector3 NavMeshAgent::nextPosition() const {
+  return ToVector(corridor_->path.getPos()) + Vec3::up * baseOffset;
+}
+
+void NavMeshAgent::Move(float dt) {
+  Sync();
+  if (!isOnNavMesh()) return;
+  BakedNavMesh& m = *mesh();
+  dtQueryFilter filter = BakedNavMesh::Filter(areaMask);
+  Vector3 from = ToVector(corridor_->path.getPos());
+
+  // Steer toward the next corner; brake so as to stop stoppingDistance short of the end.
+  Vector3 desired(0);
+  float untilStop = std::numeric_limits<float>::infinity();  // along the path
+  AgentCorridor::Corners corners;
+  if (hasPath() && !isStopped_) {
+    corners = corridor_->FindCorners(m, filter);
+    if (corners.reachesEnd()) untilStop = corridor_->Length(corners) - stoppingDistance;
+    if (corners.count > 0 && untilStop > kArrivalSlack) {
+      Vector3 toCorner = corners[0] - from;
+      toCorner.y = 0;
+      float top = speed;
+      if (autoBraking && std::isfinite(untilStop))
+        top = std::min(top, std::sqrt(2 * acceleration * untilStop));
+      desired = Vec3::Normalized(toCorner) * top;
+    }
+  }
+  velocity_ = Vec3::MoveTowards(velocity_, desired, acceleration * dt);
+  Vector3 step = velocity_ * dt;
+  // The last stretch: never past the stopping point.
+  if (corners.count == 1 && std::isfinite(untilStop) && Vec3::Magnitude(step) >= untilStop) {
+    step = Vec3::Normalized(corners[0] - from) * std::max(untilStop, 0.f);
+    velocity_ = Vec3::zero;
+  }
+  if (Vec3::Magnitude(step) < 1e-6f) {
+    velocity_ = Vec3::zero;
+    return;
+  }
+  if (corners.count > 1)
+    corridor_->path.optimizePathVisibility(Ptr(corners[1]), 30 * std::max(radius, 0.1f), &m.query(), &filter);
+  Vector3 target = from + step;
+  corridor_->path.movePosition(Ptr(target), &m.query(), &filter);
+  Vector3 to = ToVector(corridor_->path.getPos());
+  if (velocity_ != Vec3::zero) velocity_ = (to - from) / dt;  // what the walls let through
+
+  if (updateRotation) {
+    Vector3 flat(to.x - from.x, 0, to.z - from.z);
+    if (Vec3::Magnitude(flat) > 1e-4f)
+      transform().SetRotation(
+          Quat::RotateTowards(transform().rotation(), Quat::LookRotation(flat), angularSpeed * dt));
+  }
+  WriteObjectPosition();
+}

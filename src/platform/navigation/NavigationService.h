@@ -1,0 +1,54 @@
+#pragma once
+// The engine's navigation subsystem: holds the baked navmesh and moves the NavMeshAgents once a
+// frame, in FramePhase::Navigation. Get it with Engine::Current().Service<NavigationService>().
+//
+// Baking is synchronous and single-tile: an arena of 60 x 60 units with a few dozen boxes bakes
+// in a few tens of milliseconds with the default settings. A new bake replaces the mesh (agents
+// drop their paths and take up their object's position on the new one); a failed bake leaves
+// no mesh, logs the reason and returns false. Grids beyond 4 million columns are refused.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/navigation/NavMeshBuildSettings.h"
+#include "platform/navigation/NavMeshGeometry.h"
+
+class BakedNavMesh;
+class NavMeshAgent;
+
+class NavigationService {
+ public:
+  NavigationService();
+  ~NavigationService();
+  NavigationService(const NavigationService&) = delete;
+  NavigationService& operator=(const NavigationService&) = delete;
+
+  bool Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings = {});
+  bool Bake(std::span<const NavMeshTriangle> triangles, const NavMeshBuildSettings& settings = {});
+  // Back to the state before any bake.
+  void Clear();
+
+  bool hasMesh() const { return mesh_ != nullptr; }
+  int polygonCount() const;
+  const NavMeshBuildSettings& settings() const { return settings_; }
+  // Counts bakes and clears, so holders of mesh references know when theirs went stale.
+  std::uint64_t generation() const { return generation_; }
+
+  // The Detour side, for the navigation library's own sources; null without a mesh.
+  BakedNavMesh* bakedMesh() { return mesh_.get(); }
+
+ private:
+  friend class NavMeshAgent;
+  void Register(NavMeshAgent& agent);
+  void Unregister(NavMeshAgent& agent);
+  void MoveAgents();
+
+  Engine* engine_;
+  Engine::HookId hook_;
+  std::unique_ptr<BakedNavMesh> mesh_;
+  NavMeshBuildSettings settings_;
+  std::uint64_t generation_ = 0;
+  std::vector<NavMeshAgent*> agents_;  // enabled agents on active objects, in enable order
+};
