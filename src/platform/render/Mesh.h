@@ -1,0 +1,44 @@
+#pragma once
+// What a renderer draws: a primitive shape the window builds itself, or custom triangles.
+// Primitives are centred on the object's origin and sized by `size` in world units: a box
+// size.x by size.y by size.z; a sphere of diameter size.x; a capsule and a cylinder of diameter
+// size.x and height size.y standing on Y; a plane size.x by size.z facing +Y; a wedge (ramp)
+// with the box's extent, rising from -Z (height 0) to +Z (height size.y).
+// Meshes are shared assets, held by shared pointer.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Wedge, Custom };
+
+class Mesh {
+ public:
+  std::string name;
+  MeshKind kind = MeshKind::Box;
+  Vector3 size{1, 1, 1};
+  // Custom only: positions in object space and three indices per triangle (counter-clockwise
+  // seen from outside).
+  std::vector<Vector3> vertices;
+  std::vector<int> triangles;
+
+  static std::shared_ptr<Mesh> Primitive(MeshKind kind, Vector3 size = {1, 1, 1}, std::string name = {}) {
+    auto m = std::make_shared<Mesh>();
+    m->kind = kind;
+    m->size = size;
+    m->name = std::move(name);
+    return m;
+  }
+  static std::shared_ptr<Mesh> Triangles(std::vector<Vector3> vertices, std::vector<int> triangles,
+                                         std::string name = {}) {
+    auto m = std::make_shared<Mesh>();
+    m->kind = MeshKind::Custom;
+    m->vertices = std::move(vertices);
+    m->triangles = std::move(triangles);
+    m->name = std::move(name);
+    return m;
+  }
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;

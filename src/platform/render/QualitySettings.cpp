@@ -1,0 +1,44 @@
+#include "platform/render/QualitySettings.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace {
+
+const std::vector<QualityLevel>& Levels() {
+  static const std::vector<QualityLevel> levels{
+      {"Low", false, 0},
+      {"Mid", true, 2},
+      {"High", true, 4},
+  };
+  return levels;
+}
+
+struct QualityState {
+  int level = static_cast<int>(Levels().size()) - 1;
+};
+
+QualityState& State() { return Engine::Current().Service<QualityState>(); }
+
+}  // namespace
+
+int QualitySettings::GetQualityLevel() { return State().level; }
+
+// Every change is applied at once: the window reads the level each frame.
+void QualitySettings::SetQualityLevel(int index, bool /*applyExpensiveChanges*/) {
+  State().level = std::clamp(index, 0, count() - 1);
+}
+
+const std::vector<std::string>& QualitySettings::names() {
+  static const std::vector<std::string> all = [] {
+    std::vector<std::string> n;
+    for (const QualityLevel& l : Levels()) n.push_back(l.name);
+    return n;
+  }();
+  return all;
+}
+
+int QualitySettings::count() { return static_cast<int>(Levels().size()); }
+
+const QualityLevel& QualitySettings::current() { return Levels()[static_cast<size_t>(GetQualityLevel())]; }

@@ -1,0 +1,21 @@
+#pragma once
+// The graphics quality levels of the current engine: 0 = Low, 1 = Mid, 2 = High. A level outside
+// the range is clamped to the nearest one. The engine starts at the highest level; what each
+// level switches is read by the window when it draws.
+#include <string>
+#include <vector>
+
+struct QualityLevel {
+  std::string name;
+  bool shadows;
+  int antiAliasing;  // multisample count: 0, 2, 4
+};
+
+class QualitySettings {
+ public:
+  static int GetQualityLevel();
+  static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
+  static const std::vector<std::string>& names();
+  static int count();
+  static const QualityLevel& current();
+};
