@@ -2,7 +2,8 @@
 // How a navmesh is baked: the agent it is made for and the voxel grid it is made on.
 // The defaults fit the monkeys (about 0.4 units wide each side, 1.5 tall). On a 60 x 60 arena
 // the default grid is 400 x 400 cells. Finer cells follow walls more closely and bake slower
-// (the cost grows with the square of 1 / cellSize).
+// (the cost grows with the square of 1 / cellSize). The mesh follows the floor to within one
+// cellHeight (it lies up to that much above it).
 
 struct NavMeshBuildSettings {
   float agentRadius = 0.4f;    // units: the mesh keeps this far from walls and edges
