@@ -72,7 +72,9 @@ TEST_F(TweenTest, CountUpWaitsForItsDelayThenRisesMonotonicallyToTheExactEnd) {
   EXPECT_NEAR(samples.back().at, 4.0, 0.11);
   // Sine-out is fast early: half way through the time, well past half the count.
   for (const Sample& s : samples) {
-    if (s.at > 2.95 && s.at < 3.05) EXPECT_GT(s.value, 65);
+    if (s.at > 2.95 && s.at < 3.05) {
+      EXPECT_GT(s.value, 65);
+    }
   }
   EXPECT_EQ(done, 1);
 }

@@ -1,0 +1,47 @@
+#include "platform/camera/CameraRig.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/camera/CameraBrain.h"
+#include "platform/camera/RigCamera.h"
+
+CameraRig::CameraRig() {
+  hook_ = Engine::Current().AddHook(FramePhase::EndOfFrame, [this] { Update(); });
+}
+
+CameraRig::~CameraRig() {
+  if (Engine::HasCurrent()) Engine::Current().RemoveHook(hook_);
+}
+
+CameraRig& CameraRig::Current() { return Engine::Current().Service<CameraRig>(); }
+
+std::uint64_t CameraRig::Add(RigCamera& camera) {
+  Remove(camera);
+  cameras_.push_back(&camera);
+  return nextStamp_++;
+}
+
+void CameraRig::Remove(RigCamera& camera) { std::erase(cameras_, &camera); }
+
+void CameraRig::Add(CameraBrain& brain) {
+  Remove(brain);
+  brains_.push_back(&brain);
+}
+
+void CameraRig::Remove(CameraBrain& brain) { std::erase(brains_, &brain); }
+
+RigCamera* CameraRig::LiveCamera() const {
+  RigCamera* best = nullptr;
+  for (RigCamera* c : cameras_)
+    if (!best || c->priority > best->priority ||
+        (c->priority == best->priority && c->activationStamp() > best->activationStamp()))
+      best = c;
+  return best;
+}
+
+void CameraRig::Update() {
+  RigCamera* live = LiveCamera();
+  auto brains = brains_;  // a brain may switch cameras off while placing
+  for (CameraBrain* b : brains) b->PlaceCamera(live);
+}

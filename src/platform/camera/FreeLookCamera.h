@@ -1,0 +1,36 @@
+#pragma once
+// The orbit (free-look) rig camera: it circles its Follow target on a surface spanned by three
+// horizontal rings (bottom, middle, top orbit), each a height above the target and a radius.
+// xAxis is the angle around the target in degrees (0: behind the target along world -Z, positive
+// turns clockwise seen from above), wrapped into -180..180; yAxis picks the height, 0 bottom,
+// 0.5 middle, 1 top, clamped to 0..1, the radius and height blending linearly between the rings.
+// Game code adds to the two axis values; the rig normalises them each frame.
+#include "platform/camera/RigCamera.h"
+
+struct OrbitAxis {
+  float value = 0;
+  float minValue = 0;
+  float maxValue = 1;
+  bool wrap = false;  // wraps around the range instead of stopping at its ends
+  void Normalize();
+};
+
+struct Orbit {
+  float height = 0;  // units above the Follow target
+  float radius = 0;  // units from it, horizontally
+};
+
+class FreeLookCamera : public RigCamera {
+ public:
+  enum OrbitIndex { Top = 0, Middle = 1, Bottom = 2 };
+
+  OrbitAxis xAxis{0, -180, 180, true};
+  OrbitAxis yAxis{0.5f, 0, 1, false};
+  Orbit orbits[3] = {{4.5f, 1.75f}, {2.5f, 3.f}, {0.4f, 1.3f}};
+
+  // The height and radius at the current yAxis value.
+  Orbit CurrentOrbit() const;
+
+ protected:
+  Vector3 DesiredPosition() override;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The base of the camera rig's cameras (VirtualCamera, FreeLookCamera). A rig camera does not
+// draw: while it is active and enabled it is a candidate, and the CameraBrain on the main camera
+// places the real camera from the candidate of highest priority (on a tie, the one enabled most
+// recently). Each candidate computes its pose every frame after the game's LateUpdate and writes
+// it to its own transform too.
+#include <cstdint>
+
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Transform.h"
+
+// What a rig camera hands to the real camera besides its pose.
+struct LensSettings {
+  float fieldOfView = 60;      // vertical, degrees
+  float nearClipPlane = 0.3f;  // units
+  float farClipPlane = 1000;   // units
+};
+
+struct CameraPose {
+  Vector3 position{0};
+  Quaternion rotation{1, 0, 0, 0};
+  LensSettings lens;
+};
+
+class RigCamera : public Behaviour {
+ public:
+  int priority = 10;
+  Ref<Transform> Follow;  // what the camera moves with; none: it stays where its transform is
+  Ref<Transform> LookAt;  // what it aims at; none: it keeps its transform's rotation
+  LensSettings lens;
+
+  // Computes this frame's pose and writes it to the camera's own transform.
+  CameraPose UpdatePose();
+  std::uint64_t activationStamp() const { return activationStamp_; }
+
+ protected:
+  virtual Vector3 DesiredPosition() = 0;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::uint64_t activationStamp_ = 0;
+};

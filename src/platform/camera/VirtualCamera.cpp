@@ -1,0 +1,8 @@
+#include "platform/camera/VirtualCamera.h"
+
+#include "platform/GameObject.h"
+
+Vector3 VirtualCamera::DesiredPosition() {
+  if (Transform* target = Follow.get()) return target->position() + followOffset;
+  return transform().position();
+}

@@ -1,0 +1,141 @@
+// The camera rig: which rig camera the brain follows, orbit placement, blends, screen mapping.
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/Screen.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/CameraBrain.h"
+#include "platform/camera/FreeLookCamera.h"
+#include "platform/camera/VirtualCamera.h"
+
+namespace {
+void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-3f) {
+  EXPECT_NEAR(a.x, b.x, tol);
+  EXPECT_NEAR(a.y, b.y, tol);
+  EXPECT_NEAR(a.z, b.z, tol);
+}
+
+class CameraTest : public ::testing::Test {
+ protected:
+  Engine engine;
+  GameObject& mainObj = []() -> GameObject& {
+    GameObject& go = GameObject::Create("Main Camera");
+    go.tag = "MainCamera";
+    return go;
+  }();
+  Camera& cam = mainObj.AddComponent<Camera>();
+  CameraBrain& brain = [this]() -> CameraBrain& {
+    CameraBrain& b = mainObj.AddComponent<CameraBrain>();
+    b.defaultBlend = 0;
+    return b;
+  }();
+  GameObject& target = GameObject::Create("player");
+
+  VirtualCamera& NewVCam(const char* name, int priority, Vector3 at) {
+    GameObject& go = GameObject::Create(name);
+    go.transform().SetPosition(at);
+    auto& v = go.AddComponent<VirtualCamera>();
+    v.priority = priority;
+    return v;
+  }
+};
+}  // namespace
+
+TEST_F(CameraTest, BrainFollowsHighestPriorityActiveCameraAndSwitchesWhenItGoes) {
+  VirtualCamera& low = NewVCam("low", 10, {0, 5, 0});
+  VirtualCamera& high = NewVCam("high", 20, {3, 1, -4});
+  high.lens.nearClipPlane = 0.1f;
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(brain.activeCamera(), &high);
+  ExpectNear(mainObj.transform().position(), {3, 1, -4});
+  EXPECT_FLOAT_EQ(cam.nearClipPlane, 0.1f);
+
+  high.gameObject().SetActive(false);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(brain.activeCamera(), &low);
+  ExpectNear(mainObj.transform().position(), {0, 5, 0});
+
+  // Equal priority: the one switched on last wins.
+  VirtualCamera& later = NewVCam("later", 10, {7, 7, 7});
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(brain.activeCamera(), &later);
+  later.SetEnabled(false);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(brain.activeCamera(), &low);
+}
+
+TEST_F(CameraTest, VirtualCameraFollowsAndAimsAtItsTargets) {
+  VirtualCamera& v = NewVCam("tutorial", 10, {0, 0, 0});
+  target.transform().SetPosition({10, 0, 10});
+  v.Follow = target.transform();
+  v.LookAt = target.transform();
+  engine.Step(1.0 / 60);
+  ExpectNear(mainObj.transform().position(), Vector3(10, 0, 10) + v.followOffset);
+  Vector3 toTarget = Vec3::Normalized(target.transform().position() - v.transform().position());
+  ExpectNear(mainObj.transform().forward(), toTarget);
+}
+
+TEST_F(CameraTest, OrbitAxesPlaceTheCameraAndAreBroughtBackInRange) {
+  GameObject& go = GameObject::Create("third person");
+  auto& orbit = go.AddComponent<FreeLookCamera>();
+  target.transform().SetPosition({1, 0, 2});
+  orbit.Follow = target.transform();
+  orbit.LookAt = target.transform();
+
+  struct Case {
+    float x, y;
+    float wantX, wantY;
+    Vector3 offset;
+  };
+  const Orbit& top = orbit.orbits[FreeLookCamera::Top];
+  const Orbit& mid = orbit.orbits[FreeLookCamera::Middle];
+  const Orbit& bottom = orbit.orbits[FreeLookCamera::Bottom];
+  const Case cases[] = {
+      {0, 0.5f, 0, 0.5f, {0, mid.height, -mid.radius}},          // behind, middle ring
+      {90, 1.f, 90, 1.f, {-top.radius, top.height, 0}},          // a quarter turn, top ring
+      {270, -3.f, -90, 0.f, {bottom.radius, bottom.height, 0}},  // wraps; clamps
+  };
+  for (const Case& c : cases) {
+    orbit.xAxis.value = c.x;
+    orbit.yAxis.value = c.y;
+    engine.Step(1.0 / 60);
+    EXPECT_NEAR(orbit.xAxis.value, c.wantX, 1e-3f);
+    EXPECT_NEAR(orbit.yAxis.value, c.wantY, 1e-3f);
+    ExpectNear(mainObj.transform().position(), Vector3(1, 0, 2) + c.offset);
+  }
+}
+
+TEST_F(CameraTest, SwitchBlendsOverTheBlendTime) {
+  brain.defaultBlend = 1;
+  NewVCam("a", 10, {0, 0, 0});
+  engine.Step(1.0 / 60);  // the first camera is cut to
+  ExpectNear(mainObj.transform().position(), {0, 0, 0});
+  NewVCam("b", 20, {10, 0, 0});
+  engine.RunFor(0.5, 0.05);
+  EXPECT_TRUE(brain.isBlending());
+  float x = mainObj.transform().position().x;
+  EXPECT_GT(x, 2);
+  EXPECT_LT(x, 8);
+  engine.RunFor(0.6, 0.05);
+  EXPECT_FALSE(brain.isBlending());
+  ExpectNear(mainObj.transform().position(), {10, 0, 0});
+}
+
+TEST_F(CameraTest, MainCameraMapsWorldToScreenAndBack) {
+  EXPECT_EQ(Camera::main(), &cam);
+  mainObj.transform().SetPosition({0, 1, -5});
+  Vector3 center = cam.WorldToScreenPoint({0, 1, 5});
+  EXPECT_NEAR(center.x, Screen::width() / 2.f, 1e-3f);
+  EXPECT_NEAR(center.y, Screen::height() / 2.f, 1e-3f);
+  EXPECT_NEAR(center.z, 10, 1e-4f);
+
+  Vector3 world(2, 3, 4);
+  Vector3 screen = cam.WorldToScreenPoint(world);
+  EXPECT_GT(screen.x, Screen::width() / 2.f);  // right and up of the view centre
+  EXPECT_GT(screen.y, Screen::height() / 2.f);
+  Ray ray = cam.ScreenPointToRay(screen);
+  ExpectNear(ray.GetPoint(glm::distance(ray.origin, world)), world);
+
+  cam.SetEnabled(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+}
