@@ -1,7 +1,11 @@
 #include "scenes/templates/MonkeyBody.h"
 
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace {
 
@@ -17,35 +21,71 @@ class DestroyHandTargets : public Component {
   }
 };
 
-Transform& Part(Transform& parent, const char* name, const Vector3& localPosition) {
-  GameObject& go = GameObject::Create(name);
-  go.layer = parent.gameObject().layer;
-  go.transform().SetParent(&parent, false);
-  go.transform().SetLocalPosition(localPosition);
-  return go.transform();
-}
+Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
-struct Arm {
-  Transform* shoulder;
-  Transform* hand;
-  Transform* cast;
-  Transform* target;
+// Builds the parts and remembers every renderer and the two surface materials.
+class Builder {
+ public:
+  Builder(MonkeyBody& parts, const MonkeyBodyOptions& options) : parts_(parts) {
+    fur_ = Material::Create("MonkeyFur", Color::white());
+    fur_->SetMainTexture(Texture::Create(options.skinTexture, TexturePattern::Noise, options.fur,
+                                         Shade(options.fur, 0.7f)));
+    face_ = Material::Create("MonkeyFace", options.face);
+  }
+
+  Transform& Part(Transform& parent, const std::string& name, const Vector3& localPosition) {
+    GameObject& go = GameObject::Create(name);
+    go.layer = parent.gameObject().layer;
+    go.transform().SetParent(&parent, false);
+    go.transform().SetLocalPosition(localPosition);
+    return go.transform();
+  }
+
+  // A part drawn with a primitive; `face` picks the face material over the fur.
+  template <class R = MeshRenderer>
+  Transform& Shape(Transform& parent, const std::string& name, const Vector3& localPosition,
+                   MeshKind kind, const Vector3& size, bool face = false) {
+    Transform& t = Part(parent, name, localPosition);
+    auto& r = t.gameObject().AddComponent<R>();
+    r.mesh = Mesh::Primitive(kind, size, name);
+    r.SetSharedMaterial(face ? face_ : fur_);
+    r.material();  // each monkey wears its own instance, so a skin change touches it alone
+    parts_.renderers.push_back(Ref<Renderer>(&r));
+    if constexpr (std::is_same_v<R, SkinnedMeshRenderer>) parts_.bodyRenderer = &r;
+    return t;
+  }
+
+  struct Arm {
+    Transform* shoulder;
+    Transform* hand;
+    Transform* cast;
+    Transform* target;
+  };
+
+  // side: -1 left, +1 right.
+  Arm BuildArm(Transform& body, Transform& root, float side, const std::string& prefix) {
+    Transform& shoulder = Part(body, prefix + "Shoulder", {0.32f * side, 1.05f, 0});
+    Shape(shoulder, prefix + "UpperArm", {0.06f * side, -0.18f, 0.02f}, MeshKind::Capsule,
+          {0.14f, 0.4f, 0.14f});
+    Transform& elbow = Part(shoulder, prefix + "Elbow", {0.12f * side, -0.35f, 0.05f});
+    Shape(elbow, prefix + "LowerArm", {0.02f * side, -0.18f, 0.02f}, MeshKind::Capsule,
+          {0.12f, 0.38f, 0.12f});
+    Transform& hand = Shape(elbow, prefix + "Hand", {0.04f * side, -0.35f, 0.05f},
+                            MeshKind::Sphere, Vector3(0.16f), true);
+    // Casts from chest height, forward and down, so on the ground a ray finds the floor in front
+    // and against a wall it finds the wall.
+    Transform& cast = Part(body, prefix + "HandCast", {0.3f * side, 0.9f, 0.2f});
+    cast.SetLocalRotation(Quat::Euler(35, 0, 0));
+    GameObject& target = GameObject::Create(prefix + "HandTarget");
+    target.transform().SetPosition(root.TransformPoint({0.35f * side, 0.05f, 0.35f}));
+    return {&shoulder, &hand, &cast, &target.transform()};
+  }
+
+ private:
+  MonkeyBody& parts_;
+  MaterialPtr fur_;
+  MaterialPtr face_;
 };
-
-// side: -1 left, +1 right.
-Arm BuildArm(Transform& body, Transform& root, float side, const char* prefix) {
-  std::string p = prefix;
-  Transform& shoulder = Part(body, (p + "Shoulder").c_str(), {0.32f * side, 1.05f, 0});
-  Transform& elbow = Part(shoulder, (p + "Elbow").c_str(), {0.12f * side, -0.35f, 0.05f});
-  Transform& hand = Part(elbow, (p + "Hand").c_str(), {0.04f * side, -0.35f, 0.05f});
-  // Casts from chest height, forward and down, so on the ground a ray finds the floor in front
-  // and against a wall it finds the wall.
-  Transform& cast = Part(body, (p + "HandCast").c_str(), {0.3f * side, 0.9f, 0.2f});
-  cast.SetLocalRotation(Quat::Euler(35, 0, 0));
-  GameObject& target = GameObject::Create(p + "HandTarget");
-  target.transform().SetPosition(root.TransformPoint({0.35f * side, 0.05f, 0.35f}));
-  return {&shoulder, &hand, &cast, &target.transform()};
-}
 
 }  // namespace
 
@@ -62,18 +102,30 @@ MonkeyBodyOptions MonkeyBodyOptions::Gorilla() {
 
 MonkeyBody BuildMonkeyBody(GameObject& root, const MonkeyBodyOptions& options) {
   MonkeyBody parts;
+  Builder b(parts, options);
   Transform& rootT = root.transform();
   parts.root = rootT;
-  Transform& body = Part(rootT, "Body", Vec3::zero);
+  Transform& body = b.Part(rootT, "Body", Vec3::zero);
   body.SetLocalScale(Vector3(options.scale));
   parts.body = body;
-  Transform& head = Part(body, "Head", {0, 1.3f, 0.02f});
+  b.Shape<SkinnedMeshRenderer>(body, "Torso", {0, 0.75f, 0}, MeshKind::Capsule,
+                               {0.6f, 1.0f, 0.5f});
+  b.Shape(body, "Belly", {0, 0.7f, 0.2f}, MeshKind::Sphere, Vector3(0.4f), true);
+  Transform& head = b.Shape(body, "Head", {0, 1.38f, 0.02f}, MeshKind::Sphere, Vector3(0.46f));
   parts.head = head;
-  parts.eyes = Part(head, "Eyes", {0, 0.08f, 0.2f});
-  parts.tail = Part(body, "Tail", {0, 0.55f, -0.3f});
+  b.Shape(head, "Muzzle", {0, -0.05f, 0.19f}, MeshKind::Sphere, Vector3(0.24f), true);
+  b.Shape(head, "LeftEar", {-0.24f, 0.04f, 0}, MeshKind::Sphere, Vector3(0.14f), true);
+  b.Shape(head, "RightEar", {0.24f, 0.04f, 0}, MeshKind::Sphere, Vector3(0.14f), true);
+  parts.eyes = b.Part(head, "Eyes", {0, 0.08f, 0.2f});
+  Transform& tail = b.Shape(body, "Tail", {0, 0.45f, -0.35f}, MeshKind::Cylinder,
+                            {0.07f, 0.6f, 0.07f});
+  tail.SetLocalRotation(Quat::Euler(-50, 0, 0));
+  parts.tail = tail;
+  b.Shape(body, "LeftFoot", {-0.16f, 0.06f, 0.06f}, MeshKind::Sphere, Vector3(0.16f), true);
+  b.Shape(body, "RightFoot", {0.16f, 0.06f, 0.06f}, MeshKind::Sphere, Vector3(0.16f), true);
 
-  Arm left = BuildArm(body, rootT, -1, "Left");
-  Arm right = BuildArm(body, rootT, +1, "Right");
+  auto left = b.BuildArm(body, rootT, -1, "Left");
+  auto right = b.BuildArm(body, rootT, +1, "Right");
   parts.leftShoulder = left.shoulder;
   parts.rightShoulder = right.shoulder;
   parts.leftHand = left.hand;

@@ -15,7 +15,8 @@
 
 class AudioSource;
 class GameObject;
-class MeshRenderer;
+class Renderer;
+class SkinnedMeshRenderer;
 class Outline;
 
 struct MonkeyBodyOptions {
@@ -40,8 +41,8 @@ struct MonkeyBody {
   Ref<Transform> leftHand, rightHand;              // the ends of the arm chains
   Ref<Transform> leftHandCast, rightHandCast;      // ray origins, pointing forward and down
   Ref<Transform> leftHandTarget, rightHandTarget;  // world-space targets the arms reach for
-  Ref<MeshRenderer> bodyRenderer;                  // carries the skin material
-  std::vector<Ref<MeshRenderer>> renderers;        // every renderer of the monkey
+  Ref<SkinnedMeshRenderer> bodyRenderer;  // the skin material instance (texture under "_BaseMap")
+  std::vector<Ref<Renderer>> renderers;    // every renderer of the monkey
   Ref<Outline> outline;                            // off until the match switches it on
   Ref<AudioSource> voiceSource;                    // screams
   Ref<AudioSource> effectSource;                   // jumps, punches, poofs
