@@ -7,9 +7,9 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Transform.h"
+#include "platform/input/KeyCode.h"
 #include "platform/physics/LayerMask.h"
 
-enum class KeyCode;
 class Rigidbody;
 
 class PlayerMovement : public Behaviour {
@@ -22,7 +22,7 @@ class PlayerMovement : public Behaviour {
   float jumpCooldown = 0;  // seconds
   float airMultiplier = 0;
   bool readyToJump = false;
-  KeyCode jumpKey = static_cast<KeyCode>(32);  // Space
+  KeyCode jumpKey = KeyCode::Space;
   float playerHeight = 0;
   LayerMask whatIsGround;
   bool grounded = false;

@@ -17,10 +17,9 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Transform.h"
+#include "platform/input/KeyCode.h"
 #include "platform/physics/LayerMask.h"
 
-// Key codes are plain numbers until the input seam lands.
-enum class KeyCode;
 class AudioClip;
 class AudioSource;
 class Rigidbody;
@@ -52,8 +51,8 @@ class TPMovementRB : public Behaviour, public ICatchAble {
   bool _isWallHanging = false;
   float _zMoveInput = 0;  // -1..1
   float _xMoveInput = 0;  // -1..1
-  KeyCode _runInput = static_cast<KeyCode>(304);  // LeftShift
-  KeyCode _jumpInput = static_cast<KeyCode>(32);  // Space
+  KeyCode _runInput = KeyCode::LeftShift;
+  KeyCode _jumpInput = KeyCode::Space;
   Ref<Transform> _cameraTransform;  // the main camera, taken at creation
   Ref<Rigidbody> _rigidbody;        // own body, taken at creation
   float castLength = 0;             // radius of the wall probe

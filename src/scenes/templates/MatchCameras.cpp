@@ -1,0 +1,58 @@
+#include "scenes/templates/MatchCameras.h"
+
+#include "platform/GameObject.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/CameraBrain.h"
+#include "platform/camera/FreeLookCamera.h"
+#include "platform/camera/VirtualCamera.h"
+#include "player/FpsCam.h"
+#include "player/TPCamera.h"
+
+namespace {
+
+GameObject& CameraObject(const char* name, Transform* parent, bool active) {
+  GameObject& go = GameObject::Create(name);
+  if (parent) go.transform().SetParent(parent, false);
+  go.SetActive(active);
+  return go;
+}
+
+}  // namespace
+
+MatchCameras BuildMatchCameras(Transform* parent) {
+  MatchCameras cams;
+
+  GameObject& main = CameraObject("Main Camera", parent, true);
+  main.tag = "MainCamera";
+  main.AddComponent<Camera>();
+  main.AddComponent<CameraBrain>().defaultBlend = 0.5f;
+  cams.mainCam = main;
+
+  GameObject& orbit = CameraObject("ThirdPersonCam", parent, false);
+  auto& freeLook = orbit.AddComponent<FreeLookCamera>();
+  freeLook.priority = 10;
+  orbit.AddComponent<TPCamera>().camSensitivity = 30;
+  cams.thirdPersonCam = freeLook;
+
+  // FpsCam poses its own object; the rig camera there, with neither Follow nor LookAt, hands
+  // that pose to the brain unchanged.
+  GameObject& fps = CameraObject("FpsCam", parent, false);
+  auto& fpsRig = fps.AddComponent<VirtualCamera>();
+  fpsRig.priority = 10;
+  fpsRig.lens.nearClipPlane = 0.05f;
+  auto& fpsCam = fps.AddComponent<FpsCam>();
+  fpsCam.camSensitivity = 120;
+  cams.fpsCam = fpsCam;
+
+  GameObject& v = CameraObject("vCam", parent, true);
+  auto& vCam = v.AddComponent<VirtualCamera>();
+  vCam.priority = 5;
+  cams.vCam = vCam;
+
+  GameObject& tutorial = CameraObject("TutorialCam", parent, false);
+  auto& tutorialCam = tutorial.AddComponent<VirtualCamera>();
+  tutorialCam.priority = 20;
+  tutorialCam.followOffset = {0, 3, -4};
+  cams.tutorialCam = tutorialCam;
+  return cams;
+}
