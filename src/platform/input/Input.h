@@ -1,0 +1,34 @@
+#pragma once
+// The game's view of input, on the current engine, sampled once per frame in the input phase:
+// GetKeyDown and GetKeyUp are true for exactly the one frame in which the change was seen.
+//
+// Axes: "Horizontal", "Vertical" (-1..1), "Mouse X", "Mouse Y" (pointer deltas). GetAxisRaw is
+// the value as the sources give it; GetAxis smooths key-like (digital) values the engine's way:
+// toward the pressed direction at 3 units per second (snapping through 0 when reversed), back to
+// 0 at 3 units per second when released, on real time. Stick and mouse values pass unsmoothed.
+// An unknown axis name logs an error once and reads 0.
+#include <memory>
+#include <string_view>
+
+#include "platform/Math.h"
+#include "platform/input/KeyCode.h"
+
+class InputSource;
+
+class Input {
+ public:
+  static float GetAxis(std::string_view axisName);
+  static float GetAxisRaw(std::string_view axisName);
+  static bool GetKey(KeyCode key);
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKeyUp(KeyCode key);
+  // 0 primary (a touch), 1 secondary, 2 middle.
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  // The primary pointer, pixels from the bottom left; z is 0.
+  static Vector3 mousePosition();
+
+  static void AddSource(std::shared_ptr<InputSource> source);
+  static void RemoveSource(const InputSource& source);
+};

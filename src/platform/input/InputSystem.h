@@ -1,0 +1,50 @@
+#pragma once
+// The input state of one engine (an Engine Service): the installed sources, this frame's and the
+// last frame's samples, and the smoothed axes. Read it through Input.
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/InputFrame.h"
+
+class InputSource;
+
+class InputSystem {
+ public:
+  static constexpr float kSensitivity = 3;  // units per second toward a pressed direction
+  static constexpr float kGravity = 3;      // units per second back to rest
+
+  InputSystem();
+  ~InputSystem();
+  InputSystem(const InputSystem&) = delete;
+  InputSystem& operator=(const InputSystem&) = delete;
+
+  static InputSystem& Current();
+  static std::optional<InputAxis> AxisByName(std::string_view name);
+
+  void AddSource(std::shared_ptr<InputSource> source);
+  void RemoveSource(const InputSource& source);
+  // Samples the sources; `dt` is the real time since the last sample.
+  void Sample(float dt);
+
+  const InputFrame& frame() const { return now_; }
+  bool Held(KeyCode key) const;
+  bool Down(KeyCode key) const;
+  bool Up(KeyCode key) const;
+  float Raw(InputAxis axis) const;
+  float Smoothed(InputAxis axis) const;
+  // Logs that an axis name is unknown, once per name.
+  void ReportUnknownAxis(std::string_view name);
+
+ private:
+  std::vector<std::shared_ptr<InputSource>> sources_;
+  InputFrame now_;
+  InputFrame before_;
+  std::array<float, kInputAxisCount> smoothed_{};
+  std::set<std::string, std::less<>> unknownAxes_;
+  std::uint64_t hook_ = 0;
+};
