@@ -1,0 +1,141 @@
+// The quillfen binary as a player or a script runs it.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <regex>
+
+#include "platform/TestEnvironment.h"
+
+extern char** environ;
+
+namespace {
+struct Result {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Quillfen : public ::testing::Test {
+ protected:
+  // Runs the binary with these arguments (no shell), output captured in files.
+  Result Run(std::vector<std::string> args) {
+    args.insert(args.begin(), QUILLFEN_BINARY);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const auto outFile = scratch.path() / "stdout", errFile = scratch.path() / "stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    Result r;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    r.out = ReadFile(outFile);
+    r.err = ReadFile(errFile);
+    return r;
+  }
+  Result Prefs(std::vector<std::string> words) {
+    words.insert(words.begin(), {"--data-dir", data.path().string(), "prefs"});
+    return Run(words);
+  }
+
+  TempFolder scratch;
+  TempFolder data;
+};
+}  // namespace
+
+TEST_F(Quillfen, VersionAndHelp) {
+  auto version = Run({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("quillfen [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.out;
+
+  auto help = Run({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* word : {"--help", "--version", "--data-dir", "--headless", "--seed", "--frames", "--seconds",
+                           "--scene", "--memory-store", "prefs list", "get KEY", "set KEY VALUE"})
+    EXPECT_NE(help.out.find(word), std::string::npos) << word;
+}
+
+TEST_F(Quillfen, PrefsSetGetList) {
+  EXPECT_EQ(Prefs({"set", "Coins", "300"}).exitCode, 0);
+  EXPECT_EQ(Prefs({"set", "Sound", "0.1"}).exitCode, 0);
+  auto keepsFloat = Prefs({"set", "Sound", "1"});  // an existing float stays a float
+  EXPECT_EQ(keepsFloat.exitCode, 0);
+  EXPECT_EQ(keepsFloat.out, "Sound float 1\n");
+  EXPECT_EQ(Prefs({"set", "Env_Unlocked_1", "-2"}).exitCode, 0);
+
+  auto get = Prefs({"get", "Coins"});
+  EXPECT_EQ(get.exitCode, 0);
+  EXPECT_EQ(get.out, "300\n");
+  auto list = Prefs({"list"});
+  EXPECT_EQ(list.exitCode, 0);
+  EXPECT_EQ(list.out, "Coins int 300\nEnv_Unlocked_1 int -2\nSound float 1\n");
+
+  auto absent = Prefs({"get", "Hat_3"});
+  EXPECT_EQ(absent.exitCode, 1);
+  EXPECT_TRUE(absent.out.empty());
+  EXPECT_NE(absent.err.find("Hat_3"), std::string::npos);
+  EXPECT_EQ(Prefs({"frobnicate"}).exitCode, 2);
+  EXPECT_EQ(Prefs({"get"}).exitCode, 2);
+}
+
+TEST_F(Quillfen, PrefsRefusesValuesThatAreNotNumbersOfTheKeysType) {
+  ASSERT_EQ(Prefs({"set", "Coins", "5"}).exitCode, 0);
+  const std::pair<const char*, const char*> refused[] = {
+      {"Music", "loud"}, {"Music", "nan"}, {"Music", "1e99"}, {"Music", "2147483648"}, {"Music", ""},
+      {"Coins", "2.5"}};
+  for (const auto& [key, value] : refused) {
+    auto r = Prefs({"set", key, value});
+    EXPECT_EQ(r.exitCode, 2) << key << " " << value;
+    EXPECT_FALSE(r.err.empty()) << value;
+  }
+  EXPECT_EQ(Prefs({"list"}).out, "Coins int 5\n");
+}
+
+TEST_F(Quillfen, UnknownOptionsAndBadNumbersPrintTheUsage) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"--fly"}, {"--headless", "--frames", "ten"},
+                                        {"--headless", "--seconds", "-1"}, {"--frames", "10"}, {"jump"}}) {
+    auto r = Run(args);
+    EXPECT_EQ(r.exitCode, 2) << args[0];
+    EXPECT_NE(r.err.find("usage:"), std::string::npos) << args[0];
+  }
+}
+
+TEST_F(Quillfen, HeadlessRunsTheFramesAndSummarises) {
+  auto r = Run({"--headless", "--frames", "10", "--seed", "7", "--data-dir", data.path().string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(std::regex_match(
+      r.out, std::regex("scene=Startup frames=10 game_seconds=0\\.167 wall_ms=[0-9.]+ seed=7\n")))
+      << r.out;
+
+  auto seconds = Run({"--headless", "--seconds", "2", "--scene", "MainMenu", "--memory-store"});
+  EXPECT_EQ(seconds.exitCode, 0);
+  EXPECT_NE(seconds.out.find("scene=MainMenu frames=120 game_seconds=2.000"), std::string::npos) << seconds.out;
+
+  auto unknown = Run({"--headless", "--scene", "Moon", "--memory-store"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.err.find("Moon"), std::string::npos);
+}
+
+TEST_F(Quillfen, HeadlessRunsOnInMemoryPrefsWhenTheDataFolderIsUnusable) {
+  std::ofstream(scratch.path() / "a-file") << "x";
+  const auto unusable = scratch.path() / "a-file" / "data";
+  auto r = Run({"--headless", "--frames", "1", "--data-dir", unusable.string()});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.err.find(unusable.string()), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("in memory"), std::string::npos) << r.err;
+}
