@@ -43,6 +43,9 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
 constexpr bool HasAny(RigidbodyConstraints set, RigidbodyConstraints flags) {
   return (static_cast<int>(set) & static_cast<int>(flags)) != 0;
 }
+constexpr bool HasAll(RigidbodyConstraints set, RigidbodyConstraints flags) {
+  return (static_cast<int>(set) & static_cast<int>(flags)) == static_cast<int>(flags);
+}
 
 class Rigidbody final : public Component {
  public:
@@ -63,7 +66,7 @@ class Rigidbody final : public Component {
   RigidbodyConstraints constraints() const { return constraints_; }
   void SetConstraints(RigidbodyConstraints c);
   // Shorthand for the three rotation flags: physics never turns the body.
-  bool freezeRotation() const { return HasAny(constraints_, RigidbodyConstraints::FreezeRotation); }
+  bool freezeRotation() const { return HasAll(constraints_, RigidbodyConstraints::FreezeRotation); }
   void SetFreezeRotation(bool on);
 
   // Frozen axes read and stay 0. Kinematic bodies read 0 and ignore the setters.

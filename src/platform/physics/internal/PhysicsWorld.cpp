@@ -1,0 +1,439 @@
+#include "platform/physics/internal/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace {
+// Broadphase groups. Static-static and kinematic-static pairs never need a contact, so their
+// masks leave each other out; triggers meet everything and the event rule sorts them later.
+constexpr int kStatic = 1, kDynamic = 2, kKinematic = 4, kTrigger = 8;
+constexpr int kEverything = kStatic | kDynamic | kKinematic | kTrigger;
+constexpr int kStaticMask = kDynamic | kTrigger;
+constexpr int kKinematicMask = kDynamic | kTrigger;
+
+Pose PoseOf(const Transform& t) { return {t.position(), t.rotation()}; }
+
+// Component::OnTriggerEnter is protected; naming it through a derived class is how a member
+// pointer to it may be formed outside the engine.
+struct TriggerMessage : Component {
+  static void Send(Component& to, Collider& other) { (to.*&TriggerMessage::OnTriggerEnter)(other); }
+};
+
+void SendToAll(GameObject& go, Collider& other) {
+  std::vector<std::shared_ptr<Component>> snapshot = go.components();
+  for (auto& c : snapshot)
+    if (!c->IsDestroyed()) TriggerMessage::Send(*c, other);
+}
+
+bool HasBehaviour(const Collider& c) { return c.gameObject().GetComponent<Behaviour>() != nullptr; }
+
+bool Passes(const ColliderSlot* s, int mask, bool triggers) {
+  return s && LayerMask(mask).Contains(s->collider->gameObject().layer) &&
+         (triggers || !s->collider->isTrigger());
+}
+
+// Walks out of the temporary wrappers Bullet makes for mesh triangles to the shape we own.
+ColliderSlot* SlotOfWrapper(const btCollisionObjectWrapper* w) {
+  for (; w; w = w->m_parent)
+    if (void* p = w->getCollisionShape()->getUserPointer()) return static_cast<ColliderSlot*>(p);
+  return nullptr;
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : engine_(&Engine::Current()),
+      config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get())) {
+  world_->setGravity(btVector3(0, 0, 0));  // each body gets its own, see ApplyDragAndGravity
+  hook_ = engine_->AddHook(FramePhase::PhysicsStep, [this] { Step(Time::fixedDeltaTime()); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  engine_->RemoveHook(hook_);
+  // Objects are gone before services, so normally nothing is left; drop what is, Bullet first.
+  for (auto& [order, s] : colliders_) {
+    if (s->object) world_->removeCollisionObject(s->object.get());
+    s->collider->slot_ = nullptr;
+  }
+  for (auto& [order, b] : bodies_) {
+    world_->removeRigidBody(b->body.get());
+    b->rigidbody->slot_ = nullptr;
+  }
+}
+
+ColliderSlot* PhysicsWorld::Resolve(const btCollisionObject* object, int childIndex) {
+  const btCollisionShape* shape = object->getCollisionShape();
+  if (!shape->isCompound()) return static_cast<ColliderSlot*>(shape->getUserPointer());
+  auto* compound = static_cast<const btCompoundShape*>(shape);
+  int n = compound->getNumChildShapes();
+  if (n == 0) return nullptr;
+  if (childIndex < 0 || childIndex >= n) childIndex = 0;
+  return static_cast<ColliderSlot*>(compound->getChildShape(childIndex)->getUserPointer());
+}
+
+// ------------------------------------------------------------------ joining and leaving
+
+void PhysicsWorld::Join(Collider& c) {
+  if (c.slot_) return;
+  auto owned = std::make_unique<ColliderSlot>();
+  ColliderSlot& s = *owned;
+  s.collider = &c;
+  s.order = c.GetInstanceID();
+  s.shape = c.BuildShape(c.transform().lossyScale());
+  if (s.shape) s.shape->shape->setUserPointer(&s);
+  c.slot_ = &s;
+  c.world_ = this;
+  colliders_.emplace(s.order, std::move(owned));
+
+  Rigidbody* rb = c.joinsBodies() ? c.GetComponentInParent<Rigidbody>() : nullptr;
+  s.body = rb ? rb->slot_ : nullptr;
+  if (s.body) s.body->members.push_back(&s);
+  if (s.body && !c.isTrigger())
+    RebuildCompound(*s.body);
+  else
+    AddStandalone(s);
+}
+
+void PhysicsWorld::Leave(Collider& c) {
+  ColliderSlot* s = c.slot_;
+  if (!s) return;
+  ForgetPairsOf(s->order);
+  if (s->object) world_->removeCollisionObject(s->object.get());
+  BodySlot* body = s->body;
+  bool solid = !s->object;
+  if (body) std::erase(body->members, s);
+  c.slot_ = nullptr;
+  auto owned = std::move(colliders_.at(s->order));
+  colliders_.erase(s->order);
+  if (body && solid) RebuildCompound(*body);  // after the slot is out of the member list
+}
+
+void PhysicsWorld::AddStandalone(ColliderSlot& s) {
+  if (!s.shape) return;
+  bool trigger = s.collider->isTrigger();
+  s.object = std::make_unique<btCollisionObject>();
+  s.object->setCollisionShape(s.shape->shape.get());
+  s.object->setUserPointer(&s);
+  if (trigger) {
+    s.object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    s.object->forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    s.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+  }
+  s.synced = PoseOf(s.collider->transform());
+  s.object->setWorldTransform(ToBt(s.synced) * s.shape->offset);
+  s.object->setInterpolationWorldTransform(s.object->getWorldTransform());
+  world_->addCollisionObject(s.object.get(), trigger ? kTrigger : kStatic, trigger ? kEverything : kStaticMask);
+}
+
+void PhysicsWorld::Join(Rigidbody& rb) {
+  if (rb.slot_) return;
+  auto owned = std::make_unique<BodySlot>();
+  BodySlot& s = *owned;
+  s.rigidbody = &rb;
+  s.compound = std::make_unique<btCompoundShape>();
+  btRigidBody::btRigidBodyConstructionInfo info(rb.mass(), nullptr, s.compound.get());
+  s.body = std::make_unique<btRigidBody>(info);
+  s.synced = PoseOf(rb.transform());
+  s.body->setWorldTransform(ToBt(s.synced));
+  s.body->setInterpolationWorldTransform(s.body->getWorldTransform());
+  rb.slot_ = &s;
+  rb.world_ = this;
+  bodies_.emplace(rb.GetInstanceID(), std::move(owned));
+  AddBody(s);
+  // Colliders already in the world under this body were static until now: take them over.
+  for (Collider* c : rb.GetComponentsInChildren<Collider>())
+    if (c->slot_ && !c->slot_->body && c->joinsBodies() && c->GetComponentInParent<Rigidbody>() == &rb) {
+      Leave(*c);
+      Join(*c);
+    }
+}
+
+void PhysicsWorld::Leave(Rigidbody& rb) {
+  BodySlot* s = rb.slot_;
+  if (!s) return;
+  std::vector<Collider*> members;
+  for (ColliderSlot* m : s->members) members.push_back(m->collider);
+  for (Collider* c : members) Leave(*c);
+  RemoveBody(*s);
+  rb.slot_ = nullptr;
+  auto owned = std::move(bodies_.at(rb.GetInstanceID()));
+  bodies_.erase(rb.GetInstanceID());
+  // Colliders still active go on without this body (static, or a body further up).
+  for (Collider* c : members)
+    if (c->isActiveAndEnabled()) Join(*c);
+}
+
+void PhysicsWorld::AddBody(BodySlot& s) {
+  Rigidbody& rb = *s.rigidbody;
+  btRigidBody& b = *s.body;
+  int flags = b.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  if (rb.isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  b.setCollisionFlags(flags);
+  b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  float mass = rb.isKinematic() ? 0.f : rb.mass();
+  btVector3 inertia(0, 0, 0);
+  if (mass > 0) {
+    if (s.compound->getNumChildShapes() > 0)
+      s.compound->calculateLocalInertia(mass, inertia);
+    else
+      inertia = btVector3(1, 1, 1) * (0.4f * mass);  // a unit ball's, for a body without colliders
+  }
+  b.setMassProps(mass, inertia);
+  b.updateInertiaTensor();
+  auto axis = [&](RigidbodyConstraints flag) { return HasAny(rb.constraints(), flag) ? 0.f : 1.f; };
+  using RC = RigidbodyConstraints;
+  b.setLinearFactor({axis(RC::FreezePositionX), axis(RC::FreezePositionY), axis(RC::FreezePositionZ)});
+  b.setAngularFactor({axis(RC::FreezeRotationX), axis(RC::FreezeRotationY), axis(RC::FreezeRotationZ)});
+  b.setLinearVelocity(b.getLinearVelocity() * b.getLinearFactor());
+  b.setAngularVelocity(b.getAngularVelocity() * b.getAngularFactor());
+  b.setDamping(0, 0);  // drag is ours, see ApplyDragAndGravity
+  b.forceActivationState(DISABLE_DEACTIVATION);
+  world_->addRigidBody(&b, rb.isKinematic() ? kKinematic : kDynamic, rb.isKinematic() ? kKinematicMask : kEverything);
+  b.setGravity(rb.useGravity() && !rb.isKinematic() ? ToBt(gravity) : btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::RemoveBody(BodySlot& s) { world_->removeRigidBody(s.body.get()); }
+
+void PhysicsWorld::Reconfigure(BodySlot& s, bool stop) {
+  RemoveBody(s);
+  if (stop) {
+    s.body->setLinearVelocity(btVector3(0, 0, 0));
+    s.body->setAngularVelocity(btVector3(0, 0, 0));
+  }
+  s.body->setInterpolationWorldTransform(s.body->getWorldTransform());
+  AddBody(s);
+}
+
+void PhysicsWorld::RebuildCompound(BodySlot& s) {
+  // A fresh compound (and a remove / add) so no cached contact refers to an old child.
+  auto compound = std::make_unique<btCompoundShape>();
+  btTransform toBody = s.body->getWorldTransform().inverse();
+  for (ColliderSlot* m : s.members)
+    if (!m->object && m->shape)
+      compound->addChildShape(toBody * ToBt(PoseOf(m->collider->transform())) * m->shape->offset,
+                              m->shape->shape.get());
+  RemoveBody(s);
+  s.body->setCollisionShape(compound.get());
+  s.compound = std::move(compound);
+  AddBody(s);
+}
+
+void PhysicsWorld::ForgetPairsOf(std::uint64_t order) {
+  std::erase_if(touching_, [order](const auto& p) { return p.first == order || p.second == order; });
+}
+
+// ------------------------------------------------------------------ stepping
+
+void PhysicsWorld::SyncBody(BodySlot& s) {
+  Pose now = PoseOf(s.rigidbody->transform());
+  bool sweep = std::exchange(s.sweepNext, false);
+  if (now == s.synced) return;
+  s.synced = now;
+  s.body->setWorldTransform(ToBt(now));
+  // A kinematic body asked to travel keeps its old interpolation pose, so Bullet gives it the
+  // speed of the move; everything else is a teleport.
+  if (!(sweep && s.rigidbody->isKinematic())) s.body->setInterpolationWorldTransform(s.body->getWorldTransform());
+  world_->updateSingleAabb(s.body.get());
+}
+
+void PhysicsWorld::SyncStandalone(ColliderSlot& s) {
+  Pose now = PoseOf(s.collider->transform());
+  if (now == s.synced) return;
+  s.synced = now;
+  s.object->setWorldTransform(ToBt(now) * s.shape->offset);
+  s.object->setInterpolationWorldTransform(s.object->getWorldTransform());
+  world_->updateSingleAabb(s.object.get());
+}
+
+void PhysicsWorld::SyncTransforms() {
+  for (auto& [order, b] : bodies_) SyncBody(*b);
+  for (auto& [order, c] : colliders_)
+    if (c->object) SyncStandalone(*c);
+}
+
+void PhysicsWorld::ApplyDragAndGravity(BodySlot& s, float dt) {
+  Rigidbody& rb = *s.rigidbody;
+  btRigidBody& b = *s.body;
+  if (rb.isKinematic()) return;
+  b.setGravity(rb.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+  if (rb.drag() > 0) b.setLinearVelocity(b.getLinearVelocity() / (1 + rb.drag() * dt));
+  if (rb.angularDrag() > 0) b.setAngularVelocity(b.getAngularVelocity() / (1 + rb.angularDrag() * dt));
+}
+
+void PhysicsWorld::WriteBack(BodySlot& s) {
+  Rigidbody& rb = *s.rigidbody;
+  if (rb.isKinematic()) return;
+  Transform& t = rb.transform();
+  const btTransform& w = s.body->getWorldTransform();
+  t.SetPosition(FromBt(w.getOrigin()));
+  // A body that cannot turn keeps its transform's rotation exactly, free of solver round-off.
+  if (!rb.freezeRotation()) t.SetRotation(FromBt(w.getRotation()));
+  s.synced = PoseOf(t);  // as read back, so only a real change counts as a teleport
+}
+
+void PhysicsWorld::Step(float dt) {
+  if (dt <= 0) return;
+  SyncTransforms();
+  for (auto& [order, b] : bodies_) ApplyDragAndGravity(*b, dt);
+  world_->stepSimulation(dt, 0);  // exactly one step of dt: the engine owns the fixed step
+  for (auto& [order, b] : bodies_) WriteBack(*b);
+  DeliverTriggers();
+}
+
+void PhysicsWorld::DeliverTriggers() {
+  std::set<std::pair<std::uint64_t, std::uint64_t>> current;
+  for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    for (int p = 0; p < m->getNumContacts(); ++p) {
+      const btManifoldPoint& pt = m->getContactPoint(p);
+      if (pt.getDistance() >= 0) continue;
+      ColliderSlot* a = Resolve(m->getBody0(), pt.m_index0);
+      ColliderSlot* b = Resolve(m->getBody1(), pt.m_index1);
+      if (!a || !b || a == b) break;
+      if (!a->collider->isTrigger() && !b->collider->isTrigger()) break;
+      if (!a->body && !b->body && !(HasBehaviour(*a->collider) && HasBehaviour(*b->collider))) break;
+      current.insert(std::minmax(a->order, b->order));
+      break;
+    }
+  }
+  std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
+  for (const auto& key : current)
+    if (!touching_.contains(key))
+      entered.emplace_back(colliders_.at(key.first)->collider, colliders_.at(key.second)->collider);
+  // Recorded before delivery: a handler that switches a collider off forgets its pairs properly.
+  touching_ = std::move(current);
+  for (auto& [a, b] : entered) {
+    if (a && b) SendToAll(a->gameObject(), *b);
+    if (a && b) SendToAll(b->gameObject(), *a);
+  }
+}
+
+// ------------------------------------------------------------------ queries
+
+namespace {
+struct SphereContacts : btCollisionWorld::ContactResultCallback {
+  SphereContacts(const btCollisionObject* probe, int mask, bool triggers, bool firstOnly)
+      : probe_(probe), mask_(mask), triggers_(triggers), firstOnly_(firstOnly) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (firstOnly_ && !found.empty()) return false;
+    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (object->getCollisionShape()->isCompound()) return true;  // children are checked one by one
+    return Passes(PhysicsWorld::Resolve(object, -1), mask_, triggers_);
+  }
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int,
+                           const btCollisionObjectWrapper* w1, int, int) override {
+    const btCollisionObjectWrapper* other = w0->getCollisionObject() == probe_ ? w1 : w0;
+    ColliderSlot* s = SlotOfWrapper(other);
+    if (Passes(s, mask_, triggers_)) found.emplace(s->order, s->collider);
+    return 0;
+  }
+
+  std::map<std::uint64_t, Collider*> found;  // by creation order, each once
+
+ private:
+  const btCollisionObject* probe_;
+  int mask_;
+  bool triggers_;
+  bool firstOnly_;
+};
+
+std::map<std::uint64_t, Collider*> SphereQuery(btCollisionWorld& world, const Vector3& center, float radius,
+                                               int mask, bool triggers, bool firstOnly) {
+  btSphereShape sphere(std::max(radius, 0.f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+  SphereContacts contacts(&probe, mask, triggers, firstOnly);
+  world.contactTest(&probe, contacts);
+  return std::move(contacts.found);
+}
+
+struct NearestHit : btCollisionWorld::RayResultCallback {
+  NearestHit(int mask, bool triggers) : mask_(mask), triggers_(triggers) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (object->getCollisionShape()->isCompound()) return true;
+    return Passes(PhysicsWorld::Resolve(object, -1), mask_, triggers_);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    const btCollisionObject* object = r.m_collisionObject;
+    // For a compound, Bullet reports the child's index as the triangle index.
+    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    ColliderSlot* s = PhysicsWorld::Resolve(object, child);
+    if (!Passes(s, mask_, triggers_) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = object;
+    slot = s;
+    normal = normalInWorldSpace ? r.m_hitNormalLocal : object->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    return m_closestHitFraction;
+  }
+
+  ColliderSlot* slot = nullptr;
+  btVector3 normal{0, 0, 0};
+
+ private:
+  int mask_;
+  bool triggers_;
+};
+}  // namespace
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int mask, bool triggers) {
+  SyncTransforms();
+  std::vector<Collider*> out;
+  for (auto& [order, c] : SphereQuery(*world_, center, radius, mask, triggers, false)) out.push_back(c);
+  return out;
+}
+
+bool PhysicsWorld::CheckSphere(const Vector3& center, float radius, int mask, bool triggers) {
+  SyncTransforms();
+  return !SphereQuery(*world_, center, radius, mask, triggers, true).empty();
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                           int mask, bool triggers) {
+  SyncTransforms();
+  Vector3 dir = Vec3::Normalized(direction);
+  if (dir == Vec3::zero || !(maxDistance > 0)) return false;
+  // An endless ray stops just past the farthest corner of everything in the world, which keeps
+  // the hit fraction precise.
+  btVector3 lo, hi;
+  broadphase_->getBroadphaseAabb(lo, hi);
+  float reach = 0;
+  for (int i = 0; i < 8; ++i) {
+    Vector3 corner(i & 1 ? hi.x() : lo.x(), i & 2 ? hi.y() : lo.y(), i & 4 ? hi.z() : lo.z());
+    reach = std::max(reach, Vec3::Distance(origin, corner));
+  }
+  float length = std::min(maxDistance, reach + 1.f);
+  btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  NearestHit nearest(mask, triggers);
+  world_->rayTest(from, to, nearest);
+  if (!nearest.slot) return false;
+  hit.distance = nearest.m_closestHitFraction * length;
+  hit.point = origin + dir * hit.distance;
+  hit.normal = Vec3::Normalized(FromBt(nearest.normal));
+  hit.collider = nearest.slot->collider;
+  return true;
+}
+
+btTransform WorldTransformOf(const ColliderSlot& s) {
+  if (s.object) return s.object->getWorldTransform();
+  const btCompoundShape& compound = *s.body->compound;
+  for (int i = 0; i < compound.getNumChildShapes(); ++i)
+    if (compound.getChildShape(i) == s.shape->shape.get())
+      return s.body->body->getWorldTransform() * compound.getChildTransform(i);
+  return s.body->body->getWorldTransform();
+}

@@ -1,0 +1,127 @@
+#pragma once
+// Internal to the physics seam: the Bullet world behind the components and the Physics queries,
+// one per engine (Engine::Service). Game code never includes this header.
+//
+// Layout in Bullet: every Rigidbody is one btRigidBody whose compound shape holds the solid
+// colliders that belong to it; every static collider and every trigger is a btCollisionObject
+// of its own (triggers carry no contact response and follow their transform, body or not).
+// Shapes carry their ColliderSlot as user pointer, so any contact or hit leads back to its
+// collider.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Math.h"
+#include "platform/physics/Physics.h"
+
+class Collider;
+class Rigidbody;
+struct BodySlot;
+
+struct ColliderShape {
+  std::unique_ptr<btStridingMeshInterface> mesh;  // a triangle mesh's data; outlives `shape`
+  std::unique_ptr<btCollisionShape> shape;
+  btTransform offset = btTransform::getIdentity();  // the centre, in the collider's frame
+};
+
+struct Pose {
+  Vector3 position{0};
+  Quaternion rotation{1, 0, 0, 0};
+  bool operator==(const Pose&) const = default;
+};
+
+struct ColliderSlot {
+  Collider* collider = nullptr;
+  std::uint64_t order = 0;  // creation order: stable results and event order
+  std::unique_ptr<ColliderShape> shape;            // null: nothing to collide with
+  std::unique_ptr<btCollisionObject> object;      // static colliders and triggers only
+  BodySlot* body = nullptr;                        // the body it belongs to, if any
+  Pose synced;                                     // transform pose `object` was last given
+};
+
+struct BodySlot {
+  Rigidbody* rigidbody = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderSlot*> members;  // solids (compound children) and riding triggers
+  Pose synced;                         // transform pose the body was last given or wrote
+  bool sweepNext = false;              // MovePosition on a kinematic body: travel, not teleport
+};
+
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void Join(Collider& c);
+  void Leave(Collider& c);
+  void Join(Rigidbody& rb);
+  void Leave(Rigidbody& rb);
+  // Re-applies mass, kinematic flag and constraints; a kinematic switch also stops the body.
+  void Reconfigure(BodySlot& s, bool stop);
+
+  void Step(float dt);
+  void SyncTransforms();
+
+  std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int mask, bool triggers);
+  bool CheckSphere(const Vector3& center, float radius, int mask, bool triggers);
+  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+               int mask, bool triggers);
+  bool HitsTriggers(QueryTriggerInteraction q) const {
+    return q == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers : q == QueryTriggerInteraction::Collide;
+  }
+
+  Vector3 gravity{0, -9.81f, 0};
+  bool queriesHitTriggers = true;
+
+  // The collider behind a contact side: the shape's slot, or the compound child `childIndex`.
+  static ColliderSlot* Resolve(const btCollisionObject* object, int childIndex);
+
+ private:
+  void AddStandalone(ColliderSlot& s);
+  void AddBody(BodySlot& s);
+  void RemoveBody(BodySlot& s);
+  void RebuildCompound(BodySlot& s);
+  void SyncBody(BodySlot& s);
+  void SyncStandalone(ColliderSlot& s);
+  void ApplyDragAndGravity(BodySlot& s, float dt);
+  void WriteBack(BodySlot& s);
+  void DeliverTriggers();
+  void ForgetPairsOf(std::uint64_t order);
+
+  Engine* engine_;
+  Engine::HookId hook_ = 0;
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::map<std::uint64_t, std::unique_ptr<ColliderSlot>> colliders_;
+  std::map<std::uint64_t, std::unique_ptr<BodySlot>> bodies_;
+  std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;  // trigger pairs, lower order first
+};
+
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform ToBt(const Pose& p) { return btTransform(ToBt(p.rotation), ToBt(p.position)); }
+
+// A collider's shape at its lossy scale, with the centre offset scaled the same way.
+inline std::unique_ptr<ColliderShape> MakeColliderShape(std::unique_ptr<btCollisionShape> shape,
+                                                        const Vector3& center, const Vector3& scale) {
+  auto out = std::make_unique<ColliderShape>();
+  out->shape = std::move(shape);
+  out->offset.setOrigin(ToBt(center * scale));
+  return out;
+}
+// The world pose of a collider's shape (its compound child's, for a collider on a body).
+btTransform WorldTransformOf(const ColliderSlot& s);
