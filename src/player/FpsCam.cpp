@@ -1,5 +1,6 @@
 #include "player/FpsCam.h"
 
+#include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 

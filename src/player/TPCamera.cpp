@@ -1,5 +1,6 @@
 #include "player/TPCamera.h"
 
+#include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/input/Input.h"

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/GameObject.h"
 #include "platform/Debug.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"

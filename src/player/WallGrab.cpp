@@ -1,5 +1,6 @@
 #include "player/WallGrab.h"
 
+#include "platform/GameObject.h"
 #include "platform/Debug.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
