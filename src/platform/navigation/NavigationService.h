@@ -3,7 +3,7 @@
 // frame, in FramePhase::Navigation. Get it with Engine::Current().Service<NavigationService>().
 //
 // Baking is synchronous and single-tile: an arena of 60 x 60 units with a few dozen boxes bakes
-// in a few tens of milliseconds with the default settings. A new bake replaces the mesh (agents
+// in about 40 ms with the default settings. A new bake replaces the mesh (agents
 // drop their paths and take up their object's position on the new one); a failed bake leaves
 // no mesh, logs the reason and returns false. Grids beyond 4 million columns are refused.
 #include <cstdint>
