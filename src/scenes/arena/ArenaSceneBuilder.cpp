@@ -1,0 +1,142 @@
+#include "scenes/arena/ArenaSceneBuilder.h"
+
+#include "platform/Debug.h"
+#include "platform/Engine.h"
+#include "platform/navigation/NavigationService.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/SceneList.h"
+#include "scenes/arena/ArenaGeometry.h"
+#include "scenes/arena/ArenaLoader.h"
+
+namespace {
+
+// One shared material per kind of surface, coloured from the arena's palette.
+struct ArenaMaterials {
+  explicit ArenaMaterials(const ArenaPalette& p)
+      : ground(Material::Create("ArenaGround", p.ground)),
+        wall(Material::Create("ArenaClimbable", p.wall)),
+        obstacle(Material::Create("ArenaObstacle", Mix(p.ground, p.wall))),
+        banana(Material::Create("Banana", {1.f, 0.85f, 0.2f})),
+        dropZone(Material::Create("DropZone", {1.f, 0.9f, 0.3f, 0.35f})) {}
+  const MaterialPtr& For(SurfaceKind surface) const {
+    return surface == SurfaceKind::Ground ? ground : surface == SurfaceKind::ClimbableWall ? wall : obstacle;
+  }
+  static Color Mix(const Color& a, const Color& b) { return {(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2}; }
+  MaterialPtr ground, wall, obstacle, banana, dropZone;
+};
+
+void AddRenderer(GameObject& go, MeshPtr mesh, const MaterialPtr& material) {
+  auto& r = go.AddComponent<MeshRenderer>();
+  r.mesh = std::move(mesh);
+  r.SetSharedMaterial(material);
+}
+
+int LayerOf(SurfaceKind surface) {
+  switch (surface) {
+    case SurfaceKind::Ground: return Layer::Ground;
+    case SurfaceKind::ClimbableWall: return Layer::Wall;
+    case SurfaceKind::Obstacle: return Layer::Default;
+  }
+  return Layer::Default;
+}
+
+GameObject& Child(Transform& parent, std::string name, const Vector3& position,
+                  const Quaternion& rotation = Quat::identity) {
+  GameObject& go = GameObject::Create(std::move(name));
+  go.transform().SetParent(&parent, false);
+  go.transform().SetPositionAndRotation(position, rotation);
+  return go;
+}
+
+void AddPiece(Transform& parent, const GeometryPiece& piece, const std::string& name,
+              const ArenaMaterials& materials) {
+  const Quaternion rotation = Quat::Euler(piece.rotation);
+  GameObject& go = Child(parent, name, piece.position, rotation);
+  go.layer = LayerOf(piece.surface);
+  const bool box = piece.shape == ShapeKind::Box;
+  AddRenderer(go, Mesh::Primitive(box ? MeshKind::Box : MeshKind::Wedge, piece.size), materials.For(piece.surface));
+  if (box) {
+    go.AddComponent<BoxCollider>(piece.size);
+    return;
+  }
+  LocalMesh mesh = WedgeMesh(piece.size);
+  go.AddComponent<MeshCollider>(std::move(mesh.vertices), std::move(mesh.indices));
+}
+
+GameObject& Trigger(GameObject& go, int layer) {
+  go.layer = layer;
+  for (Collider* c : go.GetComponents<Collider>()) c->SetIsTrigger(true);
+  return go;
+}
+
+}  // namespace
+
+ArenaRefs BuildArenaScene(int index) {
+  ArenaLoadResult loaded = ArenaLoader::Load(index);
+  if (!loaded.ok()) {
+    Debug::LogError("arena not built: " + loaded.error);
+    return {};
+  }
+  return BuildArenaScene(*loaded.arena, ArenaSceneName(index));
+}
+
+ArenaRefs BuildArenaScene(const ArenaData& arena, const std::string& rootName) {
+  ConstructionBatch batch;  // every object is made before any wakes, as in a scene load
+  ArenaRefs refs;
+  refs.arena = arena;
+  GameObject& root = GameObject::Create(rootName);
+  refs.root = root;
+  Transform& top = root.transform();
+
+  const ArenaMaterials materials(arena.palette);
+  Transform& geometry = Child(top, "Geometry", Vec3::zero).transform();
+  for (size_t i = 0; i < arena.geometry.size(); ++i) {
+    const GeometryPiece& piece = arena.geometry[i];
+    AddPiece(geometry, piece, piece.name.empty() ? "Piece_" + std::to_string(i) : piece.name, materials);
+  }
+  Transform& jail = Child(top, "Jail", arena.jail.point).transform();
+  for (const GeometryPiece& piece : JailPieces(arena.jail)) AddPiece(jail, piece, piece.name, materials);
+  refs.jailPoint = jail;
+
+  Transform& spawns = Child(top, "SpawnPoints", Vec3::zero).transform();
+  for (size_t i = 0; i < arena.spawnPoints.size(); ++i) {
+    const SpawnPoint& s = arena.spawnPoints[i];
+    refs.spawnPoints.emplace_back(
+        Child(spawns, "SpawnPoint_" + std::to_string(i), s.position, Quat::Euler(0, s.yaw, 0)).transform());
+  }
+
+  Transform& bananas = Child(top, "Bananas", Vec3::zero).transform();
+  Transform& zones = Child(top, "DropZones", Vec3::zero).transform();
+  for (size_t i = 0; i < arena.bananas.size(); ++i) {
+    const BananaData& b = arena.bananas[i];
+    GameObject& banana = Child(bananas, "Banana_" + std::to_string(i), b.position + Vector3(0, kBananaLift, 0));
+    banana.AddComponent<SphereCollider>(kBananaRadius);
+    AddRenderer(banana, Mesh::Primitive(MeshKind::Capsule, {0.25f, 0.7f, 0.25f}, "Banana"), materials.banana);
+    refs.bananas.emplace_back(Trigger(banana, Layer::Banana));
+
+    const Vector3 size = b.dropZone.size;
+    GameObject& zone = Child(zones, "DropZone_" + std::to_string(i), b.dropZone.position + Vector3(0, size.y / 2, 0));
+    zone.AddComponent<BoxCollider>(size);
+    AddRenderer(zone, Mesh::Primitive(MeshKind::Box, size), materials.dropZone);
+    Trigger(zone, Layer::DropZone).SetActive(false);
+    refs.dropZones.emplace_back(zone);
+  }
+
+  GameObject& cutscene = Child(top, "StartCutscene", Vec3::zero);
+  cutscene.SetActive(false);
+  refs.startCutscene = cutscene;
+
+  for (size_t i = 0; i < arena.jumpLinks.size(); ++i) {
+    const JumpLink& link = arena.jumpLinks[i];
+    refs.jumpLinks.push_back({Child(top, "JumpStart_" + std::to_string(i), link.from),
+                              Child(top, "JumpTarget_" + std::to_string(i), link.to)});
+  }
+
+  refs.setupHolder = Child(top, "SceneSetupController", Vec3::zero);
+  refs.navMeshBaked = Engine::Current().Service<NavigationService>().Bake(NavGeometry(arena));
+  return refs;
+}
