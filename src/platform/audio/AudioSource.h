@@ -1,0 +1,38 @@
+#pragma once
+// Plays clips from a game object. Play() starts `clip` as the source's main sound (restarting it
+// if it was playing); PlayOneShot(clip, volumeScale) adds a sound that overlaps whatever else
+// the source plays. Sounds run on real time: a clip lasts length / pitch seconds whatever the
+// time scale, a looping main sound until stopped. Stop() silences everything the source plays, as
+// do disabling and destroying it. Volume changes apply to sounds already playing.
+#include <memory>
+
+#include "platform/Behaviour.h"
+
+class AudioClip;
+
+class AudioSource : public Behaviour {
+ public:
+  std::shared_ptr<const AudioClip> clip;
+  float pitch = 1;           // read when a sound starts; 0.01..3
+  bool loop = false;         // the main sound repeats until stopped
+  bool playOnAwake = true;   // plays `clip` each time the source is enabled
+
+  float volume() const { return volume_; }
+  void SetVolume(float volume);  // clamped to 0..1
+
+  void Play();
+  void Stop();
+  // A clip-less call logs a warning and does nothing. volumeScale: 0..1 on top of volume.
+  void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1);
+  // True while any of this source's sounds is playing.
+  bool isPlaying() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void StartSound(std::shared_ptr<const AudioClip> c, float volumeScale, bool oneShot);
+  float volume_ = 1;
+};
