@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -23,6 +24,10 @@ PointerHandler* AsHandler(Component* c) { return c ? dynamic_cast<PointerHandler
 
 EventSystem& EventSystem::current() { return Engine::Current().Service<EventSystem>(); }
 
+Vector2 EventSystem::screenSize() const {
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 std::vector<Graphic*> EventSystem::GraphicsInDrawOrder() const {
   std::vector<Canvas*> canvases = FindObjectsOfType<Canvas>();
   std::erase_if(canvases, [](Canvas* c) { return !c->enabled(); });
@@ -38,7 +43,7 @@ Graphic* EventSystem::Raycast(Vector2 position) const {
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     Graphic* g = *it;
     if (!g->raycastTarget) continue;
-    if (RectTransform* rt = g->rectTransform(); rt && rt->ScreenRect(screenSize).Contains(position)) return g;
+    if (RectTransform* rt = g->rectTransform(); rt && rt->ScreenRect(screenSize()).Contains(position)) return g;
   }
   return nullptr;
 }
@@ -55,7 +60,7 @@ Component* EventSystem::HandlerAt(Vector2 position, Role role) const {
   return nullptr;
 }
 
-PointerEventData EventSystem::Event(Vector2 position) const { return {position, pressPosition_, screenSize}; }
+PointerEventData EventSystem::Event(Vector2 position) const { return {position, pressPosition_, screenSize()}; }
 
 void EventSystem::PointerDown(Vector2 position) {
   if (down_) PointerUp(position);

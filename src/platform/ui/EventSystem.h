@@ -1,7 +1,7 @@
 #pragma once
 // The one pointer path of the UI, and the order in which the UI is drawn. One per engine
-// (Engine::Service). The window feeds it the primary pointer (mouse or touch) and keeps
-// screenSize current; tests and the headless autopilot call the same functions.
+// (Engine::Service). The window feeds it the primary pointer (mouse or touch); tests and the
+// headless autopilot call the same functions. Layout uses the screen size of Screen.h.
 //
 // Drawing order: active canvases by ascending sortingOrder (creation order breaks ties); inside
 // a canvas, depth first in sibling order, a parent before its children. Graphics drawn later
@@ -22,7 +22,8 @@ class EventSystem {
  public:
   static EventSystem& current();
 
-  Vector2 screenSize{1920, 1080};  // pixels
+  // Screen::width() by Screen::height(), in pixels.
+  Vector2 screenSize() const;
   float pixelDragThreshold = 10;   // pixels of movement before a press becomes a drag
 
   std::vector<Graphic*> GraphicsInDrawOrder() const;

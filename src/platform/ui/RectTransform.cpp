@@ -24,7 +24,7 @@ Rect RectTransform::rect(Vector2 screenSize) const {
   return {-pivot.x * r.width, -pivot.y * r.height, r.width, r.height};
 }
 
-Rect RectTransform::rect() const { return rect(EventSystem::current().screenSize); }
+Rect RectTransform::rect() const { return rect(EventSystem::current().screenSize()); }
 
 Rect RectTransform::CanvasRect(Vector2 screenSize) const {
   const Canvas* canvas = GetComponentInParent<Canvas>();
@@ -51,7 +51,7 @@ Rect RectTransform::ScreenRect(Vector2 screenSize) const {
   return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 
-Rect RectTransform::ScreenRect() const { return ScreenRect(EventSystem::current().screenSize); }
+Rect RectTransform::ScreenRect() const { return ScreenRect(EventSystem::current().screenSize()); }
 
 Rect ScreenRectOf(const GameObject& obj, Vector2 screenSize) {
   for (const Transform* t = &obj.transform(); t; t = t->parent())

@@ -29,7 +29,7 @@ class RectTransform : public Component {
   }
 
   // This rectangle relative to its own pivot, in canvas units (the engine's `rect`). Without a
-  // size the screen size of the event system is used, which the window keeps current.
+  // size, the current screen size (Screen.h) is used.
   Rect rect(Vector2 screenSize) const;
   Rect rect() const;
   // In canvas units from the canvas' lower-left corner.

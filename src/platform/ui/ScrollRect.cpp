@@ -4,7 +4,7 @@
 #include "platform/ui/EventSystem.h"
 
 namespace {
-Vector2 ScreenSize() { return EventSystem::current().screenSize; }
+Vector2 ScreenSize() { return EventSystem::current().screenSize(); }
 }  // namespace
 
 RectTransform* ScrollRect::viewRect() const {

@@ -4,8 +4,8 @@
 // the viewport's) to 1 (right or top edge at the viewport's); setting one moves the content's
 // anchoredPosition. A set outside 0..1 is kept as given (the engine's elastic spring-back is not
 // modelled); a pointer drag keeps the content inside the viewport and does not move content
-// that fits inside it. Positions are measured with
-// the event system's screen size.
+// that fits inside it. Positions are measured on the
+// current screen (Screen.h).
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/ui/PointerHandler.h"

@@ -14,4 +14,4 @@ void Text::PopulateMesh(VertexHelper& vh, Vector2 screenSize) {
   for (BaseMeshEffect* effect : gameObject().GetComponents<BaseMeshEffect>()) effect->ModifyMesh(vh);
 }
 
-void Text::PopulateMesh(VertexHelper& vh) { PopulateMesh(vh, EventSystem::current().screenSize); }
+void Text::PopulateMesh(VertexHelper& vh) { PopulateMesh(vh, EventSystem::current().screenSize()); }

@@ -2,6 +2,7 @@
 // A screen-space canvas at one pixel per canvas unit on an 800 x 600 screen, and a helper that
 // places widgets on it by centre and size.
 #include "platform/Engine.h"
+#include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -14,7 +15,7 @@ struct UITestScene {
 
   UITestScene() {
     canvas.scaleMode = Canvas::ScaleMode::ConstantPixelSize;
-    EventSystem::current().screenSize = {800, 600};
+    Screen::SetResolution(800, 600, false);
   }
 
   // An object with an image, centred at `center` (pixels from the screen's lower-left corner).
