@@ -62,3 +62,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered without a matching OnDisable
 };
+
+// The inline and template members above need the whole GameObject; including it here lets a
+// component's source include only its own header.
+#include "platform/GameObject.h"
