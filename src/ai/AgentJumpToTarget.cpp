@@ -1,15 +1,12 @@
 #include "ai/AgentJumpToTarget.h"
 
-#include <memory>
-
 #include "ai/ReturnNavmeshInfo.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshPath.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/tween/DOVirtual.h"
-#include "platform/tween/TweenPath.h"
+#include "platform/tween/BodyTweens.h"
 
 namespace {
 constexpr int kPathResolution = 10;  // samples per segment of the arc
@@ -84,17 +81,7 @@ void AgentJumpToTarget::DoJump() {
   if (agent) agent->SetEnabled(false);
   body->SetIsKinematic(true);
   _jumpPath = Path;
-  // The points are read in the parent's space, as a local path tween reads them.
-  auto arc = std::make_shared<TweenPath>(_jumpPath, PathType::CatmullRom, kPathResolution);
-  Ref<Rigidbody> flying = body;
-  Ref<Transform> parent = transform().parent();
-  DOVirtual::Float(0, 1, JumpTime, [arc, flying, parent](float f) {
-    if (!flying) return;
-    Vector3 p = arc->PointAt(f);
-    flying->SetPosition(parent ? parent->TransformPoint(p) : p);
-  })
-      .SetEase(Ease::OutQuad)
-      .SetLink(gameObject())
+  DOLocalPath(*body, _jumpPath, JumpTime, PathType::CatmullRom, kPathResolution)
       .OnComplete([this] { JumpFinished(); });
 }
 
