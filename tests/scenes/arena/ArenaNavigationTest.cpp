@@ -1,5 +1,5 @@
-// The three shipped arenas, each loaded and baked: where the match puts things is on one walkable
-// region, the jail cannot be walked into, and the gap arena needs a jump.
+// The three shipped arenas, each built with its navmesh: where the match puts things is on one
+// walkable region, the jail cannot be walked into, and the gap arena needs a jump.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,9 +7,8 @@
 
 #include "platform/Engine.h"
 #include "platform/navigation/NavMesh.h"
-#include "platform/navigation/NavigationService.h"
-#include "scenes/arena/ArenaGeometry.h"
 #include "scenes/arena/ArenaLoader.h"
+#include "scenes/arena/ArenaSceneBuilder.h"
 
 namespace {
 
@@ -18,10 +17,9 @@ constexpr float kOnMesh = 0.5f;  // units from a placed point to the mesh
 class ShippedArena : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    ArenaLoadResult r = ArenaLoader::Load(GetParam());
-    ASSERT_TRUE(r.ok()) << r.error;
-    arena = *r.arena;
-    ASSERT_TRUE(engine.Service<NavigationService>().Bake(NavGeometry(arena)));
+    ArenaRefs refs = BuildArenaScene(GetParam());
+    ASSERT_TRUE(refs.ok() && refs.navMeshBaked);
+    arena = refs.arena;
   }
 
   static NavMeshPath Path(const Vector3& from, const Vector3& to) {

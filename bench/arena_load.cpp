@@ -1,0 +1,44 @@
+// Cost of bringing up an arena: reading its file, baking its navmesh, and the whole build the
+// arena scene does (file, objects with colliders, navmesh). Target: the whole build in 100 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/navigation/NavigationService.h"
+#include "scenes/arena/ArenaGeometry.h"
+#include "scenes/arena/ArenaLoader.h"
+#include "scenes/arena/ArenaSceneBuilder.h"
+
+namespace {
+
+void BM_ArenaFileLoad(benchmark::State& state) {
+  Engine engine;
+  for (auto _ : state) benchmark::DoNotOptimize(ArenaLoader::Load(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_ArenaFileLoad)->DenseRange(0, kArenaCount - 1)->Unit(benchmark::kMillisecond);
+
+void BM_ArenaNavMeshBake(benchmark::State& state) {
+  Engine engine;
+  const ArenaData arena = *ArenaLoader::Load(static_cast<int>(state.range(0))).arena;
+  const NavMeshGeometry geometry = NavGeometry(arena);
+  auto& navigation = engine.Service<NavigationService>();
+  for (auto _ : state) benchmark::DoNotOptimize(navigation.Bake(geometry));
+}
+BENCHMARK(BM_ArenaNavMeshBake)->DenseRange(0, kArenaCount - 1)->Unit(benchmark::kMillisecond);
+
+// A fresh engine per build, as a scene load starts from an empty arena; its teardown is not timed.
+void BM_ArenaSceneBuild(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = std::make_unique<Engine>();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(BuildArenaScene(static_cast<int>(state.range(0))));
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ArenaSceneBuild)->DenseRange(0, kArenaCount - 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
