@@ -53,7 +53,8 @@ void BM_PathAcrossArena(benchmark::State& state) {
 }
 BENCHMARK(BM_PathAcrossArena)->Unit(benchmark::kMicrosecond);
 
-// Seven characters re-planning every frame, as chasing hunters do.
+// Seven characters re-planning across the whole arena every frame (the worst case of chasing
+// hunters, which re-plan each frame).
 void BM_FrameWithSevenAgents(benchmark::State& state) {
   Engine engine;
   engine.Service<NavigationService>().Bake(ArenaLayout());
@@ -63,8 +64,10 @@ void BM_FrameWithSevenAgents(benchmark::State& state) {
     go.transform().SetPosition({-27.f + 2 * i, 0, -27});
     agents.push_back(&go.AddComponent<NavMeshAgent>());
   }
+  bool there = false;
   for (auto _ : state) {
-    for (NavMeshAgent* agent : agents) agent->SetDestination({27, 0, 27});
+    there = !there;
+    for (NavMeshAgent* agent : agents) agent->SetDestination(there ? Vector3(27, 0, 27) : Vector3(-27, 0, -27));
     engine.Step(1.0 / 60);
   }
 }

@@ -115,3 +115,24 @@ TEST_F(NavTest, PathFromOrToFarOffTheMeshIsInvalid) {
   EXPECT_EQ(path.status(), NavMeshPathStatus::PathInvalid);
   EXPECT_FALSE(NavMesh::CalculatePath({60, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
 }
+
+TEST(NavMeshTriangles, SlopeDecidesWalkableWhicheverWayATriangleFaces) {
+  Engine engine;
+  auto& nav = engine.Service<NavigationService>();
+  const NavMeshTriangle triangles[] = {
+      // A 10 x 10 floor, its two halves wound opposite ways.
+      {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}},
+      {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}},
+      // Slabs of 50 and 40 degrees, 3 units across and 10 long: the limit is 45.
+      {{20, 0, 0}, {20, 0, 10}, {23, 3.575f, 10}},
+      {{20, 0, 0}, {23, 3.575f, 10}, {23, 3.575f, 0}},
+      {{30, 0, 0}, {30, 0, 10}, {33, 2.517f, 10}},
+      {{30, 0, 0}, {33, 2.517f, 10}, {33, 2.517f, 0}},
+  };
+  ASSERT_TRUE(nav.Bake(triangles));
+  NavMeshHit hit;
+  EXPECT_TRUE(NavMesh::SamplePosition({2, 0, 8}, hit, 0.5f, NavMesh::AllAreas));
+  EXPECT_TRUE(NavMesh::SamplePosition({8, 0, 2}, hit, 0.5f, NavMesh::AllAreas));
+  EXPECT_FALSE(NavMesh::SamplePosition({21.5f, 1.79f, 5}, hit, 1.f, NavMesh::AllAreas));
+  EXPECT_TRUE(NavMesh::SamplePosition({31.5f, 1.26f, 5}, hit, 0.5f, NavMesh::AllAreas));
+}
