@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -53,6 +54,12 @@ class Builder {
     parts_.renderers.push_back(Ref<Renderer>(&r));
     if constexpr (std::is_same_v<R, SkinnedMeshRenderer>) parts_.bodyRenderer = &r;
     return t;
+  }
+
+  AudioSource& Audio(Transform& parent, const std::string& name) {
+    auto& source = Part(parent, name, Vec3::zero).gameObject().AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    return source;
   }
 
   struct Arm {
@@ -134,6 +141,8 @@ MonkeyBody BuildMonkeyBody(GameObject& root, const MonkeyBodyOptions& options) {
   parts.rightHandCast = right.cast;
   parts.leftHandTarget = left.target;
   parts.rightHandTarget = right.target;
+  parts.voiceSource = b.Audio(head, "Voice");
+  parts.effectSource = b.Audio(head, "Effects");
   auto& cleanup = root.AddComponent<DestroyHandTargets>();
   cleanup.targets = {&left.target->gameObject(), &right.target->gameObject()};
   return parts;
