@@ -3,7 +3,9 @@
 // The defaults fit the monkeys (radius 0.4, height 1.5). On a 60 x 60 arena the default grid is
 // 300 x 300 columns and bakes in about 40 ms; finer cells follow walls more closely and bake
 // slower (the cost grows with the square of 1 / cellSize). The mesh follows the floor to within
-// one cellHeight (it lies up to that much above it).
+// one cellHeight (it lies up to that much above it). Recast's ledge filter also drops slopes
+// steeper than atan(agentMaxClimb / (2 cellSize)), 45 degrees with the defaults, so a larger
+// agentMaxSlope needs a larger climb or finer cells.
 
 struct NavMeshBuildSettings {
   float agentRadius = 0.4f;    // units: the mesh keeps this far from walls and edges

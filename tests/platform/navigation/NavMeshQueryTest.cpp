@@ -123,16 +123,22 @@ TEST(NavMeshTriangles, SlopeDecidesWalkableWhicheverWayATriangleFaces) {
       // A 10 x 10 floor, its two halves wound opposite ways.
       {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}},
       {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}},
-      // Slabs of 50 and 40 degrees, 3 units across and 10 long: the limit is 45.
-      {{20, 0, 0}, {20, 0, 10}, {23, 3.575f, 10}},
-      {{20, 0, 0}, {23, 3.575f, 10}, {23, 3.575f, 0}},
+      // A 40 degree slab, 3 units across and 10 long.
       {{30, 0, 0}, {30, 0, 10}, {33, 2.517f, 10}},
       {{30, 0, 0}, {33, 2.517f, 10}, {33, 2.517f, 0}},
   };
-  ASSERT_TRUE(nav.Bake(triangles));
-  NavMeshHit hit;
-  EXPECT_TRUE(NavMesh::SamplePosition({2, 0, 8}, hit, 0.5f, NavMesh::AllAreas));
-  EXPECT_TRUE(NavMesh::SamplePosition({8, 0, 2}, hit, 0.5f, NavMesh::AllAreas));
-  EXPECT_FALSE(NavMesh::SamplePosition({21.5f, 1.79f, 5}, hit, 1.f, NavMesh::AllAreas));
-  EXPECT_TRUE(NavMesh::SamplePosition({31.5f, 1.26f, 5}, hit, 0.5f, NavMesh::AllAreas));
+  NavMeshBuildSettings gentle;
+  gentle.agentMaxSlope = 30;
+  struct Case {
+    NavMeshBuildSettings settings;
+    bool slabWalkable;
+  } cases[] = {{{}, true}, {gentle, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings.agentMaxSlope);
+    ASSERT_TRUE(nav.Bake(triangles, c.settings));
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({2, 0, 8}, hit, 0.5f, NavMesh::AllAreas));
+    EXPECT_TRUE(NavMesh::SamplePosition({8, 0, 2}, hit, 0.5f, NavMesh::AllAreas));
+    EXPECT_EQ(NavMesh::SamplePosition({31.5f, 1.26f, 5}, hit, 0.5f, NavMesh::AllAreas), c.slabWalkable);
+  }
 }
