@@ -10,6 +10,7 @@
 // height up or down of the mesh is taken up as a warp (the path to the destination is planned
 // again); a move farther off the mesh (a fall, a jump) puts the agent off the mesh and leaves the
 // object to whoever moves it, until it comes back within that reach.
+// A new bake drops the path; on its next frame the agent takes up its position on the new mesh.
 // Limits: agents do not steer around each other; one area ("Walkable"); a path holds at most
 // 256 polygons.
 #include <cstdint>
@@ -32,7 +33,7 @@ class NavMeshAgent : public Component {
   float acceleration = 8.f;    // units per second squared, speeding up and braking
   float angularSpeed = 360.f;  // degrees per second, turning toward the walking direction
   float stoppingDistance = 0;  // units: the agent stops this far from the end of its path
-  bool autoBraking = true;     // slow down to stop at the end instead of overshooting it
+  bool autoBraking = true;     // ease into the stop; false halts at full speed on the spot
   float radius = 0.4f;         // units, the body around the object (for placement reach)
   float height = 1.5f;         // units, the body above the object's feet
   float baseOffset = 0;        // units from the mesh point up to the object's position
