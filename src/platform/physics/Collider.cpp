@@ -5,13 +5,13 @@
 #include "platform/physics/internal/PhysicsWorld.h"
 
 Collider::~Collider() {
-  if (world_) world_->Leave(*this);
+  if (slot_) world_->Leave(*this);
 }
 
 void Collider::OnEnable() { Engine::Current().Service<PhysicsWorld>().Join(*this); }
 
 void Collider::OnDisable() {
-  if (world_) world_->Leave(*this);
+  if (slot_) world_->Leave(*this);
 }
 
 void Collider::Rebuild() {

@@ -7,13 +7,13 @@
 #include "platform/physics/internal/PhysicsWorld.h"
 
 Rigidbody::~Rigidbody() {
-  if (world_) world_->Leave(*this);
+  if (slot_) world_->Leave(*this);
 }
 
 void Rigidbody::OnEnable() { Engine::Current().Service<PhysicsWorld>().Join(*this); }
 
 void Rigidbody::OnDisable() {
-  if (world_) world_->Leave(*this);
+  if (slot_) world_->Leave(*this);
 }
 
 void Rigidbody::PushSettings() {

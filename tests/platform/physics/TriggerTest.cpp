@@ -98,3 +98,23 @@ TEST_F(PhysicsTest, FallingBodyEntersATriggerOnTheWay) {
   EXPECT_EQ(log.entered, Strings{"ball"});
   EXPECT_LT(ball.transform().position().y, -4.f);  // triggers never hold anything up
 }
+
+TEST_F(PhysicsTest, TriggerRidingABodyMeetsOtherTriggersButNotItsOwnBody) {
+  GameObject& zone = Box("zone", Vector3(5, 0, 0), Vector3(2), 0, true);
+  auto& zoneLog = zone.AddComponent<TriggerLog>();
+  GameObject& runner = Ball("runner", Vec3::zero, 0.4f);
+  Body(runner).SetIsKinematic(true);
+  auto& runnerLog = runner.AddComponent<TriggerLog>();
+  GameObject& reach = GameObject::Create("reach");  // under the body before its collider joins
+  reach.transform().SetParent(&runner.transform());
+  reach.AddComponent<SphereCollider>(0.6f).SetIsTrigger(true);  // overlaps its own body
+  auto& reachLog = reach.AddComponent<TriggerLog>();
+  Steps(3);
+  EXPECT_TRUE(runnerLog.entered.empty());
+  EXPECT_TRUE(reachLog.entered.empty());
+  runner.transform().SetPosition(Vector3(5, 0, 0));
+  Steps(3);
+  EXPECT_EQ(zoneLog.entered, (Strings{"runner", "reach"}));
+  EXPECT_EQ(reachLog.entered, Strings{"zone"});
+  EXPECT_EQ(reach.GetComponent<Collider>()->attachedRigidbody(), runner.GetComponent<Rigidbody>());
+}

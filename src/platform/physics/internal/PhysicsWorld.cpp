@@ -34,6 +34,14 @@ void SendToAll(GameObject& go, Collider& other) {
 
 bool HasBehaviour(const Collider& c) { return c.gameObject().GetComponent<Behaviour>() != nullptr; }
 
+// A trigger touching another collider reports when one of them is on a body, or both objects
+// have behaviours; never between two parts of the same body (a character's own reach trigger).
+bool ReportsTrigger(const ColliderSlot& a, const ColliderSlot& b) {
+  if (!a.collider->isTrigger() && !b.collider->isTrigger()) return false;
+  if (a.body || b.body) return a.body != b.body;
+  return HasBehaviour(*a.collider) && HasBehaviour(*b.collider);
+}
+
 bool Passes(const ColliderSlot* s, int mask, bool triggers) {
   return s && LayerMask(mask).Contains(s->collider->gameObject().layer) &&
          (triggers || !s->collider->isTrigger());
@@ -299,13 +307,10 @@ void PhysicsWorld::DeliverTriggers() {
     for (int p = 0; p < m->getNumContacts(); ++p) {
       const btManifoldPoint& pt = m->getContactPoint(p);
       if (pt.getDistance() >= 0) continue;
+      // Points of one manifold may belong to different children of a compound.
       ColliderSlot* a = Resolve(m->getBody0(), pt.m_index0);
       ColliderSlot* b = Resolve(m->getBody1(), pt.m_index1);
-      if (!a || !b || a == b) break;
-      if (!a->collider->isTrigger() && !b->collider->isTrigger()) break;
-      if (!a->body && !b->body && !(HasBehaviour(*a->collider) && HasBehaviour(*b->collider))) break;
-      current.insert(std::minmax(a->order, b->order));
-      break;
+      if (a && b && ReportsTrigger(*a, *b)) current.insert(std::minmax(a->order, b->order));
     }
   }
   std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
