@@ -4,11 +4,18 @@
 // layer, so both the navigation agents and the ground probe find them.
 #include <gtest/gtest.h>
 
+#include "ai/AI_Manager.h"
+#include "ai/ChaseState.h"
+#include "ai/IdleState.h"
+#include "ai/SearchState.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 inline constexpr Vector3 kNearFloorCentre{0, -0.5f, 0};
 inline constexpr Vector3 kFarFloorCentre{14, -0.5f, 0};
@@ -32,6 +39,49 @@ class AiWorld : public ::testing::Test {
       floor.AddComponent<BoxCollider>(kFloorSize);
     }
     ASSERT_TRUE(engine.Service<NavigationService>().Bake(geometry));
+  }
+
+  // A hunter with the idle, chase and search states, active, on the near floor.
+  AI_Manager& MakeHunter(const Vector3& at, float waitTime = 1, float coolDownTime = 2) {
+    ConstructionBatch batch;
+    GameObject& go = GameObject::Create("hunter0");
+    go.layer = Layer::Hunter;
+    go.transform().SetPosition(at);
+    go.AddComponent<SphereCollider>(0.4f, Vector3(0, 0.5f, 0));
+    auto& ai = go.AddComponent<AI_Manager>();
+    ai.isChaser = true;
+    ai.agent = go.AddComponent<NavMeshAgent>();
+    ai.rb = go.AddComponent<Rigidbody>();
+    ai.rb->SetIsKinematic(true);
+    ai.groundCheckOffset = {0, 0.1f, 0};
+    ai.groundLayer = 1 << Layer::Ground;
+    ai.characterDetectionLayer = 1 << Layer::Runner;
+    ai.detectionRadius = 5;
+    ai.timeIntervalSfx = 3;
+    ai.ai_isActive = true;
+    auto& idle = go.AddComponent<IdleState>();
+    idle.manager = ai;
+    idle.waitTime = waitTime;
+    auto& chase = go.AddComponent<ChaseState>();
+    chase.manager = ai;
+    chase.coolDownTime = coolDownTime;
+    auto& search = go.AddComponent<SearchState>();
+    search.manager = ai;
+    search.wanderRadius = 4;
+    search.wanderTime = 3;
+    ai.idleState = idle;
+    ai.chaseState = chase;
+    ai.searchState = search;
+    return ai;
+  }
+
+  // Something a hunter detects: a runner-layer body with no behaviour of its own.
+  GameObject& MakeRunnerBody(const char* name, const Vector3& at) {
+    GameObject& go = GameObject::Create(name);
+    go.layer = Layer::Runner;
+    go.transform().SetPosition(at);
+    go.AddComponent<SphereCollider>(0.4f, Vector3(0, 0.5f, 0));
+    return go;
   }
 
   Engine engine;

@@ -1,0 +1,106 @@
+#include "ai/AI_Manager.h"
+
+#include "ai/IdleState.h"
+#include "match/MatchTrace.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace {
+constexpr float kGroundCheckInterval = 0.25f;  // seconds between ground probes
+constexpr float kGroundCheckRadius = 0.25f;    // units
+constexpr float kJailTime = 5.f;               // seconds of game time
+}  // namespace
+
+AI_Manager::AI_Manager() { RegisterInvokable("GroundCheck", [this] { GroundCheck(); }); }
+
+void AI_Manager::Start() {
+  InvokeRepeating("GroundCheck", kGroundCheckInterval, kGroundCheckInterval);
+  if (!currentState && idleState) {
+    currentState = Ref<State>(idleState.get());
+    currentState->EnterState();
+  }
+  remainingTime = timeIntervalSfx;
+}
+
+void AI_Manager::Update() {
+  ScreamEffect();
+  if (ai_isActive)
+    RunStateMachine();
+  else if (idleState && currentState.get() != idleState.get())
+    ChangeState(*idleState);
+}
+
+void AI_Manager::ChangeState(State& state) {
+  State* previous = currentState.get();
+  MatchTrace::Emit("ai", {{"who", gameObject().name},
+                          {"from", std::string(previous ? previous->traceName() : "none")},
+                          {"to", std::string(state.traceName())}});
+  if (previous) previous->ExitState();
+  currentState = &state;
+  state.EnterState();
+}
+
+void AI_Manager::RunStateMachine() {
+  if (State* state = currentState.get()) state->RunsCurrntState();
+}
+
+void AI_Manager::GroundCheck() {
+  Vector3 centre = transform().position() + groundCheckOffset;
+  isGrounded = Physics::CheckSphere(centre, kGroundCheckRadius, groundLayer,
+                                    QueryTriggerInteraction::Ignore);
+  if (rb) rb->SetIsKinematic(isGrounded);
+}
+
+void AI_Manager::ScreamEffect() {
+  remainingTime -= Time::deltaTime();
+  if (remainingTime > 0) return;
+  const auto& clip = toggleScream ? monkeyScream1 : monkeyScream2;
+  remainingTime = timeIntervalSfx;
+  if (MonkeyEffects && clip) MonkeyEffects->PlayOneShot(clip);
+  toggleScream = !toggleScream;
+}
+
+void AI_Manager::DetectEnemy() {
+  Vector3 here = transform().position();
+  std::vector<Collider*> found = Physics::OverlapSphere(here, detectionRadius, characterDetectionLayer);
+  targetInRadius.assign(found.begin(), found.end());
+  if (found.empty()) {
+    EnemyDetected = false;
+    return;
+  }
+  // Strictly nearer replaces: on a tie the one the overlap listed first wins.
+  Collider* nearest = found.front();
+  float best = Vec3::Distance(here, nearest->transform().position());
+  for (Collider* c : found) {
+    float d = Vec3::Distance(here, c->transform().position());
+    if (d < best) {
+      best = d;
+      nearest = c;
+    }
+  }
+  EnemyDetected = true;
+  currentEnemy = nearest->transform();
+}
+
+void AI_Manager::Caught() {
+  if (isChaser) return;
+  if (sfxSource && CaughtEffect) sfxSource->PlayOneShot(CaughtEffect);
+  if (poofParticle) {
+    poofParticle->transform().SetPosition(transform().position());
+    poofParticle->Play();
+  }
+  if (agent) agent->SetEnabled(false);
+  StartCoroutine(ResetAfterTime());
+}
+
+Routine AI_Manager::ResetAfterTime() {
+  co_await WaitForSeconds(kJailTime);
+  if (agent) agent->SetEnabled(true);
+}
