@@ -13,7 +13,10 @@ class ScriptedInput final : public InputSource {
   void SetAxis(std::string_view axis, float value, AxisKind kind = AxisKind::Digital);
   void SetKey(KeyCode key, bool held);
   void Tap(KeyCode key);
-  void SetPointer(const Vector2& position) { pointer_ = position, hasPointer_ = true; }
+  void SetPointer(const Vector2& position) {
+    pointer_ = position;
+    hasPointer_ = true;
+  }
   void ClearPointer() { hasPointer_ = false; }
   void Clear();
 
