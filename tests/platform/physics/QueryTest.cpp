@@ -69,6 +69,7 @@ TEST_F(PhysicsTest, RayHitsTheNearestColliderOnItsMask) {
 
 TEST_F(PhysicsTest, RayFromInsideAColliderSkipsIt) {
   Box("around", Vec3::zero, Vector3(2));
+  Ball("aroundToo", Vector3(0, 0, 0.5f), 1.2f);
   Box("ahead", Vector3(0, 0, 5), Vector3(1));
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Vec3::zero, Vec3::forward, hit));
