@@ -1,0 +1,147 @@
+#include "scenes/templates/AiTemplates.h"
+
+#include "ai/AI_Manager.h"
+#include "ai/ChaseState.h"
+#include "ai/FleeState.h"
+#include "ai/IdleState.h"
+#include "ai/SearchState.h"
+#include "platform/GameObject.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
+#include "player/HandPlacement.h"
+#include "scenes/templates/MonkeyBody.h"
+
+namespace {
+
+// What tells a runner from a hunter. Hunters are a little faster and see a long way, but wait
+// and give up soon, so runners slip away often enough to deliver.
+struct AiTuning {
+  const char* name;
+  bool isChaser;
+  int layer;
+  MonkeyBodyOptions look;
+  float speed;             // units per second
+  float detectionRadius;   // units
+  float timeIntervalSfx;   // seconds between screams
+  float waitTime;          // hunters: seconds of each idle phase
+  float coolDownTime;      // hunters: seconds out of reach before giving up
+  float wanderTime;        // seconds before a new wander destination
+  float wanderRadius;      // units
+};
+
+AiTuning RunnerTuning() {
+  return {"RunnerAI", false, Layer::Runner, MonkeyBodyOptions::Monkey(),
+          /*speed=*/4.6f, /*detectionRadius=*/0, /*timeIntervalSfx=*/7,
+          /*waitTime=*/0, /*coolDownTime=*/0, /*wanderTime=*/3, /*wanderRadius=*/10};
+}
+
+AiTuning HunterTuning() {
+  return {"HunterAI", true, Layer::Hunter, MonkeyBodyOptions::Gorilla(),
+          /*speed=*/4.9f, /*detectionRadius=*/9, /*timeIntervalSfx=*/9,
+          /*waitTime=*/1.5f, /*coolDownTime=*/2.5f, /*wanderTime=*/5, /*wanderRadius=*/14};
+}
+
+constexpr float kCapsuleRadius = 0.35f;  // units
+constexpr float kCapsuleHeight = 1.5f;   // units, feet to crown
+constexpr float kGroundProbeLift = 0.1f;  // units above the feet
+constexpr float kHandCastLength = 1.2f;   // units
+constexpr float kMaxArmDistance = 0.9f;   // units
+
+Ref<ParticleSystem> AddPoof(GameObject& root) {
+  GameObject& poof = GameObject::Create("Poof");
+  poof.transform().SetParent(&root.transform(), false);
+  auto& particles = poof.AddComponent<ParticleSystem>();
+  particles.playOnAwake = false;
+  particles.burst.count = 30;
+  particles.burst.speed = 4;
+  particles.burst.lifetime = 0.8f;
+  particles.burst.size = 0.35f;
+  particles.burst.color = Color(0.95f, 0.95f, 0.9f, 0.9f);
+  return particles;
+}
+
+void AddHands(GameObject& root, AI_Manager& ai, const MonkeyBody& body) {
+  auto& hands = root.AddComponent<HandPlacement>();
+  hands.isAI = true;
+  hands.ai_manager = ai;
+  hands.rightHandCast = body.rightHandCast;
+  hands.leftHandCast = body.leftHandCast;
+  hands.Target_r = body.rightHandTarget;
+  hands.Target_l = body.leftHandTarget;
+  hands.castLength = kHandCastLength;
+  hands.MaxArmDistance = kMaxArmDistance;
+  hands.wallLayer = LayerMask::GetMask("Ground", "Wall");
+}
+
+// The agent, its body, its states and everything but the role's own trigger.
+AI_Manager& BuildAi(GameObject& root, const AiTuning& t) {
+  root.layer = t.layer;
+  MonkeyBody body = BuildMonkeyBody(root, t.look);
+  float scale = t.look.scale;
+  root.AddComponent<CapsuleCollider>(kCapsuleRadius * scale, kCapsuleHeight * scale,
+                                     Vector3(0, kCapsuleHeight * scale / 2, 0));
+  auto& agent = root.AddComponent<NavMeshAgent>();
+  agent.speed = t.speed;
+  agent.acceleration = 12;
+  agent.angularSpeed = 540;
+  agent.radius = kCapsuleRadius * scale;
+  agent.height = kCapsuleHeight * scale;
+  auto& rb = root.AddComponent<Rigidbody>();
+  rb.SetIsKinematic(true);  // until the first ground probe says otherwise
+  rb.SetFreezeRotation(true);
+
+  auto& ai = root.AddComponent<AI_Manager>();
+  ai.isChaser = t.isChaser;
+  ai.agent = agent;
+  ai.groundCheckOffset = {0, kGroundProbeLift, 0};
+  ai.groundLayer = LayerMask::GetMask("Ground");
+  ai.rb = rb;
+  ai.MonkeyEffects = body.voiceSource;
+  ai.sfxSource = body.effectSource;
+  ai.monkeyScream1 = AudioClip::Create("MonkeyScream1", 0.6f, "scream_a");
+  ai.monkeyScream2 = AudioClip::Create("MonkeyScream2", 0.7f, "scream_b");
+  ai.punchEffect = AudioClip::Create("Punch", 0.15f, "punch");
+  ai.CaughtEffect = AudioClip::Create("Caught", 0.5f, "caught");
+  ai.characterDetectionLayer = LayerMask::GetMask("Runner");
+  ai.detectionRadius = t.detectionRadius;
+  ai.poofParticle = AddPoof(root);
+  ai.timeIntervalSfx = t.timeIntervalSfx;
+  ai.highLight = body.outline;
+  ai.ai_isActive = false;
+
+  auto& idle = root.AddComponent<IdleState>();
+  idle.manager = ai;
+  idle.waitTime = t.waitTime;
+  auto& flee = root.AddComponent<FleeState>();
+  flee.manager = ai;
+  flee.wanderTime = t.wanderTime;
+  flee.wanderRadius = t.wanderRadius;
+  auto& chase = root.AddComponent<ChaseState>();
+  chase.manager = ai;
+  chase.coolDownTime = t.coolDownTime;
+  auto& search = root.AddComponent<SearchState>();
+  search.manager = ai;
+  search.wanderTime = t.wanderTime;
+  search.wanderRadius = t.wanderRadius;
+  ai.idleState = idle;
+  ai.fleeState = flee;
+  ai.chaseState = chase;
+  ai.searchState = search;
+
+  AddHands(root, ai, body);
+  return ai;
+}
+
+}  // namespace
+
+Prefab RunnerAITemplate() {
+  return Prefab("RunnerAI", [](GameObject& root) { BuildAi(root, RunnerTuning()); });
+}
+
+Prefab HunterAITemplate() {
+  return Prefab("HunterAI", [](GameObject& root) { BuildAi(root, HunterTuning()); });
+}
