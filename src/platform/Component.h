@@ -18,7 +18,8 @@ class Component : public Object {
   std::string_view tag() const;
   bool CompareTag(std::string_view t) const { return tag() == t; }
 
-  // Behaviours can be switched off; other components are always enabled.
+  // Components that can be switched off (behaviours, colliders, agents) use these; a plain
+  // component stays enabled.
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
   // Enabled, and its object active in the hierarchy.

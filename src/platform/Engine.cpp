@@ -407,6 +407,13 @@ void Engine::ForEachActiveBehaviour(const std::function<void(Component&)>& fn) {
   }
 }
 
+void Engine::SendTriggerEnter(GameObject& go, Collider& other) {
+  // A handler may add or destroy components; walk a snapshot.
+  std::vector<std::shared_ptr<Component>> snapshot = go.components_;
+  for (auto& c : snapshot)
+    if (!c->IsDestroyed()) c->OnTriggerEnter(other);
+}
+
 void Engine::SetApplicationPause(bool paused) {
   ForEachActiveBehaviour([paused](Component& c) { c.OnApplicationPause(paused); });
 }

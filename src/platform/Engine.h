@@ -74,6 +74,9 @@ class Engine {
   // Every live object, in creation order (children included).
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
 
+  // Trigger contacts, from the physics step: OnTriggerEnter(other) on every component of `go`.
+  void SendTriggerEnter(GameObject& go, Collider& other);
+
   // Application state changes, delivered to every active behaviour.
   void SetApplicationPause(bool paused);
   void SetApplicationFocus(bool focused);

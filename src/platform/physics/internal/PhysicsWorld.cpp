@@ -20,17 +20,7 @@ constexpr int kKinematicMask = kDynamic | kTrigger;
 
 Pose PoseOf(const Transform& t) { return {t.position(), t.rotation()}; }
 
-// Component::OnTriggerEnter is protected; naming it through a derived class is how a member
-// pointer to it may be formed outside the engine.
-struct TriggerMessage : Component {
-  static void Send(Component& to, Collider& other) { (to.*&TriggerMessage::OnTriggerEnter)(other); }
-};
-
-void SendToAll(GameObject& go, Collider& other) {
-  std::vector<std::shared_ptr<Component>> snapshot = go.components();
-  for (auto& c : snapshot)
-    if (!c->IsDestroyed()) TriggerMessage::Send(*c, other);
-}
+void SendToAll(GameObject& go, Collider& other) { Engine::Current().SendTriggerEnter(go, other); }
 
 bool HasBehaviour(const Collider& c) { return c.gameObject().GetComponent<Behaviour>() != nullptr; }
 
