@@ -5,6 +5,8 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/limbs/LimbReach.h"
+#include "platform/outline/Outline.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -67,17 +69,19 @@ class Builder {
     Transform* hand;
     Transform* cast;
     Transform* target;
+    LimbReach* rig;
   };
 
   // side: -1 left, +1 right.
   Arm BuildArm(Transform& body, Transform& root, float side, const std::string& prefix) {
-    Transform& shoulder = Part(body, prefix + "Shoulder", {0.32f * side, 1.05f, 0});
-    Shape(shoulder, prefix + "UpperArm", {0.06f * side, -0.18f, 0.02f}, MeshKind::Capsule,
-          {0.14f, 0.4f, 0.14f});
-    Transform& elbow = Part(shoulder, prefix + "Elbow", {0.12f * side, -0.35f, 0.05f});
-    Shape(elbow, prefix + "LowerArm", {0.02f * side, -0.18f, 0.02f}, MeshKind::Capsule,
-          {0.12f, 0.38f, 0.12f});
-    Transform& hand = Shape(elbow, prefix + "Hand", {0.04f * side, -0.35f, 0.05f},
+    Transform& shoulder = Part(body, prefix + "Shoulder", {0.32f * side, 0.95f, 0});
+    // Long arms, as a monkey's: from the shoulder the hands reach the ground in front of the feet.
+    Shape(shoulder, prefix + "UpperArm", {0.06f * side, -0.24f, 0.05f}, MeshKind::Capsule,
+          {0.14f, 0.52f, 0.14f});
+    Transform& elbow = Part(shoulder, prefix + "Elbow", {0.12f * side, -0.48f, 0.1f});
+    Shape(elbow, prefix + "LowerArm", {0.02f * side, -0.24f, 0.05f}, MeshKind::Capsule,
+          {0.12f, 0.5f, 0.12f});
+    Transform& hand = Shape(elbow, prefix + "Hand", {0.04f * side, -0.48f, 0.1f},
                             MeshKind::Sphere, Vector3(0.16f), true);
     // Casts from chest height, forward and down, so on the ground a ray finds the floor in front
     // and against a wall it finds the wall.
@@ -85,7 +89,12 @@ class Builder {
     cast.SetLocalRotation(Quat::Euler(35, 0, 0));
     GameObject& target = GameObject::Create(prefix + "HandTarget");
     target.transform().SetPosition(root.TransformPoint({0.35f * side, 0.05f, 0.35f}));
-    return {&shoulder, &hand, &cast, &target.transform()};
+    auto& rig = shoulder.gameObject().AddComponent<LimbReach>();
+    rig.shoulder = shoulder;
+    rig.elbow = elbow;
+    rig.hand = hand;
+    rig.target = target.transform();
+    return {&shoulder, &hand, &cast, &target.transform(), &rig};
   }
 
  private:
@@ -141,6 +150,12 @@ MonkeyBody BuildMonkeyBody(GameObject& root, const MonkeyBodyOptions& options) {
   parts.rightHandCast = right.cast;
   parts.leftHandTarget = left.target;
   parts.rightHandTarget = right.target;
+  parts.leftArm = left.rig;
+  parts.rightArm = right.rig;
+  auto& outline = root.AddComponent<Outline>();
+  outline.outlineColor = {1, 0.85f, 0.2f};
+  outline.SetEnabled(false);
+  parts.outline = outline;
   parts.voiceSource = b.Audio(head, "Voice");
   parts.effectSource = b.Audio(head, "Effects");
   auto& cleanup = root.AddComponent<DestroyHandTargets>();

@@ -1,6 +1,6 @@
 #pragma once
 // The monkey's body, shared by the player's and the AI's templates: a body, a head, a tail and two
-// arms, each arm a shoulder-elbow-hand chain that reaches for a hand target, plus a ray origin per
+// arms, each arm a shoulder-elbow-hand chain whose LimbReach rig reaches for a hand target, plus a ray origin per
 // hand for HandPlacement. The root's pivot is at the feet; the monkey stands about 1.6 units tall
 // at scale 1 and faces +Z.
 //
@@ -15,6 +15,7 @@
 
 class AudioSource;
 class GameObject;
+class LimbReach;
 class Renderer;
 class SkinnedMeshRenderer;
 class Outline;
@@ -41,6 +42,7 @@ struct MonkeyBody {
   Ref<Transform> leftHand, rightHand;              // the ends of the arm chains
   Ref<Transform> leftHandCast, rightHandCast;      // ray origins, pointing forward and down
   Ref<Transform> leftHandTarget, rightHandTarget;  // world-space targets the arms reach for
+  Ref<LimbReach> leftArm, rightArm;                // the rigs that bend the arms toward them
   Ref<SkinnedMeshRenderer> bodyRenderer;  // the skin material instance (texture under "_BaseMap")
   std::vector<Ref<Renderer>> renderers;    // every renderer of the monkey
   Ref<Outline> outline;                            // off until the match switches it on
