@@ -68,7 +68,8 @@ rcConfig MakeConfig(const NavMeshGeometry& g, const NavMeshBuildSettings& s) {
   return c;
 }
 
-// Walkable by slope, whichever way the triangle faces.
+// Walkable when given as walkable and flat enough, whichever way the triangle faces. Geometry
+// filled in by hand without flags counts as walkable.
 std::vector<unsigned char> TriangleAreas(const NavMeshGeometry& g, float maxSlope) {
   const float minUp = std::cos(maxSlope * Mathf::Deg2Rad);
   std::vector<unsigned char> areas(g.indices.size() / 3, RC_NULL_AREA);
@@ -76,7 +77,8 @@ std::vector<unsigned char> TriangleAreas(const NavMeshGeometry& g, float maxSlop
     const Vector3& a = g.vertices[g.indices[3 * t]];
     Vector3 n = glm::cross(g.vertices[g.indices[3 * t + 1]] - a, g.vertices[g.indices[3 * t + 2]] - a);
     float len = glm::length(n);
-    if (len > 1e-12f && std::abs(n.y) / len >= minUp) areas[t] = RC_WALKABLE_AREA;
+    bool allowed = t >= g.walkable.size() || g.walkable[t];
+    if (allowed && len > 1e-12f && std::abs(n.y) / len >= minUp) areas[t] = RC_WALKABLE_AREA;
   }
   return areas;
 }

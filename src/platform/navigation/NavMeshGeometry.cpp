@@ -1,16 +1,18 @@
 #include "platform/navigation/NavMeshGeometry.h"
 
-void NavMeshGeometry::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c) {
+void NavMeshGeometry::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, bool canWalk) {
   int first = static_cast<int>(vertices.size());
   vertices.insert(vertices.end(), {a, b, c});
   indices.insert(indices.end(), {first, first + 1, first + 2});
+  walkable.push_back(canWalk);
 }
 
-void NavMeshGeometry::AddTriangles(std::span<const NavMeshTriangle> triangles) {
-  for (const NavMeshTriangle& t : triangles) AddTriangle(t.a, t.b, t.c);
+void NavMeshGeometry::AddTriangles(std::span<const NavMeshTriangle> triangles, bool canWalk) {
+  for (const NavMeshTriangle& t : triangles) AddTriangle(t.a, t.b, t.c, canWalk);
 }
 
-void NavMeshGeometry::AddBox(const Vector3& center, const Vector3& size, const Quaternion& rotation) {
+void NavMeshGeometry::AddBox(const Vector3& center, const Vector3& size, const Quaternion& rotation,
+                             bool canWalk) {
   int first = static_cast<int>(vertices.size());
   Vector3 half = size * 0.5f;
   for (int i = 0; i < 8; ++i) {  // bit 0: +x, bit 1: +y, bit 2: +z
@@ -23,4 +25,5 @@ void NavMeshGeometry::AddBox(const Vector3& center, const Vector3& size, const Q
   for (const auto& f : kFaces)
     indices.insert(indices.end(), {first + f[0], first + f[1], first + f[2],
                                    first + f[0], first + f[2], first + f[3]});
+  walkable.insert(walkable.end(), 12, canWalk);
 }

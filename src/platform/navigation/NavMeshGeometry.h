@@ -1,8 +1,9 @@
 #pragma once
 // Input of a navmesh bake: world-space triangles, walkable or not.
-// Whether a triangle can become walkable is decided by its slope alone (the bake's maxSlope);
-// winding does not matter, so a ramp may be given in either order. Steeper triangles are still
-// solid: they block walking and cut the mesh around them. Units are world units.
+// A triangle given as walkable becomes walkable when its slope allows (the bake's maxSlope);
+// winding does not matter, so a ramp may be given in either order. Steeper triangles, and those
+// given as not walkable (the tops of obstacles no one should be sent to), are still solid: they
+// block walking and cut the mesh around them. Units are world units.
 #include <span>
 #include <vector>
 
@@ -15,13 +16,15 @@ struct NavMeshTriangle {
 class NavMeshGeometry {
  public:
   std::vector<Vector3> vertices;
-  std::vector<int> indices;  // three per triangle, into vertices
+  std::vector<int> indices;    // three per triangle, into vertices
+  std::vector<bool> walkable;  // one per triangle
 
-  void AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c);
-  void AddTriangles(std::span<const NavMeshTriangle> triangles);
+  void AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, bool canWalk = true);
+  void AddTriangles(std::span<const NavMeshTriangle> triangles, bool canWalk = true);
   // A solid box: `size` is the full extent along its own axes, turned by `rotation` about its
   // centre. A tilted box makes a ramp.
-  void AddBox(const Vector3& center, const Vector3& size, const Quaternion& rotation = Quat::identity);
+  void AddBox(const Vector3& center, const Vector3& size, const Quaternion& rotation = Quat::identity,
+              bool canWalk = true);
 
   int triangleCount() const { return static_cast<int>(indices.size() / 3); }
 };

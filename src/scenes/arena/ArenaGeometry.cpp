@@ -48,14 +48,17 @@ NavMeshGeometry NavGeometry(const ArenaData& arena) {
   NavMeshGeometry out;
   for (const GeometryPiece& piece : SolidPieces(arena)) {
     const Quaternion rotation = Quat::Euler(piece.rotation);
+    // Only ground is walked on: the tops of walls, obstacles and the jail stay off the mesh, so
+    // no agent is sent to an island it cannot reach.
+    const bool canWalk = piece.surface == SurfaceKind::Ground;
     if (piece.shape == ShapeKind::Box) {
-      out.AddBox(piece.position, piece.size, rotation);
+      out.AddBox(piece.position, piece.size, rotation, canWalk);
       continue;
     }
     LocalMesh mesh = WedgeMesh(piece.size);
     auto world = [&](int index) { return piece.position + rotation * mesh.vertices[static_cast<size_t>(index)]; };
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-      out.AddTriangle(world(mesh.indices[i]), world(mesh.indices[i + 1]), world(mesh.indices[i + 2]));
+      out.AddTriangle(world(mesh.indices[i]), world(mesh.indices[i + 1]), world(mesh.indices[i + 2]), canWalk);
   }
   return out;
 }

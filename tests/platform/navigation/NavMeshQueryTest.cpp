@@ -142,3 +142,19 @@ TEST(NavMeshTriangles, SlopeDecidesWalkableWhicheverWayATriangleFaces) {
     EXPECT_EQ(NavMesh::SamplePosition({31.5f, 1.26f, 5}, hit, 0.5f, NavMesh::AllAreas), c.slabWalkable);
   }
 }
+
+TEST(NavMeshTriangles, ABoxGivenAsNotWalkableBlocksButHasNoMeshOnTop) {
+  Engine engine;
+  auto& nav = engine.Service<NavigationService>();
+  NavMeshGeometry g;
+  g.AddBox({0, -0.5f, 0}, {20, 1, 20});
+  g.AddBox({0, 0.5f, 0}, {4, 1, 4}, Quat::identity, false);
+  ASSERT_TRUE(nav.Bake(g, {}));
+  NavMeshHit hit;
+  EXPECT_TRUE(NavMesh::SamplePosition({6, 0, 6}, hit, 0.3f, NavMesh::AllAreas));
+  EXPECT_FALSE(NavMesh::SamplePosition({0, 1, 0}, hit, 0.3f, NavMesh::AllAreas));
+  NavMeshPath path;
+  NavMesh::CalculatePath({-6, 0, 0}, {6, 0, 0}, NavMesh::AllAreas, path);
+  EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+  EXPECT_GT(path.corners().size(), 2u);  // goes around the box, not over it
+}
