@@ -1,0 +1,20 @@
+#include "menus/CharacterSelection.h"
+
+#include "menus/MusicController.h"
+#include "menus/PrefKeys.h"
+#include "menus/MenuHelpers.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
+
+void CharacterSelection::SelectCharacter(int id) {
+  MusicController::Click();
+  PlayerPrefs::SetInt(PrefKeys::Character, id);
+  LoadSelectedScene("Customizations");
+}
+
+void CharacterSelection::BackToMainMenu() {
+  MusicController::Click();
+  SceneManager::LoadSceneAsync("MainMenu");
+}
+
+void CharacterSelection::LoadSelectedScene(std::string_view sceneName) { ShowLoadingAndLoad(LoadingPanel, sceneName); }

@@ -1,0 +1,40 @@
+#pragma once
+// One category panel of the shop. On its first frame (the panel's first showing) it copies the
+// item button template once per configured item into parentObj, in id order, marks owned items,
+// and hands the buttons to the controller, each calling the controller's Select… of this
+// category with its id. When the panel is hidden the preview of its category goes back to the
+// equipped item. Item 0 of every category is always owned.
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Prefab.h"
+#include "platform/Ref.h"
+#include "platform/Transform.h"
+#include "platform/ui/Sprite.h"
+
+class CharacterCustomizations;
+
+class ItemSelection : public Behaviour {
+ public:
+  enum class ItemType { Skin = 0, Outfit = 1, Glasses = 2, Hat = 3 };
+
+  struct ItemDetails {
+    int id = 0;
+    SpritePtr img;
+    int price = 0;
+    bool isUnlocked = false;  // shown owned on its button even without a stored flag
+  };
+
+  ItemType itemType = ItemType::Skin;
+  Prefab itemObj;            // its root carries an Item
+  std::string itemName;      // the category key: "Skin", "Outfit", "Glasses" or "Hat"
+  Ref<Transform> parentObj;  // the buttons' container
+  std::vector<ItemDetails> itemDetials;
+  int equipedItem = 0;
+  Ref<CharacterCustomizations> customizationController;
+
+ protected:
+  void Start() override;
+  void OnDisable() override;
+};

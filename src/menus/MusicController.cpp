@@ -1,0 +1,32 @@
+#include "menus/MusicController.h"
+
+#include "menus/PrefKeys.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+
+Ref<MusicController> MusicController::instance;
+
+void MusicController::Awake() {
+  Object::DontDestroyOnLoad(gameObject());
+  if (!instance) instance = this;
+  // "Sound" absent means a first run: both volumes start full.
+  if (!PlayerPrefs::HasKey(PrefKeys::Sound)) {
+    PlayerPrefs::SetFloat(PrefKeys::Sound, 1.f);
+    PlayerPrefs::SetFloat(PrefKeys::Music, 1.f);
+  }
+  SetMusicLevel(PlayerPrefs::GetFloat(PrefKeys::Music));
+  AudioListener::SetVolume(PlayerPrefs::GetFloat(PrefKeys::Sound));
+}
+
+void MusicController::PlayClickSound() {
+  if (EffectSource && clickSfx) EffectSource->PlayOneShot(clickSfx);
+}
+
+void MusicController::SetMusicLevel(float val) {
+  if (BGMusic) BGMusic->SetVolume(val);
+}
+
+void MusicController::Click() {
+  if (instance) instance->PlayClickSound();
+}
