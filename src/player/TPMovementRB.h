@@ -26,8 +26,6 @@ class Rigidbody;
 
 class TPMovementRB : public Behaviour, public ICatchAble {
  public:
-  TPMovementRB();
-
   bool isChaser = false;  // the hunter's monkey: cannot be caught
   Ref<AudioSource> soundSource;   // screams
   Ref<AudioSource> effectSource;  // jump sound, right-hand punch
