@@ -1,16 +1,19 @@
 #include "ai/AI_Manager.h"
 
 #include "ai/IdleState.h"
+#include "match/GameController.h"
 #include "match/MatchTrace.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/outline/Outline.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
+#include "player/TPMovementRB.h"
 
 namespace {
 constexpr float kGroundCheckInterval = 0.25f;  // seconds between ground probes
@@ -22,6 +25,10 @@ AI_Manager::AI_Manager() { RegisterInvokable("GroundCheck", [this] { GroundCheck
 
 void AI_Manager::Start() {
   InvokeRepeating("GroundCheck", kGroundCheckInterval, kGroundCheckInterval);
+  // A hunter player sees the AI runners outlined.
+  GameController* game = GameController::instance.get();
+  if (game && game->player && game->player->isChaser && !isChaser && highLight)
+    highLight->SetEnabled(true);
   if (!currentState && idleState) {
     currentState = Ref<State>(idleState.get());
     currentState->EnterState();
@@ -96,11 +103,22 @@ void AI_Manager::Caught() {
     poofParticle->transform().SetPosition(transform().position());
     poofParticle->Play();
   }
+  GameController* game = GameController::instance.get();
+  if (game) game->AddtoHunterScore();
   if (agent) agent->SetEnabled(false);
+  if (game && game->jailPoint)
+    transform().SetPositionAndRotation(game->jailPoint->position(), Quat::identity);
   StartCoroutine(ResetAfterTime());
 }
 
 Routine AI_Manager::ResetAfterTime() {
   co_await WaitForSeconds(kJailTime);
+  GameController* game = GameController::instance.get();
+  if (game && game->ResetPosition && !game->ResetPosition->empty()) {
+    const auto& points = *game->ResetPosition;
+    int index = Random::Range(0, static_cast<int>(points.size()));
+    const Ref<Transform>& point = points[static_cast<size_t>(index)];
+    if (point) transform().SetPosition(point->position());
+  }
   if (agent) agent->SetEnabled(true);
 }

@@ -5,12 +5,15 @@
 #include "ai/FleeState.h"
 #include "ai/IdleState.h"
 #include "ai/SearchState.h"
+#include "match/CharacterTrigger.h"
+#include "match/PickUpObject.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/HandPlacement.h"
 #include "scenes/templates/MonkeyBody.h"
@@ -50,6 +53,34 @@ constexpr float kCapsuleHeight = 1.5f;   // units, feet to crown
 constexpr float kGroundProbeLift = 0.1f;  // units above the feet
 constexpr float kHandCastLength = 1.2f;   // units
 constexpr float kMaxArmDistance = 0.9f;   // units
+constexpr float kReachRadius = 0.6f;      // units: the pick-up and catch triggers around the chest
+
+// A trigger sphere at chest height on the Trigger layer, moving with the monkey's body.
+GameObject& AddReach(GameObject& root, const char* name) {
+  GameObject& reach = GameObject::Create(name);
+  reach.layer = Layer::Trigger;
+  reach.transform().SetParent(&root.transform(), false);
+  reach.transform().SetLocalPosition({0, kCapsuleHeight * 0.5f, 0});
+  reach.AddComponent<SphereCollider>(kReachRadius).SetIsTrigger(true);
+  return reach;
+}
+
+void AddPickUp(GameObject& root, AI_Manager& ai) {
+  GameObject& reach = AddReach(root, "PickUpReach");
+  GameObject& carry = GameObject::Create("CarryPoint");  // the banana rides on the back
+  carry.transform().SetParent(&root.transform(), false);
+  carry.transform().SetLocalPosition({0, kCapsuleHeight * 0.7f, -0.35f});
+  auto& pickUp = reach.AddComponent<PickUpObject>();
+  pickUp.pickPos = carry.transform();
+  pickUp.isAi = true;
+  pickUp.fleeState = ai.fleeState;
+}
+
+void AddCatch(GameObject& root, AI_Manager& ai) {
+  auto& trigger = AddReach(root, "CatchReach").AddComponent<CharacterTrigger>();
+  trigger.isAI = true;
+  trigger.manager = ai;
+}
 
 Ref<ParticleSystem> AddPoof(GameObject& root) {
   GameObject& poof = GameObject::Create("Poof");
@@ -139,9 +170,9 @@ AI_Manager& BuildAi(GameObject& root, const AiTuning& t) {
 }  // namespace
 
 Prefab RunnerAITemplate() {
-  return Prefab("RunnerAI", [](GameObject& root) { BuildAi(root, RunnerTuning()); });
+  return Prefab("RunnerAI", [](GameObject& root) { AddPickUp(root, BuildAi(root, RunnerTuning())); });
 }
 
 Prefab HunterAITemplate() {
-  return Prefab("HunterAI", [](GameObject& root) { BuildAi(root, HunterTuning()); });
+  return Prefab("HunterAI", [](GameObject& root) { AddCatch(root, BuildAi(root, HunterTuning())); });
 }
