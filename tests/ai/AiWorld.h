@@ -6,6 +6,7 @@
 
 #include "ai/AI_Manager.h"
 #include "ai/ChaseState.h"
+#include "ai/FleeState.h"
 #include "ai/IdleState.h"
 #include "ai/SearchState.h"
 #include "platform/Engine.h"
@@ -41,15 +42,21 @@ class AiWorld : public ::testing::Test {
     ASSERT_TRUE(engine.Service<NavigationService>().Bake(geometry));
   }
 
-  // A hunter with the idle, chase and search states, active, on the near floor.
   AI_Manager& MakeHunter(const Vector3& at, float waitTime = 1, float coolDownTime = 2) {
+    return MakeAgent("hunter0", true, at, waitTime, coolDownTime);
+  }
+  AI_Manager& MakeRunner(const Vector3& at) { return MakeAgent("runner0", false, at, 1, 0); }
+
+  // An active agent with its four states.
+  AI_Manager& MakeAgent(const char* name, bool chaser, const Vector3& at, float waitTime,
+                        float coolDownTime) {
     ConstructionBatch batch;
-    GameObject& go = GameObject::Create("hunter0");
-    go.layer = Layer::Hunter;
+    GameObject& go = GameObject::Create(name);
+    go.layer = chaser ? Layer::Hunter : Layer::Runner;
     go.transform().SetPosition(at);
     go.AddComponent<SphereCollider>(0.4f, Vector3(0, 0.5f, 0));
     auto& ai = go.AddComponent<AI_Manager>();
-    ai.isChaser = true;
+    ai.isChaser = chaser;
     ai.agent = go.AddComponent<NavMeshAgent>();
     ai.rb = go.AddComponent<Rigidbody>();
     ai.rb->SetIsKinematic(true);
@@ -69,7 +76,12 @@ class AiWorld : public ::testing::Test {
     search.manager = ai;
     search.wanderRadius = 4;
     search.wanderTime = 3;
+    auto& flee = go.AddComponent<FleeState>();
+    flee.manager = ai;
+    flee.wanderRadius = 4;
+    flee.wanderTime = 3;
     ai.idleState = idle;
+    ai.fleeState = flee;
     ai.chaseState = chase;
     ai.searchState = search;
     return ai;
