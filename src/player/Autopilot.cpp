@@ -1,0 +1,182 @@
+#include "player/Autopilot.h"
+
+#include <limits>
+
+#include "ai/AI_Manager.h"
+#include "match/GameController.h"
+#include "match/PickObj.h"
+#include "match/PickUpObject.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/navigation/NavMesh.h"
+#include "player/TPMovementRB.h"
+
+namespace {
+
+float FlatDistance(const Vector3& a, const Vector3& b) {
+  return glm::length(Vector2(a.x - b.x, a.z - b.z));
+}
+
+// A jailed character stands near the jail point; it is neither a target nor a threat.
+bool InJail(const Vector3& position) {
+  auto& game = GameController::instance;
+  return game && game->jailPoint && Vec3::Distance(position, game->jailPoint->position()) < 4;
+}
+
+}  // namespace
+
+Autopilot& Autopilot::Attach(TPMovementRB& player) {
+  auto& pilot = player.gameObject().AddComponent<Autopilot>();
+  pilot.player_ = player;
+  return pilot;
+}
+
+Autopilot::~Autopilot() {
+  if (input_ && Engine::HasCurrent()) Input::RemoveSource(*input_);
+}
+
+void Autopilot::Start() {
+  if (!player_) player_ = GetComponent<TPMovementRB>();
+  input_ = std::make_shared<ScriptedInput>();
+  Input::AddSource(input_);
+  headwayFrom_ = transform().position();
+}
+
+void Autopilot::OnDisable() {
+  if (input_) input_->Clear();
+}
+
+void Autopilot::Update() {
+  if (!player_ || !input_) return;
+  Vector3 me = transform().position();
+  if (!player_->isControlable) {  // in jail: let go of everything
+    input_->Clear();
+    hasGoal_ = false;
+    replanIn_ = 0;
+    return;
+  }
+  replanIn_ -= Time::deltaTime();
+  if (replanIn_ <= 0) {
+    replanIn_ = replanInterval;
+    hasGoal_ = player_->isChaser ? ChooseHunterGoal(me) : ChooseRunnerGoal(me);
+    if (!hasGoal_ || !NavMesh::CalculatePath(me, goal_, NavMesh::AllAreas, path_))
+      path_.ClearCorners();
+  }
+  Vector3 direction{0};
+  if (hasGoal_) {
+    Vector3 corner = path_.corners().empty() ? goal_ : NextCorner(me);
+    direction = Vec3::Normalized(Vector3(corner.x - me.x, 0, corner.z - me.z));
+  }
+  bool fleeing = false;
+  if (!player_->isChaser) {
+    Vector3 away = Threat(me);
+    if (away != Vec3::zero) {
+      // Keep heading for the goal where that does not lead toward the hunter.
+      direction = Vec3::Normalized(away * 2.f + direction * 0.5f);
+      fleeing = true;
+    }
+  }
+  Steer(direction);
+  input_->SetKey(KeyCode::LeftShift, run_ || fleeing);
+  JumpWhenStuck(me, direction != Vec3::zero);
+}
+
+bool Autopilot::ChooseRunnerGoal(const Vector3& me) {
+  auto& game = GameController::instance;
+  if (!game) return false;
+  PickUpObject* hands = GetComponentInChildren<PickUpObject>();
+  float best = std::numeric_limits<float>::max();
+  bool found = false;
+  for (const auto& banana : game->pickableObjects) {
+    if (!banana || !banana->gameObject().activeInHierarchy()) continue;
+    if (hands && hands->objectPicked) {
+      // Carrying: head for that banana's own drop point.
+      if (banana->PickCharacter == hands && banana->TargetPos) {
+        goal_ = banana->TargetPos->position();
+        run_ = true;
+        return true;
+      }
+      continue;
+    }
+    if (banana->isPicked) continue;
+    float d = Vec3::Distance(me, banana->transform().position());
+    if (d < best) {
+      best = d;
+      goal_ = banana->transform().position();
+      found = true;
+    }
+  }
+  run_ = false;
+  return found;
+}
+
+bool Autopilot::ChooseHunterGoal(const Vector3& me) {
+  float best = std::numeric_limits<float>::max();
+  bool found = false;
+  for (AI_Manager* ai : FindObjectsOfType<AI_Manager>()) {
+    Vector3 p = ai->transform().position();
+    if (ai->isChaser || InJail(p)) continue;
+    float d = Vec3::Distance(me, p);
+    if (d < best) {
+      best = d;
+      goal_ = p;
+      found = true;
+    }
+  }
+  run_ = found && Random::value() < runChance;
+  return found;
+}
+
+Vector3 Autopilot::Threat(const Vector3& me) const {
+  Vector3 away{0};
+  float nearest = dangerRadius;
+  for (AI_Manager* ai : FindObjectsOfType<AI_Manager>()) {
+    if (!ai->isChaser) continue;
+    Vector3 p = ai->transform().position();
+    float d = FlatDistance(me, p);
+    if (d < nearest && !InJail(p)) {
+      nearest = d;
+      away = Vec3::Normalized(Vector3(me.x - p.x, 0, me.z - p.z));
+    }
+  }
+  return away;
+}
+
+Vector3 Autopilot::NextCorner(const Vector3& me) const {
+  for (const Vector3& corner : path_.corners())
+    if (FlatDistance(me, corner) > cornerReach) return corner;
+  return path_.corners().back();
+}
+
+void Autopilot::Steer(const Vector3& worldDirection) {
+  // The player reads the axes in the camera's flattened frame; solve for them in that frame.
+  Vector3 forward = Vec3::forward;
+  Vector3 right = Vec3::right;
+  if (player_->_cameraTransform) {
+    forward = player_->_cameraTransform->forward();
+    right = player_->_cameraTransform->right();
+  }
+  forward.y = right.y = 0;
+  float vertical = glm::dot(worldDirection, forward) / std::max(glm::dot(forward, forward), 1e-6f);
+  float horizontal = glm::dot(worldDirection, right) / std::max(glm::dot(right, right), 1e-6f);
+  float scale = std::max({std::abs(vertical), std::abs(horizontal), 1.f});
+  input_->SetAxis("Vertical", vertical / scale);
+  input_->SetAxis("Horizontal", horizontal / scale);
+}
+
+void Autopilot::JumpWhenStuck(const Vector3& me, bool wantsToMove) {
+  headwayTimer_ += Time::deltaTime();
+  if (!wantsToMove || FlatDistance(me, headwayFrom_) > 0.5f) {
+    headwayFrom_ = me;
+    headwayTimer_ = 0;
+    return;
+  }
+  if (headwayTimer_ < stuckTime) return;
+  input_->Tap(KeyCode::Space);
+  headwayFrom_ = me;
+  headwayTimer_ = 0;
+}

@@ -1,0 +1,98 @@
+#include "scenes/templates/PlayerTemplates.h"
+
+#include "match/CharacterTrigger.h"
+#include "match/PickUpObject.h"
+#include "platform/GameObject.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "player/HandPlacement.h"
+#include "player/TPMovementRB.h"
+#include "scenes/templates/MonkeyBody.h"
+
+namespace {
+
+constexpr float kRadius = 0.35f;  // units, the capsule around the monkey
+constexpr float kHeight = 1.6f;   // units, feet to the top of the head
+
+Transform& Point(Transform& parent, const char* name, const Vector3& local) {
+  GameObject& go = GameObject::Create(name);
+  go.layer = parent.gameObject().layer;
+  go.transform().SetParent(&parent, false);
+  go.transform().SetLocalPosition(local);
+  return go.transform();
+}
+
+// A trigger sphere on its own child object, moving with the monkey's body.
+GameObject& TriggerChild(Transform& root, const char* name, float radius) {
+  GameObject& go = GameObject::Create(name);
+  go.layer = Layer::Trigger;
+  go.transform().SetParent(&root, false);
+  go.AddComponent<SphereCollider>(radius, Vector3(0, kHeight / 2, 0)).SetIsTrigger(true);
+  return go;
+}
+
+TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
+  root.layer = isChaser ? Layer::Hunter : Layer::Runner;
+  auto& rb = root.AddComponent<Rigidbody>();
+  rb.SetMass(1);
+  rb.SetUseGravity(false);
+  rb.SetFreezeRotation(true);
+  root.AddComponent<CapsuleCollider>(kRadius, kHeight, Vector3(0, kHeight / 2, 0));
+
+  MonkeyBody body = BuildMonkeyBody(root, isChaser ? MonkeyBodyOptions::Gorilla()
+                                                   : MonkeyBodyOptions::Monkey());
+  Transform& t = root.transform();
+  auto& m = root.AddComponent<TPMovementRB>();
+  m.isChaser = isChaser;
+  m.soundSource = body.voiceSource;
+  m.effectSource = body.effectSource;
+  m.jumpEffect = AudioClip::Create("jump", 0.3f, "jump");
+  m.punchEffect = AudioClip::Create("punch", 0.15f, "punch");
+  m.monkeyScream1 = AudioClip::Create("monkeyScream1", 0.8f, "scream_a");
+  m.monkeyScream2 = AudioClip::Create("monkeyScream2", 0.8f, "scream_b");
+  m.timeIntervalSfx = 7;
+  m._groundLayer = LayerMask::GetMask("Default", "Ground", "Wall");
+  m.climbLayer = LayerMask::GetMask("Wall");
+  // Reaches just past the capsule in front of the chest: touching a wall it faces.
+  m.castPoint = Point(t, "WallProbe", {0, 1.0f, 0.3f});
+  m.castLength = 0.4f;
+  m.fpsCamTarget = body.eyes;
+  m.tpsCamTarget = Point(t, "TpsCamTarget", {0, 1.3f, 0});
+
+  auto& hands = root.AddComponent<HandPlacement>();
+  hands.isAI = false;
+  hands.controller = m;
+  hands.rightHandCast = body.rightHandCast;
+  hands.leftHandCast = body.leftHandCast;
+  hands.Target_r = body.rightHandTarget;
+  hands.Target_l = body.leftHandTarget;
+  hands.castLength = 1.5f;
+  hands.MaxArmDistance = 0.9f;
+  hands.wallLayer = LayerMask::GetMask("Default", "Ground", "Wall");
+
+  if (isChaser) {
+    auto& trigger = TriggerChild(t, "CatchTrigger", 0.6f).AddComponent<CharacterTrigger>();
+    trigger.isAI = false;
+    trigger.controller = m;
+  } else {
+    GameObject& reach = TriggerChild(t, "PickUp", 0.6f);
+    auto& pick = reach.AddComponent<PickUpObject>();
+    pick.pickPos = Point(t, "CarryPoint", {0, 1.2f, -0.25f});
+    pick.isAi = false;
+  }
+  return m;
+}
+
+}  // namespace
+
+Prefab RunnerPlayerTemplate() {
+  return Prefab("RunnerPlayer", [](GameObject& root) { BuildPlayer(root, false); });
+}
+
+Prefab HunterPlayerTemplate() {
+  return Prefab("HunterPlayer", [](GameObject& root) { BuildPlayer(root, true); });
+}
