@@ -4,6 +4,7 @@
 
 #include "platform/Debug.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Time.h"
 
 namespace {
@@ -26,6 +27,12 @@ void MatchTrace::Emit(std::string_view ev, std::initializer_list<Field> fields) 
   if (!Engine::HasCurrent()) return;
   MatchTrace& trace = Get();
   if (trace.enabled()) trace.Write(ev, fields);
+}
+
+std::string MatchTrace::WhoOf(const GameObject& part) {
+  const Transform* t = &part.transform();
+  while (t->parent()) t = t->parent();
+  return t->gameObject().name;
 }
 
 void MatchTrace::Write(std::string_view ev, std::initializer_list<Field> fields) {

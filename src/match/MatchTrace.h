@@ -18,6 +18,8 @@
 
 #include "platform/Math.h"
 
+class GameObject;
+
 class MatchTrace {
  public:
   using Value = std::variant<std::int64_t, double, bool, std::string, Vector3>;
@@ -28,6 +30,9 @@ class MatchTrace {
   static MatchTrace& Get();
   // Writes one event when a sink is attached.
   static void Emit(std::string_view ev, std::initializer_list<Field> fields = {});
+  // A character's name in the trace ("player", "runner0", ...): the name of its root object,
+  // which the match gives each character at spawn. Parts of a character report as the character.
+  static std::string WhoOf(const GameObject& part);
 
   bool enabled() const { return static_cast<bool>(sink_); }
   void SetSink(Sink sink) { sink_ = std::move(sink); }

@@ -1,0 +1,11 @@
+#include "match/DisableAfterTime.h"
+
+#include "platform/Time.h"
+
+void DisableAfterTime::OnEnable() { StartCoroutine(waitforTime()); }
+
+Routine DisableAfterTime::waitforTime() {
+  co_await WaitForSecondsRealtime(static_cast<float>(waitTime));
+  Time::SetTimeScale(1);
+  gameObject().SetActive(false);
+}

@@ -1,0 +1,20 @@
+#include "match/DropObj.h"
+
+#include "match/GameController.h"
+#include "match/MatchTrace.h"
+#include "match/PickObj.h"
+#include "platform/physics/Collider.h"
+
+void DropObj::OnTriggerEnter(Collider& other) {
+  PickObj* banana = relatedObj.get();
+  if (!banana || !banana->parentObj || banana->parentObj.get() != &other.transform()) return;
+  banana->Drop();
+  GameController* gc = GameController::instance.get();
+  MatchTrace::Emit("deliver", {{"who", MatchTrace::WhoOf(other.gameObject())},
+                               {"banana", std::int64_t{gc ? gc->BananaIndex(*banana) : -1}}});
+  if (gc) {
+    gc->CompleteTutorial(0);
+    gc->AddtoRunnerScore();
+  }
+  gameObject().SetActive(false);
+}

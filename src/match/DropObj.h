@@ -1,0 +1,15 @@
+#pragma once
+// A banana's drop zone (a trigger): accepts the one delivery of its own banana by its carrier,
+// scores it and switches itself off. Every other collider is ignored.
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+
+class PickObj;
+
+class DropObj : public Behaviour {
+ public:
+  Ref<PickObj> relatedObj;
+
+ protected:
+  void OnTriggerEnter(Collider& other) override;
+};

@@ -1,0 +1,245 @@
+#include "match/GameController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ai/AI_Manager.h"
+#include "match/MatchTrace.h"
+#include "match/PickObj.h"
+#include "match/SceneObjects.h"
+#include "match/Timer.h"
+#include "match/UI_Manager.h"
+#include "menus/PrefKeys.h"
+#include "platform/Debug.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/camera/FreeLookCamera.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/outline/Outline.h"
+#include "platform/radar/HudNavigationSystem.h"
+#include "platform/tween/GraphicTweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/vibration/Vibration.h"
+#include "player/FpsCam.h"
+#include "player/TPMovementRB.h"
+
+Ref<GameController> GameController::instance;
+
+namespace {
+constexpr int kAIPerTeam = 3;
+constexpr float kFadeSeconds = 0.75f;
+
+void SetText(const Ref<Text>& text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+
+template <class T>
+int IndexIn(const std::vector<Ref<T>>& list, const T* item) {
+  auto it = std::find_if(list.begin(), list.end(), [&](const Ref<T>& r) { return r.get() == item; });
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+}  // namespace
+
+void GameController::Awake() {
+  if (!instance) instance = this;
+  int env = PlayerPrefs::GetInt(PrefKeys::Env);
+  SceneManager::LoadSceneAsync("Environment_" + std::to_string(env), LoadSceneMode::Additive);
+  if (vCam) vCam->lens.nearClipPlane = 0.1f;
+  Vibration::Init();
+}
+
+void GameController::InitGame() { StartCoroutine(Init()); }
+
+Routine GameController::Init() {
+  UI_Manager* ui = UI_Manager::instance.get();
+  // Step 0: spawn everything behind the fade.
+  runnerScore = 0;
+  chaserScore = 0;
+  arenaSpawnOrder_ = *SpawnPoints;
+  if (SpawnPoints->size() < 1 + 2 * kAIPerTeam) {
+    Debug::LogError("GameController: the arena has " + std::to_string(SpawnPoints->size()) +
+                    " spawn points; a match needs at least 7");
+    co_return;
+  }
+  int playerIndex = Random::Range(0, static_cast<int>(SpawnPoints->size()));
+  playerType_ = PlayerPrefs::GetInt(PrefKeys::Character);
+  if (PlayerPrefs::GetInt(PrefKeys::Tutorial(playerType_)) == 0) {
+    isTutorial = true;
+    if (ui) {
+      ui->DisableControls();
+      SetShown(ui->TutorialPanel, true);
+      SetShown(ui->TutorialStart, true);
+    }
+  }
+  bool hunter = playerType_ != 0;
+  if (ui) {
+    SetText(ui->HintText, hunter ? "Catch the Black Gorillas and Score More Points."
+                                 : "Take All the Bananas to to their Points.");
+  }
+  playerIsChaser = hunter;
+  Transform& playerPoint = *(*SpawnPoints)[static_cast<size_t>(playerIndex)];
+  GameObject* playerObject = Instantiate(hunter ? HunterPlayer : RunnerPlayer, playerPoint.position(),
+                                         playerPoint.rotation());
+  if (playerObject) {
+    playerObject->name = "player";
+    player = playerObject->GetComponent<TPMovementRB>();
+    MatchTrace::Emit("spawn", {{"who", playerObject->name},
+                               {"role", std::string(hunter ? "hunter" : "runner")},
+                               {"point", std::int64_t{ArenaSpawnIndex(playerPoint)}}});
+  }
+  if (ui && !isTutorial) SetShown(ui->hintPanel, true);
+  SpawnPoints->erase(SpawnPoints->begin() + playerIndex);
+  SpawnAI(RunnerAI, "runner", runners);
+  SpawnAI(HunterAI, "hunter", hunters);
+
+  SetShown(hudCanvas, true);
+  if (hudSystem && playerObject) {
+    hudSystem->playerController = playerObject->transform();
+    hudSystem->gameObject().SetActive(true);
+  }
+  if (player) {
+    if (isFps) {
+      if (fpsCam) {
+        fpsCam->player = player->transform();
+        fpsCam->CamTarget = player->fpsCamTarget;
+      }
+    } else if (thirdPersonCam) {
+      thirdPersonCam->Follow = player->transform();
+      thirdPersonCam->LookAt = player->tpsCamTarget;
+    }
+    if (!player->isChaser)
+      for (auto& banana : pickableObjects)
+        if (banana && banana->outLine) banana->outLine->SetEnabled(true);
+  }
+  SetShown(thirdPersonCam, !isFps);
+  SetShown(fpsCam, isFps);
+  co_await WaitForSecondsRealtime(1.5f);
+
+  // Step 1: fade in; the clock starts.
+  if (ui && ui->FadeImg) DOFade(*ui->FadeImg, 0, kFadeSeconds).OnComplete([this] { DisableFade(); });
+  if (timer) timer->Init();
+  co_await WaitForSeconds(2);
+
+  // Step 2: play, or the tutorial tour.
+  if (ui) SetShown(ui->hintPanel, false);
+  if (!isTutorial) {
+    EnableAllAI();
+    co_return;
+  }
+  if (!ui) co_return;
+  if (playerType_ == 0) {
+    if (!pickableObjects.empty() && pickableObjects[0]) TourTo(pickableObjects[0]->transform());
+    SetShown(ui->runnerHint1, true);
+    co_await WaitForSeconds(4);
+    // Step 3.
+    SetShown(ui->runnerHint1, false);
+    if (!hunters.empty() && hunters[0]) TourTo(hunters[0]->transform());
+    SetShown(ui->runnerHint2, true);
+    co_await WaitForSeconds(3);
+    // Step 4.
+    SetShown(ui->runnerHint2, false);
+  } else {
+    if (!runners.empty() && runners[0]) TourTo(runners[0]->transform());
+    SetShown(ui->hunterHint1, true);
+    co_await WaitForSeconds(4);
+    // Step 5.
+    SetShown(ui->hunterHint1, false);
+  }
+  SetShown(tutorialCam, false);
+  ui->EnableControls();
+}
+
+void GameController::SpawnAI(const Prefab& prefab, const char* role, std::vector<Ref<AI_Manager>>& team) {
+  for (int i = 0; i < kAIPerTeam; ++i) {
+    int index = Random::Range(0, static_cast<int>(SpawnPoints->size()));
+    Transform& point = *(*SpawnPoints)[static_cast<size_t>(index)];
+    if (GameObject* go = Instantiate(prefab, point.position(), point.rotation())) {
+      go->name = role + std::to_string(i);
+      if (AI_Manager* ai = go->GetComponent<AI_Manager>()) {
+        team.push_back(ai);
+        if (isTutorial) ai->ai_isActive = false;
+      }
+      MatchTrace::Emit("spawn", {{"who", go->name},
+                                 {"role", std::string(role)},
+                                 {"point", std::int64_t{ArenaSpawnIndex(point)}}});
+    }
+    SpawnPoints->erase(SpawnPoints->begin() + index);
+  }
+}
+
+void GameController::TourTo(Transform& target) {
+  if (!tutorialCam) return;
+  tutorialCam->Follow = target;
+  tutorialCam->LookAt = target;
+  tutorialCam->gameObject().SetActive(true);
+}
+
+void GameController::DisableFade() {
+  if (UI_Manager* ui = UI_Manager::instance.get()) SetShown(ui->FadeImg, false);
+}
+
+void GameController::TimerEnd() {
+  UI_Manager* ui = UI_Manager::instance.get();
+  if (!ui) return;
+  bool won = playerIsChaser ? runnerScore < chaserScore : chaserScore < runnerScore;
+  if (won) {
+    ui->WinGame();
+    return;
+  }
+  SetText(ui->LoseText, playerIsChaser ? "Runners Scored More Points" : "Hunters Scored More Points");
+  ui->LoseGame();
+}
+
+void GameController::EnableAllAI() { SetAllAI(true); }
+void GameController::DisableAllAI() { SetAllAI(false); }
+
+void GameController::SetAllAI(bool active) {
+  for (auto* team : {&hunters, &runners})
+    for (auto& ai : *team)
+      if (ai) ai->ai_isActive = active;
+}
+
+void GameController::CompleteTutorial(int role) {
+  if (!isTutorial) return;
+  isTutorial = false;
+  if (UI_Manager* ui = UI_Manager::instance.get()) SetShown(ui->TutorialComplete, true);
+  PlayerPrefs::SetInt(PrefKeys::Tutorial(role), 1);
+  EnableAllAI();
+}
+
+void GameController::AddtoRunnerScore() {
+  ++runnerScore;
+  ScoreChanged();
+  if (runnerScore < static_cast<int>(pickableObjects.size())) return;
+  if (timer) timer->DisableTimer();
+  UI_Manager* ui = UI_Manager::instance.get();
+  if (!ui) return;
+  if (!playerIsChaser) {
+    ui->WinGame();
+  } else {
+    SetText(ui->LoseText, "Runners Got All the Bananas !");
+    ui->LoseGame();
+  }
+}
+
+void GameController::AddtoHunterScore() {
+  ++chaserScore;
+  ScoreChanged();
+}
+
+void GameController::ScoreChanged() {
+  if (UI_Manager* ui = UI_Manager::instance.get()) ui->UpdateScore();
+  MatchTrace::Emit("score", {{"runner", std::int64_t{runnerScore}}, {"hunter", std::int64_t{chaserScore}}});
+}
+
+int GameController::ArenaSpawnIndex(const Transform& point) const { return IndexIn(arenaSpawnOrder_, &point); }
+
+int GameController::BananaIndex(const PickObj& banana) const { return IndexIn(pickableObjects, &banana); }
+
+void GameController::TraceRelease(const GameObject& who, const Transform& point) {
+  GameController* gc = instance.get();
+  MatchTrace::Emit("release", {{"who", MatchTrace::WhoOf(who)},
+                               {"point", std::int64_t{gc ? gc->ArenaSpawnIndex(point) : -1}}});
+}

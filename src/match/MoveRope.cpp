@@ -1,0 +1,8 @@
+#include "match/MoveRope.h"
+
+#include "platform/Time.h"
+
+void MoveRope::Update() {
+  v.y += Time::deltaTime() * speed;
+  if (mat) mat->SetMainTextureOffset(v);
+}

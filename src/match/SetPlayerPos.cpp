@@ -1,0 +1,9 @@
+#include "match/SetPlayerPos.h"
+
+#include "menus/PrefKeys.h"
+#include "platform/PlayerPrefs.h"
+
+void SetPlayerPos::Start() {
+  const Ref<Transform>& place = PlayerPrefs::GetInt(PrefKeys::Character) != 0 ? hunterPos : runnerPos;
+  if (player && place) player->SetPositionAndRotation(place->position(), place->rotation());
+}

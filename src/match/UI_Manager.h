@@ -1,0 +1,83 @@
+#pragma once
+// The match HUD and results: the scores, the panels other match code shows and hides, the pause
+// menu, the win and lose panels (a win pays 300 coins into "Coins") and the result buttons (next
+// arena, replay, main menu, rate).
+//
+// Leaving (LoadSelectedScene) sets the time scale to 1 and loads the scene after 3 s of game
+// time. Once leaving has begun the match can no longer end: WinGame and LoseGame do nothing, so
+// neither the clock running out nor a last delivery during the wait can freeze time again and
+// hold back the load.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+class Image;
+class Text;
+
+class UI_Manager : public Behaviour {
+ public:
+  static Ref<UI_Manager> instance;
+
+  Ref<GameObject> PausePanel;
+  Ref<GameObject> WinPanel;
+  Ref<GameObject> LosePanel;
+  Ref<GameObject> LoadingPanel;
+  Ref<GameObject> AdLoadingPanel;
+  Ref<GameObject> hitEffect;
+  Ref<GameObject> bananaEffect;
+  Ref<GameObject> freeCoinsBtn;
+  std::vector<Ref<GameObject>> controls;
+  Ref<Image> FadeImg;
+  Ref<Text> runnerScore;
+  Ref<Text> chaserScore;
+  Ref<Text> WinCoins;
+  Ref<Text> HintText;
+  Ref<Text> LoseText;
+  Ref<GameObject> hintPanel;
+  Ref<GameObject> jailedPanel;
+  Ref<GameObject> TutorialPanel;
+  Ref<GameObject> runnerHint1;
+  Ref<GameObject> runnerHint2;
+  Ref<GameObject> runnerHint3;
+  Ref<GameObject> hunterHint1;
+  Ref<GameObject> hunterHint2;
+  Ref<GameObject> TutorialComplete;
+  Ref<GameObject> TutorialStart;
+  // The app's store page that RateUs opens, its query naming the app (`id`), as the deployment
+  // configuration gives it (the scene sets it); empty opens nothing.
+  std::string storePage;
+
+  static constexpr int kWinCoins = 300;
+
+  void UpdateScore();
+  void EnableControls();
+  void DisableControls();
+  void PauseGame();
+  void UnPauseGame();
+  void WinGame();
+  void LoseGame();
+  void Free2xCoins();
+  void UpdateCoins(int val);
+  void ReplayGame();
+  void NextBtn();
+  void MainMenu();
+  void RateUs();
+  void RemoveAds();
+  void LoadSelectedScene(std::string_view sceneName);
+  Routine LoadNextScene(std::string sceneName);
+
+  // True from LoadSelectedScene on: the match is being left and cannot end any more.
+  bool isLeaving() const { return leaving_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void SetControlsShown(bool shown);
+  bool leaving_ = false;
+};
