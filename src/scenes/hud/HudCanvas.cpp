@@ -1,0 +1,248 @@
+#include "scenes/hud/HudCanvas.h"
+
+#include <string>
+
+#include "match/DisableAfterTime.h"
+#include "match/dots.h"
+#include "platform/GameObject.h"
+#include "platform/radar/HudNavigationSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "scenes/hud/HudFlash.h"
+#include "scenes/hud/HudWidgets.h"
+
+namespace {
+constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
+constexpr Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
+constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr int kAdLoadingSeconds = 2;  // the no-ads panel's freeze, given back when it hides
+
+struct Card {
+  GameObject* object;
+  Transform* body;
+};
+
+// A rounded card with a title line and a body text.
+Card MakeCard(const std::string& name, Transform& parent, const UiPlace& place, const std::string& title,
+              const std::string& body, Color color = HudColors::card) {
+  Image& panel = MakePanel(name, parent, place, color);
+  Transform& t = panel.transform();
+  const float titleHeight = title.empty() ? 0.f : 70.f;
+  if (!title.empty())
+    MakeLabel("Title", t, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -16}, {-40, titleHeight}}, title, 44,
+              TextAnchor::MiddleCenter, HudColors::runner);
+  MakeLabel("Body", t, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -titleHeight / 2}, {-60, -titleHeight - 40}}, body, 34);
+  return {&panel.gameObject(), &t};
+}
+
+// A card the player closes with its own "OK" button.
+GameObject& MakeDismissableCard(const std::string& name, Transform& parent, const UiPlace& place,
+                                const std::string& body) {
+  Card card = MakeCard(name, parent, place, "", body);
+  GameObject* object = card.object;
+  MakeButton("OkButton", *card.body, UiPlace::At({1, 0.5f}, {-20, 0}, {140, 80}), "OK",
+             [object] { object->SetActive(false); });
+  card.object->SetActive(false);
+  return *card.object;
+}
+
+GameObject& Hidden(GameObject& go) {
+  go.SetActive(false);
+  return go;
+}
+
+// A full-screen panel that dims the game, with a title.
+Transform& MakeScreenPanel(const std::string& name, Transform& parent, const std::string& title, Color titleColor) {
+  Image& panel = MakePanel(name, parent, UiPlace::Fill(), kDim, false);
+  Transform& t = panel.transform();
+  MakePanel("Frame", t, UiPlace::At(kCentre, {0, 0}, {1100, 760}), HudColors::panel);
+  MakeLabel("Title", t, UiPlace::At(kCentre, {0, 270}, {1000, 120}), title, 96, TextAnchor::MiddleCenter, titleColor);
+  return t;
+}
+
+void BuildScores(HudRefs& refs, Transform& hud) {
+  Transform& bar = MakePanel("ScoreBar", hud, UiPlace::At(kTop, {0, -20}, {680, 130}), HudColors::panel).transform();
+  MakeLabel("RunnerLabel", bar, UiPlace::At({0, 1}, {20, -8}, {200, 40}), "RUNNERS", 26, TextAnchor::MiddleCenter,
+            HudColors::runner);
+  refs.runnerScore = MakeLabel("RunnerScore", bar, UiPlace::At({0, 0}, {20, 10}, {200, 76}), "0", 64,
+                               TextAnchor::MiddleCenter, HudColors::runner);
+  MakeLabel("HunterLabel", bar, UiPlace::At({1, 1}, {-20, -8}, {200, 40}), "HUNTERS", 26, TextAnchor::MiddleCenter,
+            HudColors::hunter);
+  refs.chaserScore = MakeLabel("HunterScore", bar, UiPlace::At({1, 0}, {-20, 10}, {200, 76}), "0", 64,
+                               TextAnchor::MiddleCenter, HudColors::hunter);
+  refs.timeText = MakeLabel("Clock", bar, UiPlace::At(kCentre, {0, 0}, {240, 100}), " --: --", 60);
+}
+
+void BuildControls(HudRefs& refs, Transform& hud) {
+  Image& look = MakePanel("LookArea", hud, UiPlace::Fill({0.5f, 0}, {1, 0.72f}), Color::clear(), false);
+  Image& stick = MakePanel("Joystick", hud, UiPlace::At(kBottomLeft, {70, 70}, {320, 320}), {1, 1, 1, 0.18f});
+  stick.sprite = Sprite::Create("joystick", {320, 320}, SpriteShape::Circle);
+  Image& knob = MakePanel("Knob", stick.transform(), UiPlace::At(kCentre, {0, 0}, {140, 140}), {1, 1, 1, 0.5f});
+  knob.sprite = Sprite::Create("joystick_knob", {140, 140}, SpriteShape::Circle);
+  knob.raycastTarget = false;
+  Image& jump = MakePanel("JumpButton", hud, UiPlace::At(kBottomRight, {-70, 80}, {210, 210}), {1, 1, 1, 0.3f});
+  jump.sprite = Sprite::Create("jump_button", {210, 210}, SpriteShape::Circle);
+  MakeLabel("Text", jump.transform(), UiPlace::Fill(), "JUMP", 40);
+  Image& run = MakePanel("RunButton", hud, UiPlace::At(kBottomRight, {-320, 70}, {160, 160}), {1, 1, 1, 0.3f});
+  run.sprite = Sprite::Create("run_button", {160, 160}, SpriteShape::Circle);
+  MakeLabel("Text", run.transform(), UiPlace::Fill(), "RUN", 34);
+  refs.controls = {look.gameObject(), stick.gameObject(), jump.gameObject(), run.gameObject()};
+}
+
+void BuildTutorial(HudRefs& refs, Transform& hud) {
+  Card intro = MakeCard("TutorialPanel", hud, UiPlace::At(kCentre, {0, 80}, {1240, 470}), "How to Play",
+                        "Runners pick up bananas and carry each one\n"
+                        "to its own drop point: one point per banana.\n"
+                        "Hunters tag runners: one point per tag, and\n"
+                        "a tagged runner sits in jail for five seconds.\n"
+                        "When the clock runs out, more points wins.");
+  refs.TutorialPanel = Hidden(*intro.object);
+  Button& start = MakeButton("TutorialStart", hud, UiPlace::At(kCentre, {0, -230}, {440, 110}), "Let's Go!", {});
+  GameObject* panel = intro.object;
+  GameObject* prompt = &start.gameObject();
+  start.onClick.AddListener([panel, prompt] {
+    panel->SetActive(false);
+    prompt->SetActive(false);
+  });
+  refs.TutorialStart = Hidden(start.gameObject());
+
+  // The tour's cards sit low, over the disabled controls, while the tutorial camera looks around.
+  const UiPlace tour = UiPlace::At(kBottom, {0, 60}, {1200, 200});
+  refs.runnerHint1 = Hidden(*MakeCard("runnerHint1", hud, tour, "",
+                                      "This is a banana. Run into it to pick it up,\n"
+                                      "then carry it to the drop point that lights up.")
+                                 .object);
+  refs.runnerHint2 = Hidden(*MakeCard("runnerHint2", hud, tour, "",
+                                      "Watch out for the black gorillas! If one tags\n"
+                                      "you, you sit in jail for five seconds.")
+                                 .object);
+  refs.hunterHint1 = Hidden(*MakeCard("hunterHint1", hud, tour, "",
+                                      "These monkeys are the runners. Chase one and\n"
+                                      "touch it to score a point and send it to jail.")
+                                 .object);
+
+  // Cards shown while the player plays stay until the player closes them.
+  const UiPlace play = UiPlace::At(kTop, {0, -290}, {1200, 170});
+  refs.runnerHint3 = MakeDismissableCard("runnerHint3", hud, play,
+                                         "You have a banana! Follow the marker to its\n"
+                                         "drop point and run into it to score.");
+  refs.hunterHint2 = MakeDismissableCard("hunterHint2", hud, play,
+                                         "Runners score by delivering bananas. Tag\n"
+                                         "them before they reach the drop points!");
+  refs.TutorialComplete = MakeDismissableCard("TutorialComplete", hud, play,
+                                              "Tutorial complete! The other monkeys\n"
+                                              "are joining the game now. Good luck!");
+}
+
+GameObject& MakeFlash(const std::string& name, Transform& hud, Color color) {
+  Image& image = MakePanel(name, hud, UiPlace::Fill(), color, false);
+  image.raycastTarget = false;
+  image.gameObject().AddComponent<HudFlash>();
+  return Hidden(image.gameObject());
+}
+
+void BuildHud(HudRefs& refs, Transform& root) {
+  GameObject& hudObject = MakeUiObject("HUD", root, UiPlace::Fill());
+  refs.hudCanvas = hudObject;
+  Transform& hud = hudObject.transform();
+
+  BuildControls(refs, hud);
+  BuildScores(refs, hud);
+
+  GameObject& radar = MakeUiObject("Radar", hud, UiPlace::At(kTopLeft, {30, -30}, {280, 280}));
+  refs.hudSystem = radar.AddComponent<HudNavigationSystem>();
+  radar.SetActive(false);
+
+  refs.pauseButton = MakeButton("PauseButton", hud, UiPlace::At(kTopRight, {-30, -30}, {120, 120}), "II", {});
+  refs.noAdsButton = MakeButton("NoAdsButton", hud, UiPlace::At(kTopRight, {-170, -45}, {170, 90}), "No Ads", {},
+                                HudColors::secondaryButton);
+
+  Image& hint = MakePanel("hintPanel", hud, UiPlace::At(kTop, {0, -170}, {1200, 100}), HudColors::panel);
+  refs.HintText = MakeLabel("HintText", hint.transform(), UiPlace::Fill(), "", 40, TextAnchor::MiddleCenter,
+                            HudColors::runner);
+  refs.hintPanel = Hidden(hint.gameObject());
+
+  Card jailed = MakeCard("jailedPanel", hud, UiPlace::At(kCentre, {0, 160}, {1000, 240}), "Caught!",
+                         "You are in jail. You will be back in the\ngame in a few seconds.",
+                         {0.35f, 0.08f, 0.08f, 0.9f});
+  refs.jailedPanel = Hidden(*jailed.object);
+
+  BuildTutorial(refs, hud);
+
+  refs.hitEffect = MakeFlash("hitEffect", hud, {1, 0.15f, 0.1f, 0});
+  refs.bananaEffect = MakeFlash("bananaEffect", hud, {1, 0.9f, 0.2f, 0});
+  hudObject.SetActive(false);
+}
+
+void BuildPausePanel(HudRefs& refs, Transform& root) {
+  Transform& panel = MakeScreenPanel("PausePanel", root, "Paused", HudColors::text);
+  refs.resumeButton = MakeButton("ResumeButton", panel, UiPlace::At(kCentre, {0, 40}, {520, 130}), "Resume", {});
+  refs.pauseMainMenuButton = MakeButton("MainMenuButton", panel, UiPlace::At(kCentre, {0, -140}, {520, 130}),
+                                        "Main Menu", {}, HudColors::secondaryButton);
+  refs.PausePanel = Hidden(panel.gameObject());
+}
+
+void BuildWinPanel(HudRefs& refs, Transform& root) {
+  Transform& panel = MakeScreenPanel("WinPanel", root, "You Win!", HudColors::runner);
+  refs.WinCoins = MakeLabel("WinCoins", panel, UiPlace::At(kCentre, {0, 150}, {800, 90}), "300 Coins", 64);
+  Button& twice = MakeButton("freeCoinsBtn", panel, UiPlace::At(kCentre, {0, 30}, {600, 110}), "Double Coins", {},
+                             {0.3f, 0.8f, 0.4f, 1});
+  refs.doubleCoinsButton = twice;
+  refs.freeCoinsBtn = twice.gameObject();
+  refs.nextButton = MakeButton("NextButton", panel, UiPlace::At(kCentre, {0, -110}, {600, 120}), "Next Arena", {});
+  refs.winReplayButton = MakeButton("ReplayButton", panel, UiPlace::At(kCentre, {-230, -270}, {420, 110}), "Replay",
+                                    {}, HudColors::secondaryButton);
+  refs.winMainMenuButton = MakeButton("MainMenuButton", panel, UiPlace::At(kCentre, {230, -270}, {420, 110}),
+                                      "Main Menu", {}, HudColors::secondaryButton);
+  refs.rateButton = MakeButton("RateButton", panel, UiPlace::At(kCentre, {450, 300}, {160, 80}), "Rate", {},
+                               HudColors::secondaryButton);
+  refs.WinPanel = Hidden(panel.gameObject());
+}
+
+void BuildLosePanel(HudRefs& refs, Transform& root) {
+  Transform& panel = MakeScreenPanel("LosePanel", root, "You Lose", {1, 0.45f, 0.4f, 1});
+  refs.LoseText = MakeLabel("LoseText", panel, UiPlace::At(kCentre, {0, 110}, {1000, 110}), "", 52);
+  refs.loseReplayButton = MakeButton("ReplayButton", panel, UiPlace::At(kCentre, {0, -70}, {600, 120}), "Replay", {});
+  refs.loseMainMenuButton = MakeButton("MainMenuButton", panel, UiPlace::At(kCentre, {0, -230}, {600, 120}),
+                                       "Main Menu", {}, HudColors::secondaryButton);
+  refs.LosePanel = Hidden(panel.gameObject());
+}
+
+// A full-screen panel with a caption followed by running dots; hidden.
+GameObject& MakeWaitPanel(const std::string& name, Transform& root, const std::string& caption) {
+  Image& panel = MakePanel(name, root, UiPlace::Fill(), {0.05f, 0.06f, 0.08f, 0.96f}, false);
+  MakeLabel("Caption", panel.transform(), UiPlace::At(kCentre, {-30, 0}, {700, 120}), caption, 72,
+            TextAnchor::MiddleRight);
+  Text& row = MakeLabel("Dots", panel.transform(), UiPlace::At(kCentre, {20, 0}, {160, 120}), "", 72,
+                        TextAnchor::MiddleLeft);
+  auto& animation = row.gameObject().AddComponent<dots>();
+  animation.timeR = 0.4f;
+  animation.count = 3;
+  animation.t = row;
+  return Hidden(panel.gameObject());
+}
+}  // namespace
+
+HudRefs BuildHudCanvas(Transform* parent) {
+  HudRefs refs;
+  GameObject& root = GameObject::Create("HUD Canvas");
+  if (parent) root.transform().SetParent(parent, false);
+  auto& canvas = root.AddComponent<Canvas>();
+  canvas.referenceResolution = {1920, 1080};
+  canvas.matchWidthOrHeight = 1;  // height decides the scale, so 4:3 only narrows the layout
+  refs.canvas = root;
+
+  Transform& t = root.transform();
+  BuildHud(refs, t);
+  BuildPausePanel(refs, t);
+  BuildWinPanel(refs, t);
+  BuildLosePanel(refs, t);
+  Image& fade = MakePanel("FadeImg", t, UiPlace::Fill(), Color::black(), false);
+  refs.FadeImg = fade;
+  refs.LoadingPanel = MakeWaitPanel("LoadingPanel", t, "Loading");
+  GameObject& adLoading = MakeWaitPanel("AdLoadingPanel", t, "Loading ad");
+  adLoading.AddComponent<DisableAfterTime>().waitTime = kAdLoadingSeconds;
+  refs.AdLoadingPanel = adLoading;
+  return refs;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The match scene's canvas: every object UI_Manager names, built in drawing order (later objects
+// are drawn on top and take the pointer first):
+//   HUD              GameController.hudCanvas, hidden until the start routine shows it: the two
+//                    scores and the clock (top centre), radar (top left), pause and no-ads buttons
+//                    (top right), the hint panel, the tutorial cards, the jailed panel, the
+//                    on-screen controls and the hit and banana flashes
+//   PausePanel, WinPanel, LosePanel     result and pause panels, hidden
+//   FadeImg          full-screen black, shown: the match starts behind it
+//   LoadingPanel     "Loading" with running dots, hidden
+//   AdLoadingPanel   hidden; it hides itself after a few seconds and gives time back
+// The buttons that UI_Manager's operations serve are returned unbound for the scene to bind; the
+// tutorial cards' own buttons (which only hide their card) are bound here.
+// The on-screen controls are plain images the window turns into input: "Joystick" (with its
+// "Knob"), "LookArea", "JumpButton", "RunButton".
+#include <vector>
+
+#include "platform/Ref.h"
+
+class Button;
+class GameObject;
+class HudNavigationSystem;
+class Image;
+class Text;
+class Transform;
+
+struct HudRefs {
+  Ref<GameObject> canvas;  // the root, with the Canvas
+  Ref<GameObject> hudCanvas;
+  Ref<HudNavigationSystem> hudSystem;  // on an inactive object: the start routine shows it
+
+  Ref<GameObject> PausePanel, WinPanel, LosePanel, LoadingPanel, AdLoadingPanel;
+  Ref<GameObject> hitEffect, bananaEffect;
+  Ref<GameObject> freeCoinsBtn;
+  std::vector<Ref<GameObject>> controls;
+  Ref<Image> FadeImg;
+  Ref<Text> runnerScore, chaserScore, timeText, WinCoins, HintText, LoseText;
+  Ref<GameObject> hintPanel, jailedPanel, TutorialPanel;
+  Ref<GameObject> runnerHint1, runnerHint2, runnerHint3, hunterHint1, hunterHint2, TutorialComplete, TutorialStart;
+
+  // To be bound to UI_Manager's operations.
+  Ref<Button> pauseButton, noAdsButton;
+  Ref<Button> resumeButton, pauseMainMenuButton;
+  Ref<Button> nextButton, winReplayButton, winMainMenuButton, rateButton, doubleCoinsButton;
+  Ref<Button> loseReplayButton, loseMainMenuButton;
+};
+
+// Builds the canvas at the scene root (or under `parent`).
+HudRefs BuildHudCanvas(Transform* parent = nullptr);
