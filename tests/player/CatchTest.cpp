@@ -1,0 +1,112 @@
+// Being caught: a runner sits in jail 5 s of game time, locked, then reappears at a reset point.
+#include "PlayerFixture.h"
+
+#include "match/GameController.h"
+#include "match/UI_Manager.h"
+
+namespace {
+
+class CatchTest : public PlayerStage {
+ protected:
+  CatchTest() {
+    GameObject& ui = GameObject::Create("UI");
+    hitEffect = &GameObject::Create("hitEffect");
+    jailedPanel = &GameObject::Create("jailedPanel");
+    hitEffect->SetActive(false);
+    jailedPanel->SetActive(false);
+    auto& manager = ui.AddComponent<UI_Manager>();
+    manager.hitEffect = hitEffect;
+    manager.jailedPanel = jailedPanel;
+    game = &GameObject::Create("Game").AddComponent<GameController>();
+    game->jailPoint = Point("Jail", {20, 0, 20});
+    game->ResetPosition = std::make_shared<std::vector<Ref<Transform>>>();
+  }
+
+  Transform& Point(const char* name, const Vector3& at) {
+    GameObject& go = GameObject::Create(name);
+    go.transform().SetPosition(at);
+    return go.transform();
+  }
+
+  GameController* game = nullptr;
+  GameObject* hitEffect = nullptr;
+  GameObject* jailedPanel = nullptr;
+};
+
+TEST_F(CatchTest, RunnerSitsInJailFiveSecondsThenReappearsAtAResetPoint) {
+  game->ResetPosition->push_back(Point("Reset", {-10, 0, 5}));
+  TPMovementRB& m = Monkey({0, 0, 0});
+  Stick(1, 0);
+  Frames(30);
+  Stick(0, 0);
+  Frames(2);
+  m.Caught();
+  Stick(1, 0);
+  EXPECT_EQ(game->chaserScore, 1);
+  EXPECT_TRUE(hitEffect->activeSelf());
+  EXPECT_TRUE(jailedPanel->activeSelf());
+  EXPECT_FALSE(m.isControlable);
+  EXPECT_EQ(m.transform().position(), Vector3(20, 0, 20));
+  EXPECT_NEAR(Quat::Angle(m.transform().rotation(), Quat::identity), 0, 1e-3);
+
+  Frames(240);  // 4.8 s: locked, the stick moves nothing
+  EXPECT_LT(Vec3::Distance(m.transform().position(), {20, 0, 20}), 0.1f);
+  EXPECT_TRUE(jailedPanel->activeSelf());
+
+  Stick(0, 0);
+  Time::SetTimeScale(0);  // paused: the jail clock holds
+  engine.RunFor(3, 0.02);
+  EXPECT_FALSE(m.isControlable);
+  Time::SetTimeScale(1);
+
+  Frames(15);
+  EXPECT_TRUE(m.isControlable);
+  EXPECT_FALSE(jailedPanel->activeSelf());
+  EXPECT_LT(Vec3::Distance(m.transform().position(), {-10, 0, 5}), 0.5f);
+  EXPECT_NEAR(Quat::Angle(m.transform().rotation(), Quat::identity), 0, 1e-3);
+}
+
+TEST_F(CatchTest, SecondTouchInJailScoresNothing) {
+  game->ResetPosition->push_back(Point("Reset", {-10, 0, 5}));
+  TPMovementRB& m = Monkey({0, 0, 0});
+  Frames(5);
+  m.Caught();
+  m.Caught();  // two hunters in one step
+  Frames(100);
+  m.Caught();  // a touch in jail
+  EXPECT_EQ(game->chaserScore, 1);
+  Frames(160);  // 5.2 s after the first catch
+  EXPECT_TRUE(m.isControlable);
+  EXPECT_FALSE(jailedPanel->activeSelf());
+}
+
+TEST_F(CatchTest, CaughtHunterDoesNothing) {
+  game->ResetPosition->push_back(Point("Reset", {-10, 0, 5}));
+  TPMovementRB& m = Monkey({0, 0, 0}, true);
+  Frames(5);
+  Vector3 at = m.transform().position();
+  m.Caught();
+  Frames(5);
+  EXPECT_EQ(game->chaserScore, 0);
+  EXPECT_TRUE(m.isControlable);
+  EXPECT_FALSE(hitEffect->activeSelf());
+  EXPECT_FALSE(jailedPanel->activeSelf());
+  EXPECT_LT(Vec3::Distance(m.transform().position(), at), 0.01f);
+}
+
+TEST_F(CatchTest, ReleaseGoesToOneOfTheResetPoints) {
+  const Vector3 points[] = {{-10, 0, 5}, {10, 0, -5}, {0, 0, 15}};
+  for (const auto& p : points) game->ResetPosition->push_back(Point("Reset", p));
+  TPMovementRB& m = Monkey({0, 0, 0});
+  for (int round = 0; round < 4; ++round) {
+    Frames(5);
+    m.Caught();
+    Frames(251);
+    ASSERT_TRUE(m.isControlable);
+    float nearest = 1e9f;
+    for (const auto& p : points) nearest = std::min(nearest, Vec3::Distance(m.transform().position(), p));
+    EXPECT_LT(nearest, 0.5f);
+  }
+}
+
+}  // namespace
