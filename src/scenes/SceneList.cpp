@@ -3,17 +3,19 @@
 #include <utility>
 #include <vector>
 
+#include "scenes/menus/MenuScenes.h"
+
 std::string ArenaSceneName(int arenaIndex) { return "Environment_" + std::to_string(arenaIndex); }
 
 void RegisterGameScenes(SceneRegistry& registry) {
   // A scene's build index is its place in this list. Empty builders are filled by the scene
   // builders as each scene gets its content.
   std::vector<std::pair<std::string, SceneRegistry::Builder>> scenes = {
-      {"Startup", {}},
-      {"MainMenu", {}},
-      {"CharacterSelection", {}},
-      {"Customizations", {}},
-      {"EnvSelection", {}},
+      {"Startup", [] { BuildStartupScene(); }},
+      {"MainMenu", [] { BuildMainMenuScene(); }},
+      {"CharacterSelection", [] { BuildCharacterSelectionScene(); }},
+      {"Customizations", [] { BuildCustomizationsScene(); }},
+      {"EnvSelection", [] { BuildEnvSelectionScene(); }},
       {"Controller", {}},
   };
   for (int arena = 0; arena < kArenaCount; ++arena) scenes.emplace_back(ArenaSceneName(arena), SceneRegistry::Builder{});

@@ -1,0 +1,143 @@
+#include <string>
+
+#include "menus/CharacterCustomizations.h"
+#include "menus/Item.h"
+#include "menus/ItemSelection.h"
+#include "menus/PrefKeys.h"
+#include "platform/Debug.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Prefab.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/menus/ItemCatalog.h"
+#include "scenes/menus/ItemGrid.h"
+#include "scenes/menus/MenuScenes.h"
+#include "scenes/menus/MenuScreen.h"
+#include "scenes/menus/Wardrobe.h"
+
+namespace {
+const char* const kTabCaptions[] = {"Skins", "Outfits", "Glasses", "Hats"};
+
+// The item button template: icon, price badge and the "Select" caption once owned.
+Prefab ItemButtonTemplate() {
+  return Prefab("ItemButton", [](GameObject& root) {
+    root.AddComponent<RectTransform>().sizeDelta = {200, 220};
+    auto& face = root.AddComponent<Image>();
+    face.color = HudColors::card;
+    face.sprite = Sprite::Create("panel", {200, 220}, SpriteShape::RoundedRect);
+    auto& item = root.AddComponent<Item>();
+    item.btn = root.AddComponent<Button>();
+    Image& icon = MakePanel("Icon", root.transform(), UiPlace::At({0.5f, 1}, {0, -16}, {150, 130}), Color::white(), false);
+    icon.raycastTarget = false;
+    item.img = icon;
+    Image& badge = MakePanel("PriceHolder", root.transform(), UiPlace::At({0.5f, 0}, {0, 12}, {170, 56}), HudColors::button);
+    badge.raycastTarget = false;
+    item.PriceHolder = badge.gameObject();
+    item.priceText = MakeLabel("PriceText", badge.transform(), UiPlace::Fill(), "", 32, TextAnchor::MiddleCenter,
+                               HudColors::buttonText);
+    Text& description = MakeLabel("Description", root.transform(), UiPlace::At({0.5f, 0}, {0, 12}, {170, 56}), "", 32);
+    description.gameObject().SetActive(false);
+    item.Description = description;
+  });
+}
+
+std::vector<ItemSelection::ItemDetails> DetailsOf(const CatalogCategory& category) {
+  std::vector<ItemSelection::ItemDetails> details;
+  int id = 0;
+  for (const CatalogItem& item : category.items)
+    details.push_back({id++, Sprite::Create(item.icon, {150, 130}, SpriteShape::RoundedRect), item.price, item.unlocked});
+  return details;
+}
+
+void MakeStage() {
+  GameObject& stage = GameObject::Create("Stage");
+  stage.transform().SetPosition({-1.1f, -0.1f, 0});
+  auto& r = stage.AddComponent<MeshRenderer>();
+  r.mesh = Mesh::Primitive(MeshKind::Cylinder, {1.8f, 0.2f, 1.8f}, "stage");
+  r.SetSharedMaterial(Material::Create("Stage", {0.85f, 0.7f, 0.35f}));
+}
+}  // namespace
+
+void BuildCustomizationsScene() {
+  MenuScreen screen = MakeMenuScreen("Customizations", MenuColors::clear, {0, 1.1f, -3.6f}, {0, 0.9f, 0});
+  Transform& canvas = screen.canvas->transform();
+  auto& shop = GameObject::Create("CharacterCustomizations").AddComponent<CharacterCustomizations>();
+  Ref<CharacterCustomizations> c(shop);
+  const ItemCatalog& catalog = ItemCatalog::Get();
+
+  MakeStage();
+  GameObject& monkey = GameObject::Create("PreviewMonkey");
+  monkey.transform().SetPosition({-1.1f, 0, 0});
+  monkey.transform().SetRotation(Quat::Euler(0, 200, 0));
+  MonkeyBody body = BuildMonkeyBody(monkey, MonkeyBodyOptions::Monkey());
+  Wardrobe wardrobe = BuildWardrobe(body, catalog);
+  shop.character = monkey;
+  shop.characterMesh = body.bodyRenderer;
+  shop.characterSkins = wardrobe.skins;
+  shop.OutFits = wardrobe.outfits;
+  shop.Glasses = wardrobe.glasses;
+  shop.Hats = wardrobe.hats;
+  // The preview starts on the equipped items, so a first preview hides the right object.
+  shop.currentSkin = PlayerPrefs::GetInt(PrefKeys::Skin);
+  shop.currentOutfit = PlayerPrefs::GetInt(PrefKeys::Outfit);
+  shop.currentGlasses = PlayerPrefs::GetInt(PrefKeys::Glasses);
+  shop.currentHat = PlayerPrefs::GetInt(PrefKeys::Hat);
+
+  MakeLabel("Title", canvas, UiPlace::At({0.5f, 1}, {0, -40}, {1000, 110}), "Shop", 84);
+  Image& coinBox = MakePanel("CoinBox", canvas, UiPlace::At({1, 1}, {-30, -30}, {300, 90}), HudColors::panel);
+  shop.Coins = MakeLabel("Coins", coinBox.transform(), UiPlace::Fill(), "0", 48);
+
+  const Prefab itemButton = ItemButtonTemplate();
+  for (int category = 0; category < 4; ++category) {
+    const std::string key(PrefKeys::CategoryKeys[static_cast<size_t>(category)]);
+    MakeButton(key + "Tab", canvas, UiPlace::At({1, 1}, {-900 + category * 220.f, -150}, {200, 80}),
+               kTabCaptions[category], [c, category] { if (c) c->ChangeCategoryPanel(category); },
+               HudColors::secondaryButton);
+    Image& panel = MakePanel(key + "Panel", canvas, UiPlace::At({1, 1}, {-30, -250}, {900, 560}), HudColors::panel);
+    GameObject& grid = MakeUiObject(key + "Grid", panel.transform(), UiPlace::Fill({0, 0}, {1, 1}, 24));
+    grid.AddComponent<ItemGrid>().columns = 4;
+    auto& selection = panel.gameObject().AddComponent<ItemSelection>();
+    selection.itemType = static_cast<ItemSelection::ItemType>(category);
+    selection.itemObj = itemButton;
+    selection.itemName = key;
+    selection.parentObj = grid.transform();
+    selection.itemDetials = DetailsOf(catalog.categories[static_cast<size_t>(category)]);
+    selection.customizationController = shop;
+    panel.gameObject().SetActive(category == shop.currentCategory);
+    shop.categoryPanel.emplace_back(panel.gameObject());
+  }
+
+  Transform& actions = MakeUiObject("Actions", canvas, UiPlace::At({1, 0}, {-30, 160}, {900, 120})).transform();
+  shop.buyBtn = MakeButton("BuyButton", actions, UiPlace::At({0.5f, 0.5f}, {0, 0}, {360, 110}), "Buy",
+                           [c] { if (c) c->BuyItem(); }).gameObject();
+  shop.selectBtn = MakeButton("EquipButton", actions, UiPlace::At({0.5f, 0.5f}, {0, 0}, {360, 110}), "Equip",
+                              [c] { if (c) c->EquipItem(); }).gameObject();
+  shop.selectedBtn = MakePanel("EquippedMarker", actions, UiPlace::At({0.5f, 0.5f}, {0, 0}, {360, 110}),
+                               HudColors::card).gameObject();
+  MakeLabel("Text", shop.selectedBtn->transform(), UiPlace::Fill(), "Equipped", 46);
+  shop.buyBtn->SetActive(false);
+  shop.selectBtn->SetActive(false);
+
+  MakeButton("RewardButton", canvas, UiPlace::At({0, 0}, {40, 180}, {380, 100}), "+200 coins",
+             [c] { if (c) c->rewardCoins(); }, HudColors::secondaryButton);
+  if (Debug::isDebugBuild())
+    MakeButton("CheatMoneyButton", canvas, UiPlace::At({0, 0}, {440, 180}, {300, 100}), "+1000 (dev)",
+               [c] { if (c) c->CheatMoney(); }, HudColors::secondaryButton);
+  MakeButton("BackButton", canvas, UiPlace::At({0, 0}, {40, 40}, {240, 100}), "Back", [c] { if (c) c->BackBtn(); },
+             HudColors::secondaryButton);
+  MakeButton("NextButton", canvas, UiPlace::At({1, 0}, {-40, 30}, {320, 110}), "Next", [c] { if (c) c->NextBtn(); });
+
+  Image& broke = MakePanel("NotEnoughCoinsPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, 0}, {900, 460}), HudColors::panel);
+  MakeLabel("NotEnoughText", broke.transform(), UiPlace::At({0.5f, 1}, {0, -50}, {800, 120}), "Not enough coins", 64);
+  MakeButton("PanelRewardButton", broke.transform(), UiPlace::At({0.5f, 0}, {-200, 50}, {360, 110}), "+200 coins",
+             [c] { if (c) c->rewardCoins(); });
+  Ref<GameObject> brokeRef(broke.gameObject());
+  MakeButton("PanelCloseButton", broke.transform(), UiPlace::At({0.5f, 0}, {200, 50}, {300, 110}), "Close",
+             [brokeRef] { if (brokeRef) brokeRef->SetActive(false); }, HudColors::secondaryButton);
+  broke.gameObject().SetActive(false);
+  shop.notEnoughCoinsPanel = broke.gameObject();
+
+  shop.LoadingPanel = AddLoadingPanel(screen);
+}

@@ -1,0 +1,129 @@
+#include <string>
+
+#include "menus/AppSettings.h"
+#include "menus/ClickItem.h"
+#include "menus/MainMenuController.h"
+#include "menus/MultiTextGradient.h"
+#include "platform/Prefab.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "scenes/menus/MenuScenes.h"
+#include "scenes/menus/MenuScreen.h"
+
+namespace {
+// A labelled 0..1 slider; the caller binds it.
+Slider& MakeVolumeSlider(const std::string& name, Transform& panel, float y, const std::string& caption) {
+  MakeLabel(name + "Label", panel, UiPlace::At({0.5f, 0.5f}, {-330, y}, {260, 60}), caption, 40,
+            TextAnchor::MiddleRight);
+  Image& track = MakePanel(name, panel, UiPlace::At({0.5f, 0.5f}, {120, y}, {560, 40}), HudColors::secondaryButton);
+  return track.gameObject().AddComponent<Slider>();
+}
+
+Toggle& MakeQualityToggle(const std::string& name, Transform& panel, float x, const std::string& caption) {
+  Image& box = MakePanel(name, panel, UiPlace::At({0.5f, 0.5f}, {x, -120}, {220, 90}), HudColors::card);
+  MakeLabel("Text", box.transform(), UiPlace::Fill(), caption, 38);
+  return box.gameObject().AddComponent<Toggle>();
+}
+
+// The tappable backdrop props: fruit tagged "Item" that ClickItem collects.
+void MakeBackdropItems() {
+  const Vector3 spots[] = {{-2.4f, 0.6f, 1.5f}, {2.5f, 0.9f, 2.0f}, {-1.6f, 2.3f, 2.5f}, {1.8f, 2.6f, 3.0f}};
+  int n = 0;
+  for (const Vector3& at : spots) {
+    GameObject& fruit = GameObject::Create("Item_" + std::to_string(n++));
+    fruit.tag = "Item";
+    fruit.transform().SetPosition(at);
+    auto& r = fruit.AddComponent<MeshRenderer>();
+    r.mesh = Mesh::Primitive(MeshKind::Sphere, Vector3(0.5f), "fruit");
+    r.SetSharedMaterial(Material::Create("Fruit", {1, 0.82f, 0.15f}));
+    fruit.AddComponent<SphereCollider>(0.25f);
+  }
+}
+
+Prefab CollectEffect(const std::string& name, Color color) {
+  return Prefab(name, [color, name](GameObject& root) {
+    auto& r = root.AddComponent<MeshRenderer>();
+    r.mesh = Mesh::Primitive(MeshKind::Sphere, Vector3(0.8f), name);
+    r.SetSharedMaterial(Material::Create(name, color));
+  });
+}
+}  // namespace
+
+void BuildMainMenuScene() {
+  MenuScreen screen = MakeMenuScreen("MainMenu", MenuColors::clear, {0, 1.5f, -5}, {0, 1.5f, 0});
+  Transform& canvas = screen.canvas->transform();
+  GameObject& controllerObject = GameObject::Create("MainMenuController");
+  auto& menu = controllerObject.AddComponent<MainMenuController>();
+  auto& qualityGroup = controllerObject.AddComponent<ToggleGroup>();
+  controllerObject.AddComponent<AppSettings>();
+  Ref<MainMenuController> m(menu);
+
+  MakeBackdropItems();
+  auto& clicker = screen.camera->gameObject().AddComponent<ClickItem>();
+  clicker.camera = *screen.camera;
+  clicker.CollectedEffect = {CollectEffect("CollectBurst", {1, 0.9f, 0.3f}), CollectEffect("CollectPop", {0.4f, 1, 0.5f})};
+  clicker.ItemSounds = {AudioClip::Create("collect_a", 0.3f), AudioClip::Create("collect_b", 0.3f)};
+  screen.camera->gameObject().AddComponent<AudioSource>().playOnAwake = false;
+
+  Text& title = MakeLabel("Title", canvas, UiPlace::At({0.5f, 1}, {0, -60}, {1400, 200}), "QUILLFEN", 150);
+  title.gameObject().AddComponent<MultiTextGradient>().colors = {{1, 0.92f, 0.3f, 1}, {1, 0.55f, 0.1f, 1}, {0.85f, 0.2f, 0.1f, 1}};
+  Image& coinBox = MakePanel("CoinBox", canvas, UiPlace::At({1, 1}, {-30, -30}, {300, 90}), HudColors::panel);
+  menu.Coins = MakeLabel("Coins", coinBox.transform(), UiPlace::Fill(), "0", 48);
+
+  GameObject& mainPanel = MakeUiObject("MainMenuPanel", canvas, UiPlace::Fill());
+  Transform& mp = mainPanel.transform();
+  MakeButton("PlayButton", mp, UiPlace::At({0.5f, 0.5f}, {0, -40}, {460, 140}), "PLAY", [m] { if (m) m->PlayBtnPressed(); });
+  MakeButton("SettingsButton", mp, UiPlace::At({0, 0}, {40, 40}, {300, 100}), "Settings",
+             [m] { if (m) m->OpenSettingPanel(); }, HudColors::secondaryButton);
+  MakeButton("RateButton", mp, UiPlace::At({0, 0}, {360, 40}, {240, 100}), "Rate", [m] { if (m) m->RateUs(); },
+             HudColors::secondaryButton);
+  MakeButton("PrivacyButton", mp, UiPlace::At({0, 0}, {620, 40}, {240, 100}), "Privacy",
+             [m] { if (m) m->PrivacyPolicy(); }, HudColors::secondaryButton);
+  MakeButton("MoreGamesButton", mp, UiPlace::At({1, 0}, {-40, 40}, {320, 100}), "More Games",
+             [m] { if (m) m->MoreGames(); }, HudColors::secondaryButton);
+  MakeButton("RemoveAdsButton", mp, UiPlace::At({1, 0}, {-380, 40}, {300, 100}), "Remove Ads",
+             [m] { if (m) m->RemoveAds(); }, HudColors::secondaryButton);
+  MakeButton("RestoreButton", mp, UiPlace::At({1, 0}, {-700, 40}, {300, 100}), "Restore",
+             [m] { if (m) m->RestorePurchases(); }, HudColors::secondaryButton);
+  menu.MainMenuPanel = mainPanel;
+
+  Image& settings = MakePanel("SettingPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, -40}, {1200, 700}), HudColors::panel);
+  Transform& sp = settings.transform();
+  MakeLabel("SettingsTitle", sp, UiPlace::At({0.5f, 1}, {0, -30}, {800, 90}), "Settings", 64);
+  menu.MusicSlider = MakeVolumeSlider("MusicSlider", sp, 150, "Music");
+  menu.SoundSlider = MakeVolumeSlider("SoundSlider", sp, 40, "Sound");
+  menu.MusicSlider->onValueChanged.AddListener([m](float) { if (m && m->MusicSlider) m->SetMusicLevel(*m->MusicSlider); });
+  menu.SoundSlider->onValueChanged.AddListener([m](float) { if (m && m->SoundSlider) m->SetSoundLevel(*m->SoundSlider); });
+  MakeLabel("QualityLabel", sp, UiPlace::At({0.5f, 0.5f}, {0, -40}, {600, 60}), "Graphics", 40);
+  menu.low = MakeQualityToggle("LowToggle", sp, -250, "Low");
+  menu.mid = MakeQualityToggle("MidToggle", sp, 0, "Mid");
+  menu.high = MakeQualityToggle("HighToggle", sp, 250, "High");
+  menu.low->onValueChanged.AddListener([m](bool) { if (m && m->low) m->Quality_Low(*m->low); });
+  menu.mid->onValueChanged.AddListener([m](bool) { if (m && m->mid) m->Quality_Mid(*m->mid); });
+  menu.high->onValueChanged.AddListener([m](bool) { if (m && m->high) m->Qualtiy_High(*m->high); });
+  MakeButton("CloseSettingsButton", sp, UiPlace::At({0.5f, 0}, {0, 40}, {300, 100}), "Close",
+             [m] { if (m) m->CloseSettingPanel(); });
+  settings.gameObject().SetActive(false);
+  // Joined while hidden: the toggles enter the group when the panel opens, all off until the
+  // menu switches on the stored level, so the group never picks a level by itself.
+  for (Toggle* t : {menu.low.get(), menu.mid.get(), menu.high.get()}) t->SetGroup(&qualityGroup);
+  menu.SettingPanel = settings.gameObject();
+
+  // The store is not reachable on this platform; the overlay says so and closes on a tap.
+  Image& store = MakePanel("StoreLoading", canvas, UiPlace::Fill(), {0, 0, 0, 0.85f}, false);
+  MakeLabel("StoreText", store.transform(), UiPlace::At({0.5f, 0.5f}, {0, 60}, {1200, 100}),
+            "Connecting to the store...", 52);
+  Ref<GameObject> storeRef(store.gameObject());
+  MakeButton("StoreCloseButton", store.transform(), UiPlace::At({0.5f, 0.5f}, {0, -100}, {300, 100}), "Close",
+             [storeRef] { if (storeRef) storeRef->SetActive(false); });
+  store.gameObject().SetActive(false);
+  menu.storeLoading = store.gameObject();
+
+  menu.LoadingPanel = AddLoadingPanel(screen);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What every menu scene starts from: a camera and a canvas with a backdrop; and the full-screen
+// loading cover (hidden) that the screen shows while the next scene loads.
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/camera/Camera.h"
+#include "platform/ui/Image.h"
+#include "scenes/hud/HudWidgets.h"
+
+struct MenuScreen {
+  Camera* camera = nullptr;
+  GameObject* canvas = nullptr;
+  GameObject* loadingPanel = nullptr;
+};
+
+// `backdrop` fills the screen behind the widgets; a transparent one lets the 3D view show.
+MenuScreen MakeMenuScreen(const std::string& title, Color backdrop, Vector3 cameraPosition = {0, 1.2f, -4},
+                          Vector3 lookAt = {0, 1, 0});
+// Add it after the screen's widgets, so it draws over them and takes every press while shown.
+GameObject& AddLoadingPanel(MenuScreen& screen);
+
+namespace MenuColors {
+inline constexpr Color backdrop{0.12f, 0.32f, 0.22f, 1};
+inline constexpr Color clear{0, 0, 0, 0};
+inline constexpr Color lock{0.05f, 0.05f, 0.08f, 0.8f};
+}  // namespace MenuColors
