@@ -1,0 +1,43 @@
+#pragma once
+// Keyboard, mouse and game controllers as one input source. The window hands it every SDL event;
+// Sample() gives the engine what was held and pressed since the last frame:
+//   keys by their engine codes (KeyCode.h); WASD and the arrows -> "Horizontal"/"Vertical"
+//   (digital, smoothed by Input); a mouse drag on the world (not on the UI) -> "Mouse X"/"Mouse Y"
+//   at kMouseAxisPerPixel per pixel; the mouse buttons -> Mouse0..2 and the pointer position.
+//   Controllers: left stick -> "Horizontal"/"Vertical", right stick -> "Mouse X"/"Mouse Y"
+//   (analog, dead zone kStickDeadZone), A -> Space (jump), X or a shoulder -> LeftShift (run),
+//   Start -> Escape (pause), B -> Return.
+// Pointer positions are in pixels from the bottom left, as the UI and Input expect.
+#include <SDL.h>
+
+#include <map>
+
+#include "platform/input/InputSource.h"
+
+inline constexpr float kMouseAxisPerPixel = 0.1f;
+inline constexpr float kStickDeadZone = 0.15f;
+
+// The engine key code of an SDL key; KeyCode::None for keys the game has no code for.
+KeyCode KeyCodeFromSdl(SDL_Keycode key);
+// The engine key of a controller button; KeyCode::None when unmapped.
+KeyCode KeyCodeFromControllerButton(Uint8 button);
+// A raw SDL stick value (-32768..32767) as -1..1 with the dead zone removed.
+float StickValue(Sint16 raw);
+
+class DesktopInput : public InputSource {
+ public:
+  // `screenHeight` flips SDL's y-down mouse positions. `lookDrag`: the press that started this
+  // drag hit the world, so its movement turns the camera.
+  void HandleEvent(const SDL_Event& e, int screenHeight);
+  void SetLookDrag(bool on) { lookDrag_ = on; }
+  void Sample(InputFrame& frame) override;
+
+ private:
+  void SetKey(KeyCode key, bool down);
+  std::bitset<kKeyCodeLimit> held_, pressed_;
+  Vector2 mouseDelta_{0};
+  Vector2 pointer_{0};
+  bool hasPointer_ = false;
+  bool lookDrag_ = false;
+  std::map<SDL_JoystickID, std::array<float, 4>> sticks_;  // left x, left y, right x, right y; y up
+};

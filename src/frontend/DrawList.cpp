@@ -1,0 +1,126 @@
+#include "frontend/DrawList.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/camera/Camera.h"
+#include "platform/outline/Outline.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+
+Matrix4x4 CameraView::View() const {
+  Matrix4x4 world = glm::translate(Matrix4x4(1), position) * glm::mat4_cast(rotation);
+  return glm::scale(Matrix4x4(1), Vector3(1, 1, -1)) * glm::inverse(world);
+}
+
+Matrix4x4 CameraView::Projection(float aspect) const {
+  return glm::perspective(glm::radians(fieldOfView), std::max(aspect, 1e-3f), nearClip, farClip);
+}
+
+void DrawList::Clear() {
+  opaque.clear();
+  transparent.clear();
+  particles.clear();
+  hasCamera = false;
+  hasOutlines = false;
+}
+
+bool MainCameraView(CameraView& view) {
+  Camera* cam = Camera::main();
+  if (!cam) return false;
+  view.position = cam->transform().position();
+  view.rotation = cam->transform().rotation();
+  view.fieldOfView = cam->fieldOfView;
+  view.nearClip = cam->nearClipPlane;
+  view.farClip = cam->farClipPlane;
+  view.dynamicResolution = cam->allowDynamicResolution;
+  return true;
+}
+
+namespace {
+std::uint32_t Mix32(std::uint32_t h) {
+  h ^= h >> 16;
+  h *= 0x7feb352du;
+  h ^= h >> 15;
+  h *= 0x846ca68bu;
+  return h ^ (h >> 16);
+}
+float Unit(std::uint32_t h) { return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF); }
+
+// The outline and the see-through rule come from the renderer's ancestors.
+void ApplyAncestry(const GameObject& go, MeshDraw& d, bool& jailed) {
+  jailed = false;
+  for (const Transform* t = &go.transform(); t; t = t->parent()) {
+    const GameObject& o = t->gameObject();
+    if (!d.outlined)
+      if (const Outline* outline = o.GetComponent<Outline>(); outline && outline->enabled()) {
+        d.outlined = true;
+        d.outlineColor = outline->outlineColor;
+        d.outlineWidth = std::clamp(outline->outlineWidth, 0.f, 10.f);
+      }
+    if (o.name == "Jail") jailed = true;
+  }
+}
+
+void AddParticles(const ParticleSystem& ps, std::vector<ParticleDraw>& out) {
+  const ParticleBurst& b = ps.burst;
+  if (!ps.IsAlive() || b.lifetime <= 0 || ps.time() >= b.lifetime) return;
+  float t = ps.time();
+  float fade = 1 - t / b.lifetime;
+  Color c = b.color;
+  c.a *= fade;
+  for (int i = 0; i < b.count; ++i)
+    out.push_back({ParticlePosition(ps.emitPosition(), ps.playCount(), i, b.speed, b.gravity, t), b.size * (0.5f + 0.5f * fade), c});
+}
+}  // namespace
+
+Vector3 ParticlePosition(const Vector3& origin, unsigned burstSeed, int index, float speed, float gravity, float time) {
+  std::uint32_t h = Mix32(burstSeed * 7919u + static_cast<std::uint32_t>(index) * 104729u + 1u);
+  float z = Unit(h) * 2 - 1, a = Unit(Mix32(h)) * 2 * Mathf::PI;
+  float r = std::sqrt(std::max(0.f, 1 - z * z));
+  Vector3 dir(r * std::cos(a), z, r * std::sin(a));
+  float spread = 0.6f + 0.4f * Unit(Mix32(h ^ 0x9e3779b9u));
+  return origin + dir * speed * spread * time - Vector3(0, 0.5f * gravity * time * time, 0);
+}
+
+void CollectDrawList(DrawList& list, const SceneLighting& lighting) {
+  list.Clear();
+  list.lighting = lighting;
+  list.hasCamera = MainCameraView(list.camera);
+  for (const auto& go : Engine::Current().objects()) {
+    if (go->IsDestroyed() || !go->activeInHierarchy()) continue;
+    for (Renderer* r : go->GetComponents<Renderer>()) {
+      if (!r->enabled() || !r->mesh) continue;
+      MeshDraw d;
+      d.model = go->transform().localToWorldMatrix();
+      d.mesh = r->mesh.get();
+      if (const MaterialPtr& m = r->sharedMaterial()) {
+        d.color = m->color;
+        auto slot = m->textures().find(m->mainTexturePropertyName);
+        if (slot != m->textures().end() && slot->second.texture) {
+          d.texture = slot->second.texture.get();
+          d.textureOffset = slot->second.offset;
+          d.textureScale = slot->second.scale;
+        }
+      }
+      d.castShadows = r->castShadows;
+      bool jailed = false;
+      ApplyAncestry(*go, d, jailed);
+      if (jailed) d.color.a = std::min(d.color.a, kJailAlpha);
+      list.hasOutlines = list.hasOutlines || d.outlined;
+      if (d.color.a < 1) {
+        d.glow = !jailed;
+        d.castShadows = false;
+        list.transparent.push_back(d);
+      } else {
+        list.opaque.push_back(d);
+      }
+    }
+    for (ParticleSystem* ps : go->GetComponents<ParticleSystem>())
+      if (ps->enabled()) AddParticles(*ps, list.particles);
+  }
+  const Vector3 eye = list.camera.position;
+  std::sort(list.transparent.begin(), list.transparent.end(), [&](const MeshDraw& a, const MeshDraw& b) {
+    return glm::distance(Vector3(a.model[3]), eye) > glm::distance(Vector3(b.model[3]), eye);
+  });
+}

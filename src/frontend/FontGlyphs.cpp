@@ -1,0 +1,170 @@
+#include "frontend/FontGlyphs.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>  // ImTextCharFromUtf8
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/Debug.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+struct Glyph {
+  const ImFontGlyph* glyph;
+  const ImFont* font;
+  float scale;  // canvas units per atlas pixel
+  float size;   // the run's font size, canvas units
+  Color32 color;
+  bool italic;
+  bool space;
+};
+
+struct Line {
+  std::vector<Glyph> glyphs;
+  float width = 0;
+  float height = 0;
+};
+
+unsigned NextCodepoint(const std::string& s, size_t& i) {
+  unsigned c = 0;
+  const char* begin = s.c_str() + i;
+  int n = ImTextCharFromUtf8(&c, begin, s.c_str() + s.size());
+  i += static_cast<size_t>(std::max(n, 1));
+  return c;
+}
+
+std::vector<Glyph> Shape(const Text& text, const UiFonts& fonts) {
+  std::vector<Glyph> out;
+  for (const TextRun& run : ParseRichText(text.text, text.supportRichText)) {
+    const bool bold = run.bold || text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
+    const bool italic = run.italic || text.fontStyle == FontStyle::Italic || text.fontStyle == FontStyle::BoldAndItalic;
+    const ImFont* font = bold ? fonts.bold : fonts.regular;
+    const float size = static_cast<float>(run.size > 0 ? run.size : text.fontSize);
+    const float scale = size / font->FontSize;
+    const Color32 color = Color32::FromColor(run.color.value_or(text.color));
+    for (size_t i = 0; i < run.text.size();) {
+      unsigned c = NextCodepoint(run.text, i);
+      if (c == '\r') continue;
+      if (c == '\n') {
+        out.push_back({nullptr, font, scale, size, color, italic, false});
+        continue;
+      }
+      const ImFontGlyph* g = font->FindGlyph(static_cast<ImWchar>(c));
+      if (!g) continue;
+      out.push_back({g, font, scale, size, color, italic, c == ' ' || c == '\t'});
+    }
+  }
+  return out;
+}
+
+float Advance(const Glyph& g) { return g.glyph->AdvanceX * g.scale; }
+
+// Greedy word wrap: a line breaks before the word that would cross maxWidth.
+std::vector<Line> Wrap(const std::vector<Glyph>& glyphs, float maxWidth, float fallbackHeight) {
+  std::vector<Line> lines(1);
+  size_t wordStart = 0;  // index in the current line where the current word starts
+  for (const Glyph& g : glyphs) {
+    Line* line = &lines.back();
+    if (!g.glyph) {
+      lines.emplace_back();
+      wordStart = 0;
+      continue;
+    }
+    if (g.space) {
+      line->glyphs.push_back(g);
+      line->width += Advance(g);
+      wordStart = line->glyphs.size();
+      continue;
+    }
+    if (maxWidth > 0 && line->width + Advance(g) > maxWidth && wordStart > 0) {
+      Line next;
+      next.glyphs.assign(line->glyphs.begin() + static_cast<long>(wordStart), line->glyphs.end());
+      line->glyphs.resize(wordStart);
+      lines.push_back(std::move(next));
+      line = &lines.back();
+      wordStart = 0;
+      line->width = 0;
+      for (const Glyph& w : line->glyphs) line->width += Advance(w);
+    }
+    line->glyphs.push_back(g);
+    line->width += Advance(g);
+  }
+  for (Line& line : lines) {
+    line.height = line.glyphs.empty() ? fallbackHeight : 0;
+    float trailing = 0;
+    for (auto it = line.glyphs.rbegin(); it != line.glyphs.rend() && it->space; ++it) trailing += Advance(*it);
+    line.width -= trailing;
+    for (const Glyph& g : line.glyphs) line.height = std::max(line.height, g.size * 1.15f);
+  }
+  return lines;
+}
+
+// 0 left/lower, 0.5 centre/middle, 1 right/upper.
+float HorizontalFactor(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+float VerticalFactor(TextAnchor a) { return 1.f - static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+
+void Emit(const Glyph& g, float penX, float lineTop, float lineHeight, VertexHelper& vh) {
+  const ImFontGlyph& f = *g.glyph;
+  if (!f.Visible || g.space) return;
+  // The glyph's line box is centred in the line's height.
+  float top = lineTop - (lineHeight - g.size * 1.15f) * 0.5f - g.size * 0.075f;
+  float x0 = penX + f.X0 * g.scale, x1 = penX + f.X1 * g.scale;
+  float y0 = top - f.Y0 * g.scale, y1 = top - f.Y1 * g.scale;  // y up: y0 is the glyph's top
+  float lean = g.italic ? (y0 - y1) * 0.2f : 0;
+  const Vector3 corners[4] = {{x0 + lean, y0, 0}, {x1 + lean, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+  const Vector4 uvs[4] = {{f.U0, f.V0, 0, 0}, {f.U1, f.V0, 0, 0}, {f.U1, f.V1, 0, 0}, {f.U0, f.V1, 0, 0}};
+  std::array<UIVertex, 4> quad;
+  for (size_t i = 0; i < 4; ++i) {
+    quad[i].position = corners[i];
+    quad[i].uv0 = uvs[i];
+    quad[i].color = g.color;
+  }
+  vh.AddUIVertexQuad(quad);
+}
+
+void Build(const UiFonts& fonts, const Text& text, const Rect& localRect, VertexHelper& vh) {
+  const std::vector<Line> lines =
+      Wrap(Shape(text, fonts), localRect.width, static_cast<float>(text.fontSize) * 1.15f);
+  float blockHeight = 0;
+  for (const Line& line : lines) blockHeight += line.height;
+  const float hx = HorizontalFactor(text.alignment), vy = VerticalFactor(text.alignment);
+  float top = localRect.y + blockHeight + (localRect.height - blockHeight) * vy;
+  for (const Line& line : lines) {
+    float x = localRect.x + (localRect.width - line.width) * hx;
+    for (const Glyph& g : line.glyphs) {
+      Emit(g, x, top, line.height, vh);
+      x += Advance(g);
+    }
+    top -= line.height;
+  }
+}
+
+ImFont* AddFont(ImFontAtlas& atlas, const char* path) {
+  if (!std::filesystem::exists(path)) {
+    Debug::LogError(std::string("font missing: ") + path + "; using the built-in font");
+    return nullptr;
+  }
+  return atlas.AddFontFromFileTTF(path, kFontBakeSize);
+}
+
+}  // namespace
+
+UiFonts AddUiFonts(ImFontAtlas& atlas) {
+  UiFonts fonts;
+  fonts.regular = AddFont(atlas, kRegularFontPath);
+  if (!fonts.regular) {
+    ImFontConfig config;
+    config.SizePixels = kFontBakeSize;
+    fonts.regular = atlas.AddFontDefault(&config);
+  }
+  fonts.bold = AddFont(atlas, kBoldFontPath);
+  if (!fonts.bold) fonts.bold = fonts.regular;
+  return fonts;
+}
+
+GlyphQuadBuilder FontGlyphBuilder(UiFonts fonts) {
+  return [fonts](const Text& text, const Rect& localRect, VertexHelper& vh) { Build(fonts, text, localRect, vh); };
+}

@@ -1,0 +1,340 @@
+#include "frontend/GameWindow.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <vector>
+
+#include "frontend/DesktopInput.h"
+#include "frontend/FontGlyphs.h"
+#include "frontend/Gl.h"
+#include "frontend/RenderTarget.h"
+#include "frontend/SceneLightingSource.h"
+#include "frontend/SdlAudio.h"
+#include "frontend/TouchControls.h"
+#include "frontend/UiPainter.h"
+#include "frontend/WorldRenderer.h"
+#include "platform/Debug.h"
+#include "platform/Engine.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/TextGlyphs.h"
+
+// Who a pointer (the mouse or a finger) went to when it was pressed.
+enum class PointerOwner { None, Ui, Touch, Look };
+
+struct GameWindow::State {
+  SDL_Window* window = nullptr;
+  SDL_GLContext gl = nullptr;
+  ImGuiContext* imgui = nullptr;
+  bool imguiSdl = false, imguiGl = false;
+  std::unique_ptr<WorldRenderer> world;
+  std::unique_ptr<SdlAudio> audio;
+  RenderTarget scene, resolve, present;
+  DrawList draws;
+  SceneLightingSource lighting;
+  UiPainter ui;
+  std::shared_ptr<DesktopInput> desktop = std::make_shared<DesktopInput>();
+  std::shared_ptr<TouchControls> touch = std::make_shared<TouchControls>();
+  std::vector<SDL_GameController*> controllers;
+  PointerOwner mouse = PointerOwner::None;
+  SDL_FingerID uiFinger = -1;  // the finger that works the UI, if any
+  bool fullscreen = false;
+
+  ~State();
+  PixelSize Drawable() const;
+  void UpdateScreen();
+  Vector2 ToScreen(float x, float y) const;  // window points (y down) -> screen pixels (y up)
+  void HandleMouse(const SDL_Event& e);
+  void HandleFinger(const SDL_Event& e);
+  void HandleWindow(const SDL_WindowEvent& e);
+  void PressPause();
+  void OpenController(int index);
+};
+
+namespace {
+bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+bool NameHasPause(const std::string& name) {
+  std::string lower(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.find("pause") != std::string::npos;
+}
+}  // namespace
+
+GameWindow::State::~State() {
+  for (SDL_GameController* c : controllers) SDL_GameControllerClose(c);
+  if (Engine::HasCurrent()) {
+    Input::RemoveSource(*desktop);
+    Input::RemoveSource(*touch);
+    TextGlyphs::current().builder = nullptr;
+  }
+  audio.reset();
+  world.reset();
+  if (imguiGl) ImGui_ImplOpenGL3_Shutdown();
+  if (imguiSdl) ImGui_ImplSDL2_Shutdown();
+  if (imgui) ImGui::DestroyContext(imgui);
+  if (gl) SDL_GL_DeleteContext(gl);
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+}
+
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::string& error) {
+  if (!HasDisplay()) {
+    error = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers are handled as fingers
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    error = std::string("no display: ") + SDL_GetError();
+    return nullptr;
+  }
+  auto s = std::make_unique<State>();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(options.width, 1), std::max(options.height, 1), flags);
+  if (!s->window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  s->gl = SDL_GL_CreateContext(s->window);
+  if (!s->gl) {
+    error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(s->window, s->gl);
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+
+  IMGUI_CHECKVERSION();
+  s->imgui = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  const UiFonts fonts = AddUiFonts(*io.Fonts);
+  s->imguiSdl = ImGui_ImplSDL2_InitForOpenGL(s->window, s->gl);
+  s->imguiGl = ImGui_ImplOpenGL3_Init("#version 330 core");
+  if (!s->imguiSdl || !s->imguiGl) {
+    error = "Dear ImGui could not start on this OpenGL context";
+    return nullptr;
+  }
+  TextGlyphs::current().builder = FontGlyphBuilder(fonts);
+  s->world = std::make_unique<WorldRenderer>();
+  s->audio = std::make_unique<SdlAudio>();
+  Input::AddSource(s->desktop);
+  Input::AddSource(s->touch);
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) s->OpenController(i);
+  s->UpdateScreen();
+  return std::unique_ptr<GameWindow>(new GameWindow(std::move(s)));
+}
+
+GameWindow::GameWindow(std::unique_ptr<State> state) : s_(std::move(state)) {}
+GameWindow::~GameWindow() = default;
+
+PixelSize GameWindow::State::Drawable() const {
+  int w = 1, h = 1;
+  SDL_GL_GetDrawableSize(window, &w, &h);
+  return {std::max(w, 1), std::max(h, 1)};
+}
+
+PixelSize GameWindow::size() const { return s_->Drawable(); }
+
+void GameWindow::State::UpdateScreen() {
+  PixelSize d = Drawable();
+  Screen::SetResolution(d.width, d.height, fullscreen);
+  touch->SetScreenSize({static_cast<float>(d.width), static_cast<float>(d.height)});
+}
+
+Vector2 GameWindow::State::ToScreen(float x, float y) const {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window, &ww, &wh);
+  PixelSize d = Drawable();
+  const float sx = static_cast<float>(d.width) / static_cast<float>(std::max(ww, 1));
+  const float sy = static_cast<float>(d.height) / static_cast<float>(std::max(wh, 1));
+  return {x * sx, static_cast<float>(d.height) - y * sy};
+}
+
+void GameWindow::State::OpenController(int index) {
+  if (!SDL_IsGameController(index)) return;
+  if (SDL_GameController* c = SDL_GameControllerOpen(index)) controllers.push_back(c);
+}
+
+void GameWindow::State::PressPause() {
+  for (Button* b : FindObjectsOfType<Button>())
+    if (b->IsInteractable() && NameHasPause(b->gameObject().name)) {
+      b->onClick.Invoke();
+      return;
+    }
+}
+
+void GameWindow::State::HandleWindow(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Current().SetApplicationFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: Engine::Current().SetApplicationFocus(false); break;
+    case SDL_WINDOWEVENT_MINIMIZED: Engine::Current().SetApplicationPause(true); break;
+    case SDL_WINDOWEVENT_RESTORED: Engine::Current().SetApplicationPause(false); break;
+    default: break;
+  }
+}
+
+void GameWindow::State::HandleMouse(const SDL_Event& e) {
+  EventSystem& events = EventSystem::current();
+  constexpr long kMouseFinger = -1;
+  if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+    const Vector2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+    if (events.Raycast(p)) {
+      mouse = PointerOwner::Ui;
+      events.PointerDown(p);
+    } else if (touch->PointerDown(kMouseFinger, p)) {
+      mouse = PointerOwner::Touch;
+    } else {
+      mouse = PointerOwner::Look;
+      desktop->SetLookDrag(true);
+    }
+  } else if (e.type == SDL_MOUSEMOTION) {
+    const Vector2 p = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+    if (mouse == PointerOwner::Ui) events.PointerDrag(p);
+    if (mouse == PointerOwner::Touch) touch->PointerMove(kMouseFinger, p);
+  } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
+    const Vector2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+    if (mouse == PointerOwner::Ui) events.PointerUp(p);
+    if (mouse == PointerOwner::Touch) touch->PointerUp(kMouseFinger);
+    mouse = PointerOwner::None;
+  }
+}
+
+void GameWindow::State::HandleFinger(const SDL_Event& e) {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window, &ww, &wh);
+  const Vector2 p = ToScreen(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+  const auto id = static_cast<long>(e.tfinger.fingerId);
+  EventSystem& events = EventSystem::current();
+  if (e.type == SDL_FINGERDOWN) {
+    if (uiFinger < 0 && events.Raycast(p)) {
+      uiFinger = e.tfinger.fingerId;
+      events.PointerDown(p);
+    } else {
+      touch->PointerDown(id, p);
+    }
+  } else if (e.type == SDL_FINGERMOTION) {
+    if (e.tfinger.fingerId == uiFinger) events.PointerDrag(p);
+    else touch->PointerMove(id, p);
+  } else if (e.type == SDL_FINGERUP) {
+    if (e.tfinger.fingerId == uiFinger) {
+      events.PointerUp(p);
+      uiFinger = -1;
+    } else {
+      touch->PointerUp(id);
+    }
+  }
+}
+
+bool GameWindow::PollEvents() {
+  State& s = *s_;
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: open = false; break;
+      case SDL_WINDOWEVENT: s.HandleWindow(e.window); break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+          s.fullscreen = !s.fullscreen;
+          SDL_SetWindowFullscreen(s.window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+          s.UpdateScreen();
+        }
+        if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) s.PressPause();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEMOTION: s.HandleMouse(e); break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION: s.HandleFinger(e); break;
+      case SDL_CONTROLLERDEVICEADDED: s.OpenController(e.cdevice.which); break;
+      default: break;
+    }
+    s.desktop->HandleEvent(e, s.Drawable().height);
+  }
+  // The on-screen controls belong to a running match.
+  const bool playing = SceneManager::GetActiveScene().name == "Controller" && Time::timeScale() > 0;
+  if (playing != s.touch->visible()) s.touch->SetVisible(playing);
+  return open;
+}
+
+void GameWindow::Render() {
+  State& s = *s_;
+  const PixelSize screen = s.Drawable();
+  CollectDrawList(s.draws, s.lighting.Current());
+  const QualityLevel& quality = QualitySettings::current();
+  const PixelSize sceneSize = SceneImageSize(screen, s.draws.camera.dynamicResolution);
+  s.scene.Resize(sceneSize, quality.antiAliasing);
+  s.present.Resize(screen, 0);
+  s.scene.Bind();
+  s.world->Draw(s.draws, sceneSize, quality.shadows);
+  if (quality.antiAliasing > 0) {
+    // A multisampled image resolves at its own size before it can be stretched.
+    s.resolve.Resize(sceneSize, 0);
+    s.scene.BlitTo(s.resolve.framebuffer(), sceneSize, false);
+    s.resolve.BlitTo(s.present.framebuffer(), screen, true);
+  } else {
+    s.scene.BlitTo(s.present.framebuffer(), screen, true);
+  }
+
+  s.present.Bind();
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+  const Vector2 screenSize{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  s.ui.Paint(dl, screenSize);
+  s.touch->Paint(dl, screenSize);
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void GameWindow::Present() {
+  State& s = *s_;
+  const PixelSize screen = s.Drawable();
+  s.present.BlitTo(0, screen, false);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  SDL_GL_SwapWindow(s.window);
+}
+
+bool GameWindow::SavePng(const std::filesystem::path& file) const {
+  const PixelSize size = s_->present.size();
+  if (size.width <= 0 || size.height <= 0) {
+    Debug::LogError("no frame to save yet");
+    return false;
+  }
+  std::vector<unsigned char> pixels(static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, s_->present.framebuffer());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // GL's rows run bottom-up, PNG's top-down; the UI may have left alpha below 1.
+  const int stride = size.width * 4;
+  std::vector<unsigned char> flipped(pixels.size());
+  for (int y = 0; y < size.height; ++y)
+    std::copy_n(&pixels[static_cast<size_t>((size.height - 1 - y) * stride)], stride, &flipped[static_cast<size_t>(y * stride)]);
+  for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
+  if (!stbi_write_png(file.c_str(), size.width, size.height, 4, flipped.data(), stride)) {
+    Debug::LogError("cannot write " + file.string());
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The game's window on the current engine: an SDL2 window (resizable, F11 toggles desktop
+// fullscreen, vsync on unless asked otherwise) with an OpenGL 3.3 core context, the world drawn
+// from the main camera at the render scale into an offscreen image and scaled up, the UI, radar
+// and touch controls drawn over it at full size with Dear ImGui, SDL audio, and every input
+// device feeding the engine's input. Open it after the engine exists; close it before the
+// engine goes. It keeps Screen's size current and tells the engine about focus and minimising.
+//
+// Pointers: a press on a UI graphic goes through the UI's event path (EventSystem); a press on
+// the touch controls works them; any other mouse press drags the camera. Esc presses the active
+// HUD pause button (a Button on an object whose name contains "Pause"), if there is one.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "frontend/RenderScale.h"
+
+struct WindowOptions {
+  int width = 1280, height = 720;  // pixels
+  bool hidden = false;             // for screenshots: nothing shows on screen
+  bool vsync = true;
+  std::string title = "Quillfen";
+};
+
+class GameWindow {
+ public:
+  // Null, with the reason in `error`, when there is no display or no GL 3.3 context.
+  static std::unique_ptr<GameWindow> Open(const WindowOptions& options, std::string& error);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Handles pending events; false once the window was closed.
+  bool PollEvents();
+  // Draws the current engine's world and UI into the frame image.
+  void Render();
+  // Shows the frame image in the window.
+  void Present();
+  // Writes the last rendered frame as a PNG; false with a logged error when it cannot.
+  bool SavePng(const std::filesystem::path& file) const;
+  PixelSize size() const;
+
+  struct State;
+
+ private:
+  explicit GameWindow(std::unique_ptr<State> state);
+  std::unique_ptr<State> s_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// GPU copies of meshes and textures, made on first use and kept while they are drawn.
+// Primitive meshes are shared by shape (kind and size), so every 1x1x1 box is one buffer; custom
+// meshes and textures are keyed by their asset's address. An entry not drawn for kEvictFrames
+// frames is released, which also retires entries whose asset is gone. Needs a current GL context.
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+
+struct GpuMesh {
+  unsigned vao = 0, vbo = 0, ibo = 0;
+  int indexCount = 0;
+  std::uint64_t lastUsed = 0;
+};
+
+class GpuCache {
+ public:
+  static constexpr std::uint64_t kEvictFrames = 240;
+
+  GpuCache();
+  ~GpuCache();
+  GpuCache(const GpuCache&) = delete;
+  GpuCache& operator=(const GpuCache&) = delete;
+
+  const GpuMesh& MeshFor(const Mesh& mesh);
+  // A 1x1 white texture for untextured draws.
+  unsigned TextureFor(const Texture* texture);
+  void EndFrame();
+
+ private:
+  struct GpuTexture {
+    unsigned id = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  using ShapeKey = std::tuple<int, float, float, float>;
+  std::map<ShapeKey, GpuMesh> shapes_;
+  std::unordered_map<const Mesh*, GpuMesh> custom_;
+  std::unordered_map<const Texture*, GpuTexture> textures_;
+  unsigned white_ = 0;
+  std::uint64_t frame_ = 0;
+};

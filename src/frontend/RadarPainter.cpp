@@ -1,0 +1,64 @@
+#include "frontend/RadarPainter.h"
+
+#include "frontend/UiPainter.h"
+#include "platform/Engine.h"
+#include "platform/camera/Camera.h"
+#include "platform/radar/HudNavigationElement.h"
+#include "platform/radar/HudNavigationSystem.h"
+#include "platform/ui/RectTransform.h"
+
+ImVec2 RadarPoint(ImVec2 centre, float radius, Vector2 radar) {
+  return {centre.x + radar.x * radius, centre.y - radar.y * radius};
+}
+
+namespace {
+void PaintIndicator(ImDrawList& dl, const RadarBlip& blip, const Camera& cam, Vector2 screen) {
+  Vector3 p = cam.WorldToScreenPoint(blip.worldPosition);
+  const bool onScreen = p.z > 0 && p.x >= 0 && p.x <= screen.x && p.y >= 0 && p.y <= screen.y;
+  if (onScreen) return;
+  Vector2 centre = screen * 0.5f;
+  Vector2 dir(p.x - centre.x, p.y - centre.y);
+  if (p.z < 0) dir = -dir;  // behind the camera: the projection is mirrored
+  if (glm::length(dir) < 1e-3f) dir = {0, -1};
+  dir = glm::normalize(dir);
+  const float margin = 28;
+  const float sx = (centre.x - margin) / std::max(std::abs(dir.x), 1e-4f);
+  const float sy = (centre.y - margin) / std::max(std::abs(dir.y), 1e-4f);
+  const Vector2 tip = centre + dir * std::min(sx, sy);
+  const Vector2 side(-dir.y, dir.x);
+  auto px = [&](Vector2 v) { return ImVec2(v.x, screen.y - v.y); };
+  dl.AddTriangleFilled(px(tip + dir * 14.f), px(tip - dir * 8.f + side * 10.f), px(tip - dir * 8.f - side * 10.f),
+                       PackColor(blip.color));
+}
+
+void PaintRadar(ImDrawList& dl, const HudNavigationSystem& radar, Vector2 screen) {
+  ImVec2 centre;
+  float radius;
+  if (const auto* rt = radar.GetComponent<RectTransform>()) {
+    DrawRect r = ToDrawRect(rt->ScreenRect(screen), screen.y);
+    centre = {(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f};
+    radius = std::min(r.max.x - r.min.x, r.max.y - r.min.y) * 0.5f;
+  } else {
+    radius = screen.y * kRadarScreenFraction * 0.5f;
+    centre = {screen.x - radius - 16, screen.y * 0.12f + radius + 16};
+  }
+  const std::vector<RadarBlip> blips = radar.Blips();
+  dl.AddCircleFilled(centre, radius, PackColor({0.05f, 0.1f, 0.08f, 0.55f}), 48);
+  dl.AddCircle(centre, radius, PackColor({1, 1, 1, 0.7f}), 48, 2);
+  dl.AddCircle(centre, radius * 0.5f, PackColor({1, 1, 1, 0.25f}), 48, 1);
+  dl.AddTriangleFilled({centre.x, centre.y - 9}, {centre.x - 6, centre.y + 6}, {centre.x + 6, centre.y + 6},
+                       PackColor(Color::white()));
+  const Camera* cam = Camera::main();
+  for (const RadarBlip& blip : blips) {
+    if (blip.element && !blip.element->showInRadar) continue;
+    const ImVec2 p = RadarPoint(centre, radius - 5, blip.radar);
+    dl.AddCircleFilled(p, blip.inRange ? 6.f : 4.f, PackColor(blip.color), 16);
+    if (blip.showIndicator && cam) PaintIndicator(dl, blip, *cam, screen);
+  }
+}
+}  // namespace
+
+void PaintRadars(ImDrawList& dl, Vector2 screenSize) {
+  for (const HudNavigationSystem* radar : FindObjectsOfType<HudNavigationSystem>())
+    if (radar->enabled()) PaintRadar(dl, *radar, screenSize);
+}

@@ -1,0 +1,132 @@
+#include "frontend/UiPainter.h"
+
+#include "frontend/RadarPainter.h"
+#include "platform/GameObject.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+DrawRect ToDrawRect(const Rect& r, float screenHeight) {
+  float top = r.yFromTop(screenHeight);
+  return {{r.x, top}, {r.x + r.width, top + r.height}};
+}
+
+ImU32 PackColor(const Color& c, bool dim) {
+  float k = dim ? 0.55f : 1.f;
+  return ImGui::ColorConvertFloat4ToU32({Mathf::Clamp01(c.r * k), Mathf::Clamp01(c.g * k), Mathf::Clamp01(c.b * k),
+                                         Mathf::Clamp01(c.a)});
+}
+
+namespace {
+// A widget under a non-interactable selectable draws dimmed.
+bool Dimmed(const GameObject& go) {
+  for (const Transform* t = &go.transform(); t; t = t->parent())
+    if (const Selectable* s = t->gameObject().GetComponent<Selectable>()) return !s->IsInteractable();
+  return false;
+}
+
+// The viewports of the scroll views above an object, intersected; false when there is none.
+bool ScrollClip(const GameObject& go, Vector2 screen, Rect& clip) {
+  bool any = false;
+  for (const Transform* t = go.transform().parent(); t; t = t->parent()) {
+    const ScrollRect* scroll = t->gameObject().GetComponent<ScrollRect>();
+    if (!scroll || !scroll->isActiveAndEnabled()) continue;
+    const RectTransform* view = scroll->viewport.get() ? scroll->viewport.get() : scroll->GetComponent<RectTransform>();
+    if (!view) continue;
+    Rect r = view->ScreenRect(screen);
+    if (any) {
+      float x0 = std::max(clip.x, r.x), y0 = std::max(clip.y, r.y);
+      float x1 = std::min(clip.x + clip.width, r.x + r.width), y1 = std::min(clip.y + clip.height, r.y + r.height);
+      r = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+    clip = r;
+    any = true;
+  }
+  return any;
+}
+
+void PaintShape(ImDrawList& dl, const DrawRect& r, const Image& image, bool dim) {
+  const ImU32 col = PackColor(image.color, dim);
+  const SpriteShape shape = image.sprite ? image.sprite->shape : SpriteShape::Rect;
+  const float w = r.max.x - r.min.x, h = r.max.y - r.min.y;
+  switch (shape) {
+    case SpriteShape::Rect: dl.AddRectFilled(r.min, r.max, col); break;
+    case SpriteShape::RoundedRect: dl.AddRectFilled(r.min, r.max, col, std::min(w, h) * 0.25f); break;
+    case SpriteShape::Circle:
+      dl.AddCircleFilled({(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f}, std::min(w, h) * 0.5f, col, 48);
+      break;
+  }
+}
+
+void PaintSlider(ImDrawList& dl, const DrawRect& r, const Slider& s) {
+  const bool dim = !s.IsInteractable();
+  const float h = r.max.y - r.min.y, midY = (r.min.y + r.max.y) * 0.5f;
+  const float track = std::max(4.f, h * 0.3f);
+  const float x = r.min.x + (r.max.x - r.min.x) * s.normalizedValue();
+  dl.AddRectFilled({r.min.x, midY - track * 0.5f}, {r.max.x, midY + track * 0.5f}, PackColor({0.2f, 0.2f, 0.25f, 0.8f}, dim),
+                   track * 0.5f);
+  dl.AddRectFilled({r.min.x, midY - track * 0.5f}, {x, midY + track * 0.5f}, PackColor({0.35f, 0.75f, 0.35f, 1}, dim),
+                   track * 0.5f);
+  dl.AddCircleFilled({x, midY}, std::max(6.f, h * 0.45f), PackColor(Color::white(), dim), 24);
+}
+
+void PaintToggle(ImDrawList& dl, const DrawRect& r, const Toggle& t) {
+  const bool dim = !t.IsInteractable();
+  const float h = r.max.y - r.min.y, side = std::min(h, r.max.x - r.min.x) * 0.8f;
+  const ImVec2 a{r.min.x + h * 0.1f, r.min.y + (h - side) * 0.5f}, b{a.x + side, a.y + side};
+  dl.AddRectFilled(a, b, PackColor({1, 1, 1, 0.9f}, dim), side * 0.15f);
+  if (t.isOn()) {
+    const ImU32 tick = PackColor({0.15f, 0.6f, 0.2f, 1}, dim);
+    const float th = std::max(2.f, side * 0.14f);
+    dl.AddLine({a.x + side * 0.2f, a.y + side * 0.55f}, {a.x + side * 0.42f, a.y + side * 0.78f}, tick, th);
+    dl.AddLine({a.x + side * 0.42f, a.y + side * 0.78f}, {a.x + side * 0.82f, a.y + side * 0.25f}, tick, th);
+  }
+}
+}  // namespace
+
+void UiPainter::Paint(ImDrawList& dl, Vector2 screenSize) {
+  for (Graphic* g : EventSystem::current().GraphicsInDrawOrder()) PaintGraphic(dl, *g, screenSize);
+  PaintRadars(dl, screenSize);
+}
+
+void UiPainter::PaintGraphic(ImDrawList& dl, Graphic& g, Vector2 screenSize) {
+  RectTransform* rt = g.rectTransform();
+  if (!rt) return;
+  const GameObject& go = g.gameObject();
+  const Rect rect = rt->ScreenRect(screenSize);
+  const DrawRect r = ToDrawRect(rect, screenSize.y);
+  Rect clip;
+  const bool clipped = ScrollClip(go, screenSize, clip);
+  if (clipped) {
+    DrawRect c = ToDrawRect(clip, screenSize.y);
+    dl.PushClipRect(c.min, c.max, true);
+  }
+  const bool dim = Dimmed(go);
+  if (auto* image = dynamic_cast<Image*>(&g)) {
+    PaintShape(dl, r, *image, dim);
+  } else if (auto* text = dynamic_cast<Text*>(&g)) {
+    text->PopulateMesh(vh_, screenSize);
+    vh_.FillMesh(mesh_);
+    const Vector2 pivot{rect.x + rt->pivot.x * rect.width, rect.y + rt->pivot.y * rect.height};
+    PaintMesh(dl, mesh_, pivot, rt->ScaleFactor(screenSize), screenSize.y);
+  }
+  if (const Slider* s = go.GetComponent<Slider>()) PaintSlider(dl, r, *s);
+  if (const Toggle* t = go.GetComponent<Toggle>()) PaintToggle(dl, r, *t);
+  if (clipped) dl.PopClipRect();
+}
+
+void UiPainter::PaintMesh(ImDrawList& dl, const UIMesh& mesh, Vector2 origin, float scale, float screenHeight) {
+  if (mesh.indices.empty()) return;
+  const int vertexCount = static_cast<int>(mesh.vertices.size());
+  dl.PrimReserve(static_cast<int>(mesh.indices.size()), vertexCount);
+  const auto base = static_cast<ImDrawIdx>(dl._VtxCurrentIdx);
+  for (const UIVertex& v : mesh.vertices) {
+    ImVec2 p{origin.x + v.position.x * scale, screenHeight - (origin.y + v.position.y * scale)};
+    dl.PrimWriteVtx(p, {v.uv0.x, v.uv0.y}, IM_COL32(v.color.r, v.color.g, v.color.b, v.color.a));
+  }
+  for (int i : mesh.indices) dl.PrimWriteIdx(static_cast<ImDrawIdx>(base + (i >= 0 && i < vertexCount ? i : 0)));
+}
