@@ -3,6 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "scenes/ArenaSetup.h"
+#include "scenes/ControllerScene.h"
+#include "scenes/arena/ArenaSceneBuilder.h"
 #include "scenes/menus/MenuScenes.h"
 
 std::string ArenaSceneName(int arenaIndex) { return "Environment_" + std::to_string(arenaIndex); }
@@ -16,8 +19,9 @@ void RegisterGameScenes(SceneRegistry& registry) {
       {"CharacterSelection", [] { BuildCharacterSelectionScene(); }},
       {"Customizations", [] { BuildCustomizationsScene(); }},
       {"EnvSelection", [] { BuildEnvSelectionScene(); }},
-      {"Controller", {}},
+      {"Controller", [] { BuildControllerScene(); }},
   };
-  for (int arena = 0; arena < kArenaCount; ++arena) scenes.emplace_back(ArenaSceneName(arena), SceneRegistry::Builder{});
+  for (int arena = 0; arena < kArenaCount; ++arena)
+    scenes.emplace_back(ArenaSceneName(arena), [arena] { SetUpArenaForMatch(BuildArenaScene(arena)); });
   for (auto& [name, build] : scenes) registry.Register(std::move(name), std::move(build));
 }

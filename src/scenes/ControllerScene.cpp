@@ -1,0 +1,96 @@
+#include "scenes/ControllerScene.h"
+
+#include "match/GameController.h"
+#include "match/Timer.h"
+#include "match/UI_Manager.h"
+#include "menus/DeploymentConfig.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "scenes/templates/AiTemplates.h"
+#include "scenes/templates/PlayerTemplates.h"
+
+namespace {
+// Binds a button to one of UI_Manager's operations; a button outliving the manager does nothing.
+void Bind(const Ref<Button>& button, const Ref<UI_Manager>& ui, void (UI_Manager::*operation)()) {
+  if (!button) return;
+  button->onClick.AddListener([ui, operation] {
+    if (ui) (ui.get()->*operation)();
+  });
+}
+
+UI_Manager& BuildUiManager(const HudRefs& hud) {
+  auto& ui = GameObject::Create("UI_Manager").AddComponent<UI_Manager>();
+  ui.PausePanel = hud.PausePanel;
+  ui.WinPanel = hud.WinPanel;
+  ui.LosePanel = hud.LosePanel;
+  ui.LoadingPanel = hud.LoadingPanel;
+  ui.AdLoadingPanel = hud.AdLoadingPanel;
+  ui.hitEffect = hud.hitEffect;
+  ui.bananaEffect = hud.bananaEffect;
+  ui.freeCoinsBtn = hud.freeCoinsBtn;
+  ui.controls = hud.controls;
+  ui.FadeImg = hud.FadeImg;
+  ui.runnerScore = hud.runnerScore;
+  ui.chaserScore = hud.chaserScore;
+  ui.WinCoins = hud.WinCoins;
+  ui.HintText = hud.HintText;
+  ui.LoseText = hud.LoseText;
+  ui.hintPanel = hud.hintPanel;
+  ui.jailedPanel = hud.jailedPanel;
+  ui.TutorialPanel = hud.TutorialPanel;
+  ui.runnerHint1 = hud.runnerHint1;
+  ui.runnerHint2 = hud.runnerHint2;
+  ui.runnerHint3 = hud.runnerHint3;
+  ui.hunterHint1 = hud.hunterHint1;
+  ui.hunterHint2 = hud.hunterHint2;
+  ui.TutorialComplete = hud.TutorialComplete;
+  ui.TutorialStart = hud.TutorialStart;
+  ui.storePage = DeploymentConfig::Get().StoreUrl();
+
+  const Ref<UI_Manager> self = ui;
+  Bind(hud.pauseButton, self, &UI_Manager::PauseGame);
+  Bind(hud.noAdsButton, self, &UI_Manager::RemoveAds);
+  Bind(hud.resumeButton, self, &UI_Manager::UnPauseGame);
+  Bind(hud.pauseMainMenuButton, self, &UI_Manager::MainMenu);
+  Bind(hud.nextButton, self, &UI_Manager::NextBtn);
+  Bind(hud.winReplayButton, self, &UI_Manager::ReplayGame);
+  Bind(hud.winMainMenuButton, self, &UI_Manager::MainMenu);
+  Bind(hud.rateButton, self, &UI_Manager::RateUs);
+  Bind(hud.doubleCoinsButton, self, &UI_Manager::Free2xCoins);
+  Bind(hud.loseReplayButton, self, &UI_Manager::ReplayGame);
+  Bind(hud.loseMainMenuButton, self, &UI_Manager::MainMenu);
+  return ui;
+}
+}  // namespace
+
+ControllerSceneRefs BuildControllerScene() {
+  ControllerSceneRefs refs;
+  refs.cameras = BuildMatchCameras();
+  refs.hud = BuildHudCanvas();
+  refs.ui = BuildUiManager(refs.hud);
+
+  auto& timer = GameObject::Create("Timer").AddComponent<Timer>();
+  timer.timeText = refs.hud.timeText;
+  refs.timer = timer;
+
+  GameObject& root = GameObject::Create("GameController");
+  GameObject& extra = GameObject::Create("ExtraObjects");
+  extra.transform().SetParent(&root.transform(), false);
+  auto& game = root.AddComponent<GameController>();
+  game.timer = timer;
+  game.RunnerPlayer = RunnerPlayerTemplate();
+  game.HunterPlayer = HunterPlayerTemplate();
+  game.ExtraObjects = extra.transform();
+  game.hudCanvas = refs.hud.hudCanvas;
+  game.hudSystem = refs.hud.hudSystem;
+  game.HunterAI = HunterAITemplate();
+  game.RunnerAI = RunnerAITemplate();
+  game.isFps = false;  // the third-person orbit camera
+  game.mainCam = refs.cameras.mainCam;
+  game.thirdPersonCam = refs.cameras.thirdPersonCam;
+  game.vCam = refs.cameras.vCam;
+  game.fpsCam = refs.cameras.fpsCam;
+  game.tutorialCam = refs.cameras.tutorialCam;
+  refs.controller = game;
+  return refs;
+}
