@@ -66,7 +66,7 @@ inline Prefab TestAI(bool chaser) {
     root.AddComponent<SphereCollider>(0.4f);
     auto& ai = root.AddComponent<AI_Manager>();
     ai.isChaser = chaser;
-    ai.ai_isActive = true;  // the template's value: the start routine decides
+    ai.ai_isActive = false;  // as the real templates: the start routine wakes them
     if (chaser) {
       auto& trigger = root.AddComponent<CharacterTrigger>();
       trigger.isAI = true;
