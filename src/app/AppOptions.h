@@ -16,5 +16,11 @@ struct AppOptions {
   std::optional<std::uint64_t> frames;
   std::optional<double> seconds;  // game seconds, >= 0
   std::string scene;              // empty: the start-up scene
+  std::optional<int> role;        // 0 Runner, 1 Hunter: the "Character" of a match
+  std::optional<int> arena;       // 0 .. kArenaCount - 1: the "Env" of a match
+  bool match = false;             // headless: play one match to its result
+  bool autoplay = false;          // match: the autopilot plays the player's monkey
+  bool tutorial = false;          // match: keep the role's tutorial (it is marked done otherwise)
+  std::optional<std::filesystem::path> trace;  // match: write the match trace here
   std::vector<std::string> command;  // the words that are not options: "prefs", "get", KEY, ...
 };

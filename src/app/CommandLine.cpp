@@ -6,10 +6,12 @@
 #include <string_view>
 #include <type_traits>
 
+#include "app/HeadlessMatch.h"
 #include "app/HeadlessRun.h"
 #include "app/NumberText.h"
 #include "app/PrefsCommand.h"
 #include "app/Window.h"
+#include "scenes/SceneList.h"
 
 namespace {
 // Stores an option's value; returns a message when the value is bad.
@@ -52,6 +54,25 @@ Apply Number(std::optional<T> AppOptions::*field, std::string_view what) {
   };
 }
 
+// "runner" or "hunter", stored as the role number the store keeps under "Character".
+Apply Role() {
+  return [](AppOptions& o, std::string_view v) {
+    if (v != "runner" && v != "hunter") return "'" + std::string(v) + "' is not runner or hunter";
+    o.role = v == "runner" ? 0 : 1;
+    return std::string();
+  };
+}
+
+Apply Arena() {
+  return [](AppOptions& o, std::string_view v) {
+    auto n = ParseNumber<int>(v);
+    if (!n || *n < 0 || *n >= kArenaCount)
+      return "'" + std::string(v) + "' is not an arena from 0 to " + std::to_string(kArenaCount - 1);
+    o.arena = *n;
+    return std::string();
+  };
+}
+
 constexpr bool kHeadless = true;
 
 // Adding an option is one line here.
@@ -69,6 +90,15 @@ const std::vector<Option>& Options() {
       {"--scene", "NAME", "load scene NAME first (default: the start-up scene)", Text(&AppOptions::scene), kHeadless},
       {"--memory-store", "", "keep preferences in memory only; the data folder is not touched",
        Switch(&AppOptions::memoryStore), kHeadless},
+      {"--role", "ROLE", "runner or hunter: the role of the match (stored as \"Character\")", Role()},
+      {"--arena", "N", "the arena of the match (stored as \"Env\")", Arena()},
+      {"--match", "", "play one match to its result (throw-away preferences unless --data-dir)",
+       Switch(&AppOptions::match), kHeadless},
+      {"--autoplay", "", "match: the autopilot plays the player's monkey (else it stands still)",
+       Switch(&AppOptions::autoplay), kHeadless},
+      {"--tutorial", "", "match: play the role's tutorial if it is not done yet", Switch(&AppOptions::tutorial),
+       kHeadless},
+      {"--trace", "FILE", "match: write the match trace to FILE (JSON Lines)", Text(&AppOptions::trace), kHeadless},
   };
   return options;
 }
@@ -84,6 +114,8 @@ std::string UsageText() {
   std::string text =
       "usage: quillfen [options]                      play in a window\n"
       "       quillfen --headless [options]           run the engine without a window\n"
+      "       quillfen --headless --match --role runner|hunter --arena N [--seed S] [--autoplay]\n"
+      "                [--trace FILE] [--tutorial]    play one match to its result and sum it up\n"
       "       quillfen [--data-dir DIR] prefs list | get KEY | set KEY VALUE\n"
       "                                               show or change the player's stored values\n"
       "\n"
@@ -135,6 +167,11 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
   }
   if (needsHeadless && !options.headless) return std::string(needsHeadless->name) + " needs --headless";
   if (options.frames && options.seconds) return "give --frames or --seconds, not both";
+  if (!options.match && (options.autoplay || options.tutorial || options.trace))
+    return std::string(options.autoplay ? "--autoplay" : options.tutorial ? "--tutorial" : "--trace") +
+           " needs --match";
+  if (options.match && (options.frames || !options.scene.empty()))
+    return "--match plays the match scene to its result; it takes no --frames or --scene";
   if (!options.command.empty()) {
     if (options.command.front() != "prefs") return "unknown command '" + options.command.front() + "'";
     if (options.headless) return "prefs cannot be combined with --headless";
@@ -159,6 +196,7 @@ int RunQuillfen(int argc, char** argv) {
     return 0;
   }
   if (!options.command.empty()) return RunPrefsCommand(options, std::cout, std::cerr);
+  if (options.headless && options.match) return RunHeadlessMatch(options, std::cout, std::cerr);
   if (options.headless) return RunHeadless(options, std::cout, std::cerr);
   return RunWindow(options);
 }
