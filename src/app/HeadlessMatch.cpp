@@ -1,0 +1,128 @@
+#include "app/HeadlessMatch.h"
+
+#include <chrono>
+#include <iomanip>
+#include <ostream>
+#include <random>
+#include <sstream>
+
+#include "app/HeadlessRun.h"
+#include "match/GameController.h"
+#include "match/MatchTrace.h"
+#include "match/UI_Manager.h"
+#include "menus/PrefKeys.h"
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/MemoryPrefStore.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
+#include "platform/SqlitePrefStore.h"
+#include "platform/Time.h"
+#include "player/Autopilot.h"
+#include "player/TPMovementRB.h"
+#include "scenes/SceneList.h"
+
+namespace {
+const char* RoleName(int role) { return role == 0 ? "runner" : "hunter"; }
+
+bool Shown(const Ref<GameObject>& panel) { return panel && panel->activeSelf(); }
+
+// "win" or "lose" once a result panel is up, else "none".
+std::string Outcome() {
+  UI_Manager* ui = UI_Manager::instance.get();
+  if (!ui) return "none";
+  if (Shown(ui->WinPanel)) return "win";
+  if (Shown(ui->LosePanel)) return "lose";
+  return "none";
+}
+}  // namespace
+
+MatchSummary PlayLoadedMatch(Engine& engine, bool autoplay, double gameSecondsLimit) {
+  MatchSummary summary;
+  summary.role = PlayerPrefs::GetInt(PrefKeys::Character) == 0 ? 0 : 1;
+  summary.arena = PlayerPrefs::GetInt(PrefKeys::Env);
+  const double start = Time::timeAsDouble();
+  const auto wallStart = std::chrono::steady_clock::now();
+  bool piloted = !autoplay;
+  while (Time::timeAsDouble() - start < gameSecondsLimit && !engine.quitRequested()) {
+    engine.Step(kHeadlessFrameStep);
+    ++summary.frames;
+    GameController* game = GameController::instance.get();
+    if (!piloted && game && game->player) {
+      Autopilot::Attach(*game->player);
+      piloted = true;
+    }
+    summary.outcome = Outcome();
+    if (summary.ended()) break;
+  }
+  summary.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+  summary.gameSeconds = Time::timeAsDouble() - start;
+  if (GameController* game = GameController::instance.get()) {
+    summary.runnerScore = game->runnerScore;
+    summary.hunterScore = game->chaserScore;
+  }
+  return summary;
+}
+
+MatchSummary PlayMatch(Engine& engine, const MatchSettings& settings) {
+  PlayerPrefs::SetInt(PrefKeys::Character, settings.role);
+  PlayerPrefs::SetInt(PrefKeys::Env, settings.arena);
+  if (!settings.tutorial) PlayerPrefs::SetInt(PrefKeys::Tutorial(settings.role), 1);
+  SceneManager::LoadSceneAsync("Controller");
+  return PlayLoadedMatch(engine, settings.autoplay, settings.gameSecondsLimit);
+}
+
+void TraceScenesAndPrefs(Engine& engine) {
+  engine.scenes().AddLoadedListener([](const Scene& scene, LoadSceneMode mode) {
+    MatchTrace::Emit("scene", {{"name", scene.name},
+                               {"mode", std::string(mode == LoadSceneMode::Single ? "single" : "additive")}});
+  });
+  PlayerPrefs::SetWriteObserver([](std::string_view key, const PrefValue& value) {
+    MatchTrace::Value traced = std::visit(
+        [](auto v) -> MatchTrace::Value {
+          if constexpr (std::is_same_v<decltype(v), float>)
+            return double{v};
+          else
+            return std::int64_t{v};
+        },
+        value);
+    MatchTrace::Emit("prefs", {{"key", std::string(key)}, {"value", traced}});
+  });
+}
+
+std::string SummaryLine(const MatchSummary& summary, std::uint32_t seed) {
+  std::ostringstream line;
+  line << "role=" << RoleName(summary.role) << " arena=" << summary.arena << " runner_score=" << summary.runnerScore
+       << " hunter_score=" << summary.hunterScore << " outcome=" << summary.outcome << std::fixed
+       << std::setprecision(3) << " game_seconds=" << summary.gameSeconds << " wall_ms=" << summary.wallMs
+       << " seed=" << seed;
+  return line.str();
+}
+
+int RunHeadlessMatch(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  Engine engine;
+  RegisterGameScenes(engine.scenes());
+  engine.SetPrefs(options.dataDir && !options.memoryStore ? OpenPrefStore(ResolveDataFolder(options.dataDir))
+                                                          : std::make_unique<MemoryPrefStore>());
+  const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+  Random::InitState(seed);
+  if (options.trace && !MatchTrace::Get().OpenFile(*options.trace)) {
+    err << "quillfen: cannot write the trace to " << options.trace->string() << '\n';
+    return 1;
+  }
+
+  MatchSettings settings;
+  settings.role = options.role.value_or(0);
+  settings.arena = options.arena.value_or(0);
+  settings.autoplay = options.autoplay;
+  settings.tutorial = options.tutorial;
+  if (options.seconds) settings.gameSecondsLimit = *options.seconds;
+  TraceScenesAndPrefs(engine);
+  const MatchSummary summary = PlayMatch(engine, settings);
+  out << SummaryLine(summary, seed) << '\n';
+  if (!summary.ended()) {
+    err << "quillfen: the match showed no result within " << settings.gameSecondsLimit << " game seconds\n";
+    return 1;
+  }
+  return 0;
+}
