@@ -22,5 +22,6 @@ struct AppOptions {
   bool autoplay = false;          // match: the autopilot plays the player's monkey
   bool tutorial = false;          // match: keep the role's tutorial (it is marked done otherwise)
   std::optional<std::filesystem::path> trace;  // match: write the match trace here
+  bool flow = false;              // headless: press through the menus and a match (HeadlessFlow.h)
   std::vector<std::string> command;  // the words that are not options: "prefs", "get", KEY, ...
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "app/HeadlessFlow.h"
 #include "app/HeadlessMatch.h"
 #include "app/HeadlessRun.h"
 #include "app/NumberText.h"
@@ -99,6 +100,8 @@ const std::vector<Option>& Options() {
       {"--tutorial", "", "match: play the role's tutorial if it is not done yet", Switch(&AppOptions::tutorial),
        kHeadless},
       {"--trace", "FILE", "match: write the match trace to FILE (JSON Lines)", Text(&AppOptions::trace), kHeadless},
+      {"--flow", "", "press through the menus, play a match with the autopilot, check the store",
+       Switch(&AppOptions::flow), kHeadless},
   };
   return options;
 }
@@ -116,6 +119,8 @@ std::string UsageText() {
       "       quillfen --headless [options]           run the engine without a window\n"
       "       quillfen --headless --match --role runner|hunter --arena N [--seed S] [--autoplay]\n"
       "                [--trace FILE] [--tutorial]    play one match to its result and sum it up\n"
+      "       quillfen --headless --flow [--seed S] [--trace FILE]\n"
+      "                                               play the menus and a match as a player would\n"
       "       quillfen [--data-dir DIR] prefs list | get KEY | set KEY VALUE\n"
       "                                               show or change the player's stored values\n"
       "\n"
@@ -167,7 +172,8 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
   }
   if (needsHeadless && !options.headless) return std::string(needsHeadless->name) + " needs --headless";
   if (options.frames && options.seconds) return "give --frames or --seconds, not both";
-  if (!options.match && (options.autoplay || options.tutorial || options.trace))
+  if (options.match && options.flow) return "give --match or --flow, not both";
+  if (!options.match && (options.autoplay || options.tutorial || (options.trace && !options.flow)))
     return std::string(options.autoplay ? "--autoplay" : options.tutorial ? "--tutorial" : "--trace") +
            " needs --match";
   if (options.match && (options.frames || !options.scene.empty()))
@@ -197,6 +203,7 @@ int RunQuillfen(int argc, char** argv) {
   }
   if (!options.command.empty()) return RunPrefsCommand(options, std::cout, std::cerr);
   if (options.headless && options.match) return RunHeadlessMatch(options, std::cout, std::cerr);
+  if (options.headless && options.flow) return RunHeadlessFlow(options, std::cout, std::cerr);
   if (options.headless) return RunHeadless(options, std::cout, std::cerr);
   return RunWindow(options);
 }

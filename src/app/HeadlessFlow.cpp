@@ -1,0 +1,177 @@
+#include "app/HeadlessFlow.h"
+
+#include <chrono>
+#include <functional>
+#include <iomanip>
+#include <ostream>
+#include <random>
+#include <sstream>
+
+#include "match/MatchTrace.h"
+#include "match/UI_Manager.h"
+#include "menus/PrefKeys.h"
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/MemoryPrefStore.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
+#include "platform/SqlitePrefStore.h"
+#include "platform/Time.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/SceneList.h"
+#include "scenes/menus/ItemCatalog.h"
+
+namespace {
+// A step that failed: the message says which.
+struct FlowError {
+  std::string what;
+};
+
+class Driver {
+ public:
+  explicit Driver(Engine& engine) : engine_(engine) {}
+
+  // Frames until `done` holds; fails after kFlowStepSeconds of game time.
+  void WaitFor(const std::string& what, const std::function<bool()>& done) {
+    const double start = Time::timeAsDouble();
+    while (!done()) {
+      if (Time::timeAsDouble() - start > kFlowStepSeconds) throw FlowError{"timed out waiting for " + what};
+      engine_.Step(1.0 / 60.0);
+    }
+  }
+  void WaitForScene(const std::string& name) {
+    WaitFor("scene " + name, [&] { return SceneManager::GetActiveScene().name == name; });
+    engine_.Step(1.0 / 60.0);  // the scene's first frame: Start and layout
+  }
+
+  // Presses the named object where it is drawn, as a finger would: through the event system, and
+  // only if nothing covers it there.
+  void Press(const std::string& name, GameObject* under = nullptr) {
+    GameObject* target = under ? FindUnder(under->transform(), name) : GameObject::Find(name);
+    if (!target) throw FlowError{"no '" + name + "' on screen"};
+    Press(*target);
+  }
+  void Press(GameObject& target) {
+    EventSystem& events = EventSystem::current();
+    const Vector2 at = ScreenRectOf(target, events.screenSize()).center();
+    Graphic* hit = events.Raycast(at);
+    if (!hit || !IsWithin(hit->gameObject(), target)) throw FlowError{"'" + target.name + "' is covered"};
+    events.Click(at);
+    engine_.Step(1.0 / 60.0);
+  }
+
+  static GameObject* FindUnder(Transform& root, const std::string& name) {
+    for (Transform* child : root.children()) {
+      GameObject& go = child->gameObject();
+      if (!go.activeInHierarchy()) continue;
+      if (go.name == name) return &go;
+      if (GameObject* found = FindUnder(*child, name)) return found;
+    }
+    return nullptr;
+  }
+
+ private:
+  static bool IsWithin(const GameObject& obj, const GameObject& root) {
+    for (const Transform* t = &obj.transform(); t; t = t->parent())
+      if (&t->gameObject() == &root) return true;
+    return false;
+  }
+  Engine& engine_;
+};
+
+void Expect(const std::string& key, int expected) {
+  const int actual = PlayerPrefs::GetInt(key);
+  if (actual != expected)
+    throw FlowError{"store: " + key + " is " + std::to_string(actual) + ", expected " + std::to_string(expected)};
+}
+
+GameObject& ShownResultPanel() {
+  UI_Manager* ui = UI_Manager::instance.get();
+  if (ui && ui->WinPanel && ui->WinPanel->activeSelf()) return *ui->WinPanel;
+  if (ui && ui->LosePanel && ui->LosePanel->activeSelf()) return *ui->LosePanel;
+  throw FlowError{"no result panel"};
+}
+}  // namespace
+
+FlowSummary RunFlow(Engine& engine, std::uint32_t seed) {
+  FlowSummary summary;
+  summary.role = static_cast<int>(seed % 2);
+  const double start = Time::timeAsDouble();
+  const auto wallStart = std::chrono::steady_clock::now();
+  Driver d(engine);
+  try {
+    SceneManager::LoadSceneAsync(0);
+    d.WaitForScene("MainMenu");
+    d.Press("SettingsButton");
+    d.Press("MidToggle");
+    d.Press("CloseSettingsButton");
+    d.Press("PlayButton");
+    d.WaitForScene("CharacterSelection");
+    d.Press(summary.role == 0 ? "RunnerButton" : "HunterButton");
+    d.WaitForScene("Customizations");
+    const int coinsBefore = PlayerPrefs::GetInt(PrefKeys::Coins);
+    d.Press("RewardButton");
+    GameObject* grid = GameObject::Find("SkinGrid");
+    if (!grid || grid->transform().children().size() <= kFlowSkin) throw FlowError{"the skin panel has no item 1"};
+    d.Press(grid->transform().children()[kFlowSkin]->gameObject());
+    d.Press("BuyButton");
+    d.Press("EquipButton");
+    d.Press("NextButton");
+    d.WaitForScene("EnvSelection");
+    d.Press("EnvButton_0");
+    d.WaitFor("the match scene", [] { return SceneManager::GetActiveScene().name == "Controller"; });
+    summary.match = PlayLoadedMatch(engine, /*autoplay=*/true);
+    if (!summary.match.ended()) throw FlowError{"the match showed no result"};
+    d.Press("MainMenuButton", &ShownResultPanel());
+    d.WaitForScene("MainMenu");
+
+    const int price = ItemCatalog::Get().categories[0].items.at(kFlowSkin).price;
+    const int winnings = summary.match.outcome == "win" ? 300 : 0;
+    Expect(std::string(PrefKeys::Coins), coinsBefore + 200 - price + winnings);
+    Expect(std::string(PrefKeys::FirstStart), 1);
+    Expect(std::string(PrefKeys::GraphicsSetting), 1);
+    Expect(std::string(PrefKeys::Character), summary.role);
+    Expect(std::string(PrefKeys::Env), 0);
+    Expect(PrefKeys::EnvUnlocked(0), 1);
+    Expect(std::string(PrefKeys::Skin), kFlowSkin);
+    Expect(PrefKeys::ItemOwned(PrefKeys::Skin, kFlowSkin), 1);
+    for (std::string_view key : PrefKeys::CategoryKeys) Expect(PrefKeys::ItemOwned(key, 0), 1);
+  } catch (const FlowError& e) {
+    summary.failure = e.what + " (in scene " + SceneManager::GetActiveScene().name + ")";
+  }
+  summary.coins = PlayerPrefs::GetInt(PrefKeys::Coins);
+  summary.gameSeconds = Time::timeAsDouble() - start;
+  summary.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+  return summary;
+}
+
+std::string FlowSummaryLine(const FlowSummary& summary, std::uint32_t seed) {
+  std::ostringstream line;
+  line << "flow=" << (summary.ok() ? "ok" : "failed") << " role=" << (summary.role == 0 ? "runner" : "hunter")
+       << " outcome=" << summary.match.outcome << " coins=" << summary.coins << std::fixed << std::setprecision(3)
+       << " game_seconds=" << summary.gameSeconds << " wall_ms=" << summary.wallMs << " seed=" << seed;
+  return line.str();
+}
+
+int RunHeadlessFlow(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  Engine engine;
+  RegisterGameScenes(engine.scenes());
+  engine.SetPrefs(options.dataDir && !options.memoryStore ? OpenPrefStore(ResolveDataFolder(options.dataDir))
+                                                          : std::make_unique<MemoryPrefStore>());
+  const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+  Random::InitState(seed);
+  if (options.trace && !MatchTrace::Get().OpenFile(*options.trace)) {
+    err << "quillfen: cannot write the trace to " << options.trace->string() << '\n';
+    return 1;
+  }
+  TraceScenesAndPrefs(engine);
+  const FlowSummary summary = RunFlow(engine, seed);
+  out << FlowSummaryLine(summary, seed) << '\n';
+  if (!summary.ok()) {
+    err << "quillfen: the flow failed: " << summary.failure << '\n';
+    return 1;
+  }
+  return 0;
+}
