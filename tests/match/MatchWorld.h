@@ -82,7 +82,7 @@ inline Prefab TestAI(bool chaser) {
 class MatchWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"Environment_0", "Environment_1", "Environment_2", "Controller", "EnvSelection",
+    for (const char* name : {"Environment_0", "Environment_1", "Environment_2", "Environment_3", "Controller", "EnvSelection",
                              "MainMenu"})
       engine.scenes().Register(name, [] {});
     lines = &MatchTrace::Get().CaptureLines();
