@@ -22,9 +22,7 @@
 #include "frontend/WorldRenderer.h"
 #include "platform/Debug.h"
 #include "platform/Engine.h"
-#include "platform/SceneManager.h"
 #include "platform/Screen.h"
-#include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/Button.h"
@@ -60,6 +58,8 @@ struct GameWindow::State {
   void HandleFinger(const SDL_Event& e);
   void HandleWindow(const SDL_WindowEvent& e);
   void PressPause();
+  // A press goes to the UI when it lands on a graphic that is not one of the touch controls.
+  bool TakesUiPress(Vector2 p) const;
   void OpenController(int index);
 };
 
@@ -156,7 +156,6 @@ PixelSize GameWindow::size() const { return s_->Drawable(); }
 void GameWindow::State::UpdateScreen() {
   PixelSize d = Drawable();
   Screen::SetResolution(d.width, d.height, fullscreen);
-  touch->SetScreenSize({static_cast<float>(d.width), static_cast<float>(d.height)});
 }
 
 Vector2 GameWindow::State::ToScreen(float x, float y) const {
@@ -171,6 +170,10 @@ Vector2 GameWindow::State::ToScreen(float x, float y) const {
 void GameWindow::State::OpenController(int index) {
   if (!SDL_IsGameController(index)) return;
   if (SDL_GameController* c = SDL_GameControllerOpen(index)) controllers.push_back(c);
+}
+
+bool GameWindow::State::TakesUiPress(Vector2 p) const {
+  return EventSystem::current().Raycast(p) && touch->ControlAt(p) == TouchControls::Control::None;
 }
 
 void GameWindow::State::PressPause() {
@@ -197,7 +200,7 @@ void GameWindow::State::HandleMouse(const SDL_Event& e) {
   constexpr long kMouseFinger = -1;
   if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
     const Vector2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-    if (events.Raycast(p)) {
+    if (TakesUiPress(p)) {
       mouse = PointerOwner::Ui;
       events.PointerDown(p);
     } else if (touch->PointerDown(kMouseFinger, p)) {
@@ -225,7 +228,7 @@ void GameWindow::State::HandleFinger(const SDL_Event& e) {
   const auto id = static_cast<long>(e.tfinger.fingerId);
   EventSystem& events = EventSystem::current();
   if (e.type == SDL_FINGERDOWN) {
-    if (uiFinger < 0 && events.Raycast(p)) {
+    if (uiFinger < 0 && TakesUiPress(p)) {
       uiFinger = e.tfinger.fingerId;
       events.PointerDown(p);
     } else {
@@ -271,9 +274,8 @@ bool GameWindow::PollEvents() {
     }
     s.desktop->HandleEvent(e, s.Drawable().height);
   }
-  // The on-screen controls belong to a running match.
-  const bool playing = SceneManager::GetActiveScene().name == "Controller" && Time::timeScale() > 0;
-  if (playing != s.touch->visible()) s.touch->SetVisible(playing);
+  const PixelSize d = s.Drawable();
+  s.touch->Refresh({static_cast<float>(d.width), static_cast<float>(d.height)});
   return open;
 }
 
@@ -303,7 +305,6 @@ void GameWindow::Render() {
   ImDrawList& dl = *ImGui::GetBackgroundDrawList();
   const Vector2 screenSize{static_cast<float>(screen.width), static_cast<float>(screen.height)};
   s.ui.Paint(dl, screenSize);
-  s.touch->Paint(dl, screenSize);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

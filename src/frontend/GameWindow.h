@@ -6,8 +6,9 @@
 // device feeding the engine's input. Open it after the engine exists; close it before the
 // engine goes. It keeps Screen's size current and tells the engine about focus and minimising.
 //
-// Pointers: a press on a UI graphic goes through the UI's event path (EventSystem); a press on
-// the touch controls works them; any other mouse press drags the camera. Esc presses the active
+// Pointers: a press on the HUD's touch controls works them (TouchControls.h); a press on any
+// other UI graphic goes through the UI's event path (EventSystem); any other mouse press drags
+// the camera. Esc presses the active
 // HUD pause button (a Button on an object whose name contains "Pause"), if there is one.
 #include <filesystem>
 #include <memory>

@@ -1,32 +1,47 @@
 #include "frontend/TouchControls.h"
 
-#include <imgui.h>
+#include "platform/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
-#include "frontend/UiPainter.h"
-
-TouchLayout TouchLayout::For(Vector2 s) {
-  TouchLayout l;
-  const float unit = std::min(s.x, s.y);
-  l.joystickRadius = unit * 0.14f;
-  l.joystickCentre = {l.joystickRadius * 1.4f, l.joystickRadius * 1.4f};
-  l.buttonRadius = unit * 0.075f;
-  l.jumpCentre = {s.x - l.buttonRadius * 1.6f, l.buttonRadius * 1.8f};
-  l.runCentre = {l.jumpCentre.x - l.buttonRadius * 2.6f, l.buttonRadius * 1.4f};
-  l.lookAreaLeft = s.x * 0.5f;
-  return l;
+namespace {
+std::optional<Rect> RectOf(const char* name, Vector2 screen, RectTransform** out = nullptr) {
+  GameObject* go = GameObject::Find(name);
+  if (!go) return std::nullopt;
+  auto* rt = go->GetComponent<RectTransform>();
+  if (!rt) return std::nullopt;
+  if (out) *out = rt;
+  return rt->ScreenRect(screen);
 }
+}  // namespace
 
-void TouchControls::SetVisible(bool on) {
-  visible_ = on;
-  if (!on) fingers_.clear();
+void TouchControls::Refresh(Vector2 screen) {
+  RectTransform* stick = nullptr;
+  joystick_ = RectOf("Joystick", screen, &stick);
+  look_ = RectOf("LookArea", screen);
+  jump_ = RectOf("JumpButton", screen);
+  run_ = RectOf("RunButton", screen);
+  knob_ = nullptr;
+  if (stick)
+    if (Transform* k = stick->transform().Find("Knob")) knob_ = k->gameObject().GetComponent<RectTransform>();
+  auto present = [&](Control c) {
+    switch (c) {
+      case Control::Joystick: return joystick_.has_value();
+      case Control::Look: return look_.has_value();
+      case Control::Jump: return jump_.has_value();
+      case Control::Run: return run_.has_value();
+      case Control::None: break;
+    }
+    return false;
+  };
+  std::erase_if(fingers_, [&](const auto& f) { return !present(f.second.control); });
+  PlaceKnob();
 }
 
 TouchControls::Control TouchControls::ControlAt(Vector2 p) const {
-  if (!visible_) return Control::None;
-  if (glm::distance(p, layout_.jumpCentre) <= layout_.buttonRadius) return Control::Jump;
-  if (glm::distance(p, layout_.runCentre) <= layout_.buttonRadius) return Control::Run;
-  if (glm::distance(p, layout_.joystickCentre) <= layout_.joystickRadius * 1.3f) return Control::Joystick;
-  if (p.x >= layout_.lookAreaLeft) return Control::Look;
+  if (jump_ && jump_->Contains(p)) return Control::Jump;
+  if (run_ && run_->Contains(p)) return Control::Run;
+  if (joystick_ && joystick_->Contains(p)) return Control::Joystick;
+  if (look_ && look_->Contains(p)) return Control::Look;
   return Control::None;
 }
 
@@ -54,44 +69,30 @@ bool TouchControls::Held(Control c) const {
 }
 
 Vector2 TouchControls::JoystickValue() const {
+  if (!joystick_) return Vector2(0);
   for (const auto& [id, f] : fingers_)
     if (f.control == Control::Joystick) {
-      Vector2 v = (f.last - layout_.joystickCentre) / std::max(layout_.joystickRadius, 1.f);
+      Vector2 v = (f.last - joystick_->center()) / std::max(joystick_->width * 0.5f, 1.f);
       return glm::length(v) > 1 ? glm::normalize(v) : v;
     }
   return Vector2(0);
 }
 
-void TouchControls::Sample(InputFrame& frame) {
-  if (visible_) {
-    const Vector2 stick = JoystickValue();
-    frame.MergeAxis(InputAxis::Horizontal, stick.x, AxisKind::Analog);
-    frame.MergeAxis(InputAxis::Vertical, stick.y, AxisKind::Analog);
-    frame.MergeAxis(InputAxis::MouseX, lookDelta_.x * kTouchLookPerPixel, AxisKind::Analog);
-    frame.MergeAxis(InputAxis::MouseY, lookDelta_.y * kTouchLookPerPixel, AxisKind::Analog);
-    if (Held(Control::Jump)) frame.SetKey(KeyCode::Space, true);
-    if (jumpPressed_) frame.PressKey(KeyCode::Space);
-    if (Held(Control::Run)) frame.SetKey(KeyCode::LeftShift, true);
-  }
-  lookDelta_ = Vector2(0);
-  jumpPressed_ = false;
+void TouchControls::PlaceKnob() {
+  RectTransform* knob = knob_.get();
+  RectTransform* stick = knob ? knob->transform().parent()->gameObject().GetComponent<RectTransform>() : nullptr;
+  if (stick) knob->anchoredPosition = JoystickValue() * stick->rect().width * kKnobTravel;
 }
 
-void TouchControls::Paint(ImDrawList& dl, Vector2 s) const {
-  if (!visible_) return;
-  auto px = [&](Vector2 v) { return ImVec2(v.x, s.y - v.y); };
-  const ImU32 rim = PackColor({1, 1, 1, 0.55f}), fill = PackColor({1, 1, 1, 0.18f});
-  dl.AddCircleFilled(px(layout_.joystickCentre), layout_.joystickRadius, fill, 48);
-  dl.AddCircle(px(layout_.joystickCentre), layout_.joystickRadius, rim, 48, 3);
-  const Vector2 knob = layout_.joystickCentre + JoystickValue() * layout_.joystickRadius;
-  dl.AddCircleFilled(px(knob), layout_.joystickRadius * 0.42f, PackColor({1, 1, 1, 0.6f}), 32);
-  auto button = [&](Vector2 c, Control control, const char* label) {
-    dl.AddCircleFilled(px(c), layout_.buttonRadius, Held(control) ? rim : fill, 40);
-    dl.AddCircle(px(c), layout_.buttonRadius, rim, 40, 3);
-    const float size = layout_.buttonRadius * 0.55f;
-    ImVec2 t = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0, label);
-    dl.AddText(ImGui::GetFont(), size, {c.x - t.x * 0.5f, s.y - c.y - t.y * 0.5f}, PackColor(Color::white()), label);
-  };
-  button(layout_.jumpCentre, Control::Jump, "JUMP");
-  button(layout_.runCentre, Control::Run, "RUN");
+void TouchControls::Sample(InputFrame& frame) {
+  const Vector2 stick = JoystickValue();
+  frame.MergeAxis(InputAxis::Horizontal, stick.x, AxisKind::Analog);
+  frame.MergeAxis(InputAxis::Vertical, stick.y, AxisKind::Analog);
+  frame.MergeAxis(InputAxis::MouseX, lookDelta_.x * kTouchLookPerPixel, AxisKind::Analog);
+  frame.MergeAxis(InputAxis::MouseY, lookDelta_.y * kTouchLookPerPixel, AxisKind::Analog);
+  if (Held(Control::Jump)) frame.SetKey(KeyCode::Space, true);
+  if (jumpPressed_) frame.PressKey(KeyCode::Space);
+  if (Held(Control::Run)) frame.SetKey(KeyCode::LeftShift, true);
+  lookDelta_ = Vector2(0);
+  jumpPressed_ = false;
 }

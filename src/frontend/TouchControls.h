@@ -1,38 +1,31 @@
 #pragma once
-// The on-screen controls of the match: a joystick (bottom left), jump and run buttons (bottom
-// right) and a look area (the rest of the right half), worked by touches or the mouse. They feed
-// the same input as the keyboard: the joystick -> "Horizontal"/"Vertical" (analog, -1..1), the
-// look area -> "Mouse X"/"Mouse Y" at kTouchLookPerPixel per pixel dragged, jump -> Space, run ->
-// LeftShift (held while pressed). Each finger (pointer id) keeps the control it pressed until it
-// lifts. Positions are pixels from the bottom left. Hidden controls take no pointers and feed
-// nothing.
+// The HUD's on-screen controls turned into input. The HUD draws them as plain images named
+// "Joystick" (with a child "Knob"), "LookArea", "JumpButton" and "RunButton"; while one of them is
+// active, presses inside its rectangle work it, by touch or with the mouse:
+//   the joystick -> "Horizontal"/"Vertical" (analog, -1..1 from its centre to its rim; the knob
+//   follows the finger), the look area -> "Mouse X"/"Mouse Y" at kTouchLookPerPixel per pixel
+//   dragged, jump -> Space, run -> LeftShift (held while pressed).
+// Each finger (pointer id) keeps the control it pressed until it lifts. Positions are screen
+// pixels from the bottom left.
 #include <map>
+#include <optional>
 
+#include "platform/Ref.h"
 #include "platform/input/InputSource.h"
+#include "platform/ui/Rect.h"
 
-struct ImDrawList;
+class RectTransform;
 
 inline constexpr float kTouchLookPerPixel = 0.1f;
-
-struct TouchLayout {
-  Vector2 joystickCentre{0};
-  float joystickRadius = 0;
-  Vector2 jumpCentre{0}, runCentre{0};
-  float buttonRadius = 0;
-  float lookAreaLeft = 0;  // x from which the look area starts
-
-  static TouchLayout For(Vector2 screenSize);
-};
+inline constexpr float kKnobTravel = 0.35f;  // of the joystick's width, from its centre
 
 class TouchControls : public InputSource {
  public:
   enum class Control { None, Joystick, Jump, Run, Look };
 
-  bool visible() const { return visible_; }
-  // Hiding lifts every finger.
-  void SetVisible(bool on);
-  void SetScreenSize(Vector2 size) { layout_ = TouchLayout::For(size); }
-  const TouchLayout& layout() const { return layout_; }
+  // Finds the active controls and their rectangles on a screen of this size; a control that
+  // went away lets go of its fingers.
+  void Refresh(Vector2 screenSize);
 
   // The control a press here would work; None outside them all.
   Control ControlAt(Vector2 position) const;
@@ -42,7 +35,6 @@ class TouchControls : public InputSource {
   void PointerUp(long id);
 
   void Sample(InputFrame& frame) override;
-  void Paint(ImDrawList& dl, Vector2 screenSize) const;
 
  private:
   struct Finger {
@@ -51,9 +43,10 @@ class TouchControls : public InputSource {
   };
   Vector2 JoystickValue() const;
   bool Held(Control c) const;
-  TouchLayout layout_ = TouchLayout::For({1280, 720});
+  void PlaceKnob();
+  std::optional<Rect> joystick_, look_, jump_, run_;
+  Ref<RectTransform> knob_;
   std::map<long, Finger> fingers_;
   Vector2 lookDelta_{0};
   bool jumpPressed_ = false;
-  bool visible_ = false;
 };

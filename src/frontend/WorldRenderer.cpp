@@ -41,10 +41,9 @@ void main() {
   vec4 base = uColor * texture(uTexture, vUv * uUvScale + uUvOffset);
   if (uUnlit == 1) { fragColor = base; return; }
   vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
   float sun = max(dot(n, -uSunDir), 0.0) * Shadow(n);
-  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5) * 0.55;
-  vec3 lit = base.rgb * (ambient + vec3(0.8) * sun) + base.rgb * uGlow;
+  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5) * 0.8;
+  vec3 lit = base.rgb * (ambient + vec3(0.75) * sun) + base.rgb * uGlow;
   float fog = clamp(length(vWorld - uEye) / uFogDistance, 0.0, 1.0);
   fragColor = vec4(mix(lit, uSky, fog * fog * 0.6), base.a);
 })";
