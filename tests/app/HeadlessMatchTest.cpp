@@ -1,0 +1,134 @@
+// Whole matches on the manual clock, as `quillfen --headless --match` plays them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessMatch.h"
+#include "match/GameController.h"
+#include "match/MatchTrace.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/TestEnvironment.h"
+#include "player/TPMovementRB.h"
+#include "scenes/SceneList.h"
+#include "scenes/arena/ArenaLoader.h"
+
+namespace {
+constexpr double kStartSequence = 1.5 + 1;  // spawn behind the fade, then the first tick
+constexpr double kFrameSlack = 0.1;
+
+struct Played {
+  MatchSummary summary;
+  std::vector<std::string> trace;
+};
+
+Played Play(int arena, int role, std::uint32_t seed, bool autoplay = true) {
+  Engine engine;
+  RegisterGameScenes(engine.scenes());
+  Random::InitState(seed);
+  const auto& lines = MatchTrace::Get().CaptureLines();
+  TraceScenesAndPrefs(engine);
+  MatchSettings settings;
+  settings.arena = arena;
+  settings.role = role;
+  settings.autoplay = autoplay;
+  Played played{PlayMatch(engine, settings), {}};
+  played.trace = lines;
+  return played;
+}
+
+class EveryArenaAndRole : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(EveryArenaAndRole, EndsWithAResultWithinTheClockAndTheStart) {
+  const auto [arena, role] = GetParam();
+  auto data = ArenaLoader::Load(arena);
+  ASSERT_TRUE(data.ok()) << data.error;
+  const double limit = data.arena->cameraPath.back().time + kStartSequence + data.arena->matchLength + kFrameSlack;
+
+  const Played played = Play(arena, role, 11);
+  EXPECT_TRUE(played.summary.ended()) << SummaryLine(played.summary, 11);
+  EXPECT_LE(played.summary.gameSeconds, limit);
+  ASSERT_FALSE(played.trace.empty());
+  const auto result = nlohmann::json::parse(played.trace.back());
+  EXPECT_EQ(result["ev"], "result");
+  EXPECT_EQ(result["outcome"], played.summary.outcome);
+  // A fresh store: a win pays the first 300 coins, a loss pays nothing and says why.
+  const bool won = played.summary.outcome == "win";
+  EXPECT_EQ(result["coins"], won ? 300 : 0);
+  EXPECT_EQ(result["text"].get<std::string>().empty(), won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Matches, EveryArenaAndRole,
+                         ::testing::Combine(::testing::Range(0, kArenaCount), ::testing::Values(0, 1)));
+
+TEST(HeadlessMatch, OneSeedGivesOneMatchAndAnotherSeedAnother) {
+  const Played first = Play(0, 0, 21);
+  const Played again = Play(0, 0, 21);
+  const Played other = Play(0, 0, 22);
+  ASSERT_GT(first.trace.size(), 20u);
+  EXPECT_EQ(first.trace, again.trace);
+  EXPECT_NE(first.trace, other.trace);
+}
+
+TEST(HeadlessMatch, WithoutAutoplayThePlayerStandsStill) {
+  Engine engine;
+  RegisterGameScenes(engine.scenes());
+  Random::InitState(5);
+  MatchSettings settings;
+  settings.arena = 1;
+  settings.role = 1;  // nobody catches a hunter, so nothing but the player itself could move it
+  settings.gameSecondsLimit = 12;  // into the clock's run
+  PlayMatch(engine, settings);
+  GameController& game = *GameController::instance;
+  ASSERT_TRUE(game.player);
+  const Vector3 at = game.player->transform().position();
+  engine.RunFor(5);
+  EXPECT_LT(Vec3::Distance(game.player->transform().position(), at), 0.05f);
+}
+
+TEST(HeadlessMatch, CommandPrintsOneSummaryLineAndWritesTheTrace) {
+  TempFolder scratch;
+  const auto traceFile = scratch.path() / "match.jsonl";
+  auto parsed = ParseCommandLine({"--headless", "--match", "--role", "hunter", "--arena", "2", "--seed", "3",
+                                  "--autoplay", "--trace", traceFile.string()});
+  ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << std::get<std::string>(parsed);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunHeadlessMatch(std::get<AppOptions>(parsed), out, err), 0) << err.str();
+  EXPECT_TRUE(std::regex_match(out.str(), std::regex("role=hunter arena=2 runner_score=\\d+ hunter_score=\\d+ "
+                                                     "outcome=(win|lose) game_seconds=[0-9.]+ wall_ms=[0-9.]+ "
+                                                     "seed=3\n")))
+      << out.str();
+
+  std::ifstream in(traceFile);
+  std::string line;
+  std::vector<std::string> events;
+  while (std::getline(in, line)) {
+    const auto event = nlohmann::json::parse(line);
+    ASSERT_TRUE(event.contains("t") && event.contains("frame") && event.contains("ev")) << line;
+    events.push_back(event["ev"]);
+  }
+  for (const char* ev : {"prefs", "scene", "spawn", "clock", "score", "ai", "result"})
+    EXPECT_NE(std::find(events.begin(), events.end(), ev), events.end()) << ev;
+}
+
+TEST(HeadlessMatch, CommandLineRefusesWhatCannotBePlayed) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--headless", "--autoplay"}, "--autoplay needs --match"},
+      {{"--match"}, "--match needs --headless"},
+      {{"--headless", "--match", "--role", "monkey"}, "--role: 'monkey' is not runner or hunter"},
+      {{"--headless", "--match", "--arena", "3"}, "--arena: '3' is not an arena from 0 to 2"},
+      {{"--headless", "--match", "--frames", "10"}, "--match plays the match scene to its result; it takes no --frames or --scene"},
+  };
+  for (const auto& [args, message] : cases) {
+    auto parsed = ParseCommandLine(args);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << message;
+    EXPECT_EQ(std::get<std::string>(parsed), message);
+  }
+}
+}  // namespace
