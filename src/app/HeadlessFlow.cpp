@@ -103,6 +103,7 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed) {
   Driver d(engine);
   try {
     SceneManager::LoadSceneAsync(0);
+    d.WaitForScene(engine.scenes().NameAt(0));
     d.WaitForScene("MainMenu");
     d.Press("SettingsButton");
     d.Press("MidToggle");
@@ -116,8 +117,10 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed) {
     GameObject* grid = GameObject::Find("SkinGrid");
     if (!grid || grid->transform().children().size() <= kFlowSkin) throw FlowError{"the skin panel has no item 1"};
     d.Press(grid->transform().children()[kFlowSkin]->gameObject());
-    d.Press("BuyButton");
-    d.Press("EquipButton");
+    // A store that already owns or wears the skin (a second round) skips those presses.
+    const bool buys = PlayerPrefs::GetInt(PrefKeys::ItemOwned(PrefKeys::Skin, kFlowSkin)) != 1;
+    if (buys) d.Press("BuyButton");
+    if (PlayerPrefs::GetInt(PrefKeys::Skin) != kFlowSkin) d.Press("EquipButton");
     d.Press("NextButton");
     d.WaitForScene("EnvSelection");
     d.Press("EnvButton_0");
@@ -129,7 +132,7 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed) {
 
     const int price = ItemCatalog::Get().categories[0].items.at(kFlowSkin).price;
     const int winnings = summary.match.outcome == "win" ? 300 : 0;
-    Expect(std::string(PrefKeys::Coins), coinsBefore + 200 - price + winnings);
+    Expect(std::string(PrefKeys::Coins), coinsBefore + 200 - (buys ? price : 0) + winnings);
     Expect(std::string(PrefKeys::FirstStart), 1);
     Expect(std::string(PrefKeys::GraphicsSetting), 1);
     Expect(std::string(PrefKeys::Character), summary.role);

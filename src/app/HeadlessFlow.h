@@ -4,7 +4,7 @@
 // screen, through the event system), on the manual clock at kHeadlessFrameStep per frame:
 //   start-up splash -> main menu: settings open, "Mid" quality, close -> Play
 //   -> role (Runner for an even seed, Hunter for an odd one) -> shop: +200 coins, the skin
-//   item 1 bought and equipped -> Next -> arena 0 -> the match, played by the autopilot
+//   item 1 bought and equipped (unless the store has it already) -> Next -> arena 0 -> the match, played by the autopilot
 //   -> the result panel's main-menu button -> the main menu again.
 // It ends with the store checked against what those steps must leave (FlowExpectations).
 // Summary line: flow=<ok|failed> role=<runner|hunter> outcome=<win|lose|none> coins=<n>
