@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "ai/AI_Manager.h"
+#include "ai/FleeState.h"
 #include "match/GameController.h"
 #include "match/PickObj.h"
 #include "match/PickUpObject.h"
@@ -19,6 +20,21 @@ namespace {
 
 float FlatDistance(const Vector3& a, const Vector3& b) {
   return glm::length(Vector2(a.x - b.x, a.z - b.z));
+}
+
+// How far a walk from `from` to `to` is; a target no walk reaches (or no path at all) counts as
+// farther than any reachable one.
+float WalkCost(const Vector3& from, const Vector3& to) {
+  constexpr float kUnreachable = 1000;
+  NavMeshPath path;
+  if (!NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path))
+    return kUnreachable + Vec3::Distance(from, to);
+  float length = 0;
+  const auto& corners = path.corners();
+  for (size_t i = 1; i < corners.size(); ++i) length += Vec3::Distance(corners[i - 1], corners[i]);
+  if (path.status() != NavMeshPathStatus::PathComplete)
+    length += kUnreachable + Vec3::Distance(corners.back(), to);
+  return length;
 }
 
 // A jailed character stands near the jail point; it is neither a target nor a threat.
@@ -68,7 +84,7 @@ void Autopilot::Update() {
   }
   Vector3 direction{0};
   if (hasGoal_) {
-    Vector3 corner = path_.corners().empty() ? goal_ : NextCorner(me);
+    Vector3 corner = NextCorner(me);
     direction = Vec3::Normalized(Vector3(corner.x - me.x, 0, corner.z - me.z));
   }
   bool fleeing = false;
@@ -97,13 +113,13 @@ bool Autopilot::ChooseRunnerGoal(const Vector3& me) {
       // Carrying: head for that banana's own drop point.
       if (banana->PickCharacter == hands && banana->TargetPos) {
         goal_ = banana->TargetPos->position();
-        run_ = true;
+        run_ = false;
         return true;
       }
       continue;
     }
     if (banana->isPicked) continue;
-    float d = Vec3::Distance(me, banana->transform().position());
+    float d = WalkCost(me, banana->transform().position());
     if (d < best) {
       best = d;
       goal_ = banana->transform().position();
@@ -115,12 +131,15 @@ bool Autopilot::ChooseRunnerGoal(const Vector3& me) {
 }
 
 bool Autopilot::ChooseHunterGoal(const Vector3& me) {
+  // A carrier is worth more than an empty-handed runner: catching it holds its delivery back.
+  constexpr float kCarrierBonus = 15;  // units of distance
   float best = std::numeric_limits<float>::max();
   bool found = false;
   for (AI_Manager* ai : FindObjectsOfType<AI_Manager>()) {
     Vector3 p = ai->transform().position();
     if (ai->isChaser || InJail(p)) continue;
-    float d = Vec3::Distance(me, p);
+    bool carrying = ai->fleeState && ai->fleeState->objectPicked;
+    float d = Vec3::Distance(me, p) - (carrying ? kCarrierBonus : 0);
     if (d < best) {
       best = d;
       goal_ = p;
@@ -147,9 +166,13 @@ Vector3 Autopilot::Threat(const Vector3& me) const {
 }
 
 Vector3 Autopilot::NextCorner(const Vector3& me) const {
-  for (const Vector3& corner : path_.corners())
-    if (FlatDistance(me, corner) > cornerReach) return corner;
-  return path_.corners().back();
+  // The first corner is the start itself, snapped onto the mesh: going back to it would only
+  // make the monkey dither.
+  const auto& corners = path_.corners();
+  for (size_t i = 1; i < corners.size(); ++i)
+    if (FlatDistance(me, corners[i]) > cornerReach) return corners[i];
+  // At the end of the walkable way (a partial path): straight for the goal, climbing if need be.
+  return goal_;
 }
 
 void Autopilot::Steer(const Vector3& worldDirection) {
