@@ -97,7 +97,9 @@ void AI_Manager::DetectEnemy() {
 }
 
 void AI_Manager::Caught() {
-  if (isChaser) return;
+  // Jailed already: a second touch (two hunters in one step) must not score twice.
+  if (isChaser || jailed_) return;
+  jailed_ = true;
   if (sfxSource && CaughtEffect) sfxSource->PlayOneShot(CaughtEffect);
   if (poofParticle) {
     poofParticle->transform().SetPosition(transform().position());
@@ -118,7 +120,11 @@ Routine AI_Manager::ResetAfterTime() {
     const auto& points = *game->ResetPosition;
     int index = Random::Range(0, static_cast<int>(points.size()));
     const Ref<Transform>& point = points[static_cast<size_t>(index)];
-    if (point) transform().SetPosition(point->position());
+    if (point) {
+      transform().SetPosition(point->position());
+      GameController::TraceRelease(gameObject(), *point);
+    }
   }
   if (agent) agent->SetEnabled(true);
+  jailed_ = false;
 }

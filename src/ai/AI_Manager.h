@@ -72,4 +72,5 @@ class AI_Manager : public Behaviour, public ICatchAble {
   void GroundCheck();
   void ScreamEffect();
   Routine ResetAfterTime();
+  bool jailed_ = false;  // between a catch and the release
 };

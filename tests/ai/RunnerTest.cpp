@@ -89,6 +89,7 @@ TEST_F(RunnerTest, ACaughtRunnerIsJailedFiveSecondsThenReleasedWithWhatItCarries
   carried.transform().SetParent(&runner.transform(), false);
   engine.RunFor(0.5, kFrame);
   runner.Caught();
+  runner.Caught();  // a second hunter in the same step: one tag, one point
   EXPECT_EQ(game->chaserScore, 1);
   EXPECT_FALSE(runner.agent->enabled());
   ExpectNear(runner.transform().position(), jail->transform().position(), 1e-3f);
@@ -98,6 +99,8 @@ TEST_F(RunnerTest, ACaughtRunnerIsJailedFiveSecondsThenReleasedWithWhatItCarries
   EXPECT_TRUE(runner.agent->enabled());
   EXPECT_LT(Vec3::Distance(runner.transform().position(), reset->transform().position()), 0.5f);
   EXPECT_EQ(carried.transform().parent(), &runner.transform());
+  runner.Caught();  // free again: a new catch counts
+  EXPECT_EQ(game->chaserScore, 2);
 }
 
 }  // namespace
