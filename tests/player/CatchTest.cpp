@@ -1,8 +1,10 @@
 // Being caught: a runner sits in jail 5 s of game time, locked, then reappears at a reset point.
 #include "PlayerFixture.h"
 
+#include "match/CharacterTrigger.h"
 #include "match/GameController.h"
 #include "match/UI_Manager.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace {
 
@@ -78,6 +80,29 @@ TEST_F(CatchTest, SecondTouchInJailScoresNothing) {
   Frames(160);  // 5.2 s after the first catch
   EXPECT_TRUE(m.isControlable);
   EXPECT_FALSE(jailedPanel->activeSelf());
+}
+
+// Two hunters reaching the runner in the same physics step: both triggers report, one point.
+TEST_F(CatchTest, TwoHuntersInOneStepScoreOnce) {
+  game->ResetPosition->push_back(Point("Reset", {-10, 0, 5}));
+  TPMovementRB& hunter = Monkey({10, 0, -10}, true);
+  TPMovementRB& runner = Monkey({0, 0, 0});
+  std::vector<GameObject*> triggers;
+  for (float x : {-8.f, 8.f}) {
+    GameObject& t = GameObject::Create("CatchTrigger");
+    t.layer = Layer::Trigger;
+    t.transform().SetPosition({x, 0.8f, 0});
+    t.AddComponent<SphereCollider>(0.6f).SetIsTrigger(true);
+    auto& c = t.AddComponent<CharacterTrigger>();
+    c.controller = hunter;
+    triggers.push_back(&t);
+  }
+  Frames(5);
+  triggers[0]->transform().SetPosition({-0.5f, 0.8f, 0});
+  triggers[1]->transform().SetPosition({0.5f, 0.8f, 0});
+  Frames(2);
+  EXPECT_FALSE(runner.isControlable);
+  EXPECT_EQ(game->chaserScore, 1);
 }
 
 TEST_F(CatchTest, CaughtHunterDoesNothing) {
