@@ -1,0 +1,106 @@
+// A match screenshot from the built game under Xvfb and Mesa's software renderer: not blank, the
+// HUD's scores and clock drawn as text, a monkey in front of the camera.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path GameBinary() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "src" / "quillfen"; }
+
+std::optional<fs::path> XvfbRun() {
+  for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"})
+    if (fs::exists(fs::path(dir) / "xvfb-run")) return fs::path(dir) / "xvfb-run";
+  return std::nullopt;
+}
+
+int Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
+  std::vector<char*> argv, envp;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  for (char** e = environ; *e; ++e) envp.push_back(*e);
+  for (const auto& e : extraEnv) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Image {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3]; }
+  // Pixels in the box (fractions of the image, y from the top) that pass `test`.
+  template <class Test>
+  int Count(float x0, float y0, float x1, float y1, Test test) const {
+    int n = 0;
+    for (int y = static_cast<int>(y0 * static_cast<float>(h)); y < static_cast<int>(y1 * static_cast<float>(h)); ++y)
+      for (int x = static_cast<int>(x0 * static_cast<float>(w)); x < static_cast<int>(x1 * static_cast<float>(w)); ++x)
+        if (test(At(x, y))) ++n;
+    return n;
+  }
+};
+
+class ScreenshotTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto xvfb = XvfbRun();
+    if (!xvfb) GTEST_SKIP() << "xvfb-run is not installed; install xvfb to run the window test";
+    ASSERT_TRUE(fs::exists(GameBinary())) << GameBinary();
+    dir_ = fs::temp_directory_path() / ("quillfen-shot-" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    const std::string data = dir_.string(), png = (dir_ / "match.png").string();
+    // The tutorial is marked done so the match itself is on screen.
+    ASSERT_EQ(Spawn({GameBinary().string(), "--data-dir", data, "prefs", "set", "Tutorial_0", "1"}, {}), 0);
+    ASSERT_EQ(Spawn({xvfb->string(), "-a", "-s", "-screen 0 1280x720x24", GameBinary().string(), "--data-dir", data,
+                   "--seed", "3", "--screenshot", png, "--seconds", "10", "--scene", "Controller", "--role", "runner",
+                   "--arena", "0"},
+                  {"LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy"}),
+              0);
+    int channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &image_.w, &image_.h, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << "no PNG at " << png;
+    image_.rgb.assign(pixels, pixels + static_cast<size_t>(image_.w) * static_cast<size_t>(image_.h) * 3);
+    stbi_image_free(pixels);
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+  fs::path dir_;
+  Image image_;
+};
+
+TEST_F(ScreenshotTest, MatchShowsTheWorldTheHudAndAMonkey) {
+  ASSERT_EQ(image_.w, 1280);
+  ASSERT_EQ(image_.h, 720);
+  std::set<int> colours;
+  for (size_t i = 0; i < image_.rgb.size(); i += 3 * 7)
+    colours.insert(image_.rgb[i] << 16 | image_.rgb[i + 1] << 8 | image_.rgb[i + 2]);
+  EXPECT_GT(colours.size(), 500u) << "the frame looks blank";
+
+  // The score bar at the top centre: white clock digits and scores on a dark plate.
+  const int textPixels = image_.Count(0.32f, 0.f, 0.68f, 0.15f, [](const unsigned char* p) {
+    return (p[0] > 200 && p[1] > 200 && p[2] > 200) || (p[0] > 200 && p[1] > 160 && p[2] < 90);
+  });
+  EXPECT_GT(textPixels, 300) << "no text where the scores and clock are drawn";
+
+  // The player's brown monkey, where the camera looks: red over green over blue, unlike the
+  // green ground and the blue sky.
+  const int fur = image_.Count(0.38f, 0.35f, 0.62f, 0.9f, [](const unsigned char* p) {
+    return p[0] > p[1] + 15 && p[1] > p[2] + 10 && p[0] > 60;
+  });
+  EXPECT_GT(fur, 2000) << "no monkey in front of the camera";
+}
+}  // namespace
