@@ -1,0 +1,154 @@
+// What the window does without a GPU: mesh shapes, the scene image size, synthesised lengths,
+// the mixer's overlapping voices, key and stick mapping from SDL events, the UI's y flip.
+#include <gtest/gtest.h>
+
+#include "frontend/DesktopInput.h"
+#include "frontend/MeshGeometry.h"
+#include "frontend/Mixer.h"
+#include "frontend/RenderScale.h"
+#include "frontend/Synth.h"
+#include "frontend/UiPainter.h"
+#include "platform/audio/AudioClip.h"
+
+TEST(MeshGeometryTest, PrimitivesSpanTheirSizeWithUnitNormals) {
+  struct Case { MeshKind kind; Vector3 size; Vector3 min, max; };
+  const Case cases[] = {
+      {MeshKind::Box, {2, 4, 6}, {-1, -2, -3}, {1, 2, 3}},
+      {MeshKind::Sphere, {2, 2, 2}, {-1, -1, -1}, {1, 1, 1}},
+      {MeshKind::Capsule, {1, 3, 1}, {-0.5f, -1.5f, -0.5f}, {0.5f, 1.5f, 0.5f}},
+      {MeshKind::Cylinder, {2, 2, 2}, {-1, -1, -1}, {1, 1, 1}},
+      {MeshKind::Wedge, {2, 2, 2}, {-1, -1, -1}, {1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    MeshGeometry g = BuildMeshGeometry(*Mesh::Primitive(c.kind, c.size));
+    ASSERT_FALSE(g.indices.empty());
+    EXPECT_EQ(g.indices.size() % 3, 0u);
+    Vector3 lo(1e9f), hi(-1e9f);
+    for (const MeshVertex& v : g.vertices) {
+      lo = glm::min(lo, v.position);
+      hi = glm::max(hi, v.position);
+      EXPECT_NEAR(glm::length(v.normal), 1, 1e-3f);
+    }
+    for (int a = 0; a < 3; ++a) {
+      EXPECT_NEAR(lo[a], c.min[a], 1e-3f) << static_cast<int>(c.kind);
+      EXPECT_NEAR(hi[a], c.max[a], 1e-3f) << static_cast<int>(c.kind);
+    }
+    for (auto i : g.indices) EXPECT_LT(i, g.vertices.size());
+  }
+}
+
+TEST(MeshGeometryTest, CustomMeshSkipsBadIndices) {
+  auto mesh = Mesh::Triangles({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 2, 1, 0, 1, 7});
+  EXPECT_EQ(BuildMeshGeometry(*mesh).indices.size(), 3u);
+}
+
+TEST(RenderScaleTest, SceneImageFollowsScaleAndDynamicFactors) {
+  struct Case { float scale, fx, fy; bool dynamic; PixelSize want; };
+  const Case cases[] = {
+      {1, 1, 1, false, {1280, 720}},  {0.5f, 1, 1, false, {640, 360}},  {5, 1, 1, false, {2560, 1440}},
+      {1, 0.5f, 0.25f, true, {640, 180}}, {1, 0.5f, 0.25f, false, {1280, 720}}, {1, 0, 0, true, {1, 1}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SceneImageSize({1280, 720}, c.scale, c.fx, c.fy, c.dynamic), c.want) << c.scale;
+}
+
+TEST(SynthTest, EveryRecipeIsExactlyItsLengthAndInRange) {
+  for (const char* recipe : {"scream_a", "scream_b", "jump", "punch", "caught", "click", "music_loop", "unknown"}) {
+    std::vector<float> s = SynthesiseClip(recipe, 0.5f, 8000);
+    EXPECT_EQ(s.size(), 4000u) << recipe;
+    float peak = 0;
+    for (float v : s) peak = std::max(peak, std::abs(v));
+    EXPECT_GT(peak, 0.05f) << recipe << " is silent";
+    EXPECT_LE(peak, 1.f);
+  }
+  EXPECT_EQ(SynthesiseClip("jump", 0, 8000).size(), 1u);
+}
+
+TEST(MixerTest, OneShotsOverlapScaleByVolumeAndEnd) {
+  Mixer mixer(1000);
+  auto clip = AudioClip::Create("c", 0.1f, "click");
+  AudioVoice a{1, clip, "a", 1.f, 1, false, true, 0, 0.1};
+  AudioVoice b{2, clip, "b", 0.5f, 1, false, true, 0, 0.1};
+  mixer.OnVoiceStarted(a);
+  std::vector<float> one(50);
+  mixer.Mix(one.data(), 50);
+  Mixer both(1000);
+  both.OnVoiceStarted(a);
+  both.OnVoiceStarted(b);
+  std::vector<float> two(50);
+  both.Mix(two.data(), 50);
+  EXPECT_EQ(both.voiceCount(), 2);
+  for (size_t i = 0; i < 50; ++i) EXPECT_NEAR(two[i], std::clamp(one[i] * 1.5f, -1.f, 1.f), 1e-5f);
+  two.resize(60);
+  both.Mix(two.data(), 60);  // past the end: both one-shots are done
+  EXPECT_EQ(both.voiceCount(), 0);
+  AudioVoice loop{3, clip, "m", 1, 1, true, false, 0, 1e9};
+  both.OnVoiceStarted(loop);
+  both.Mix(two.data(), 50);
+  both.Mix(two.data(), 50);
+  both.Mix(two.data(), 50);
+  EXPECT_EQ(both.voiceCount(), 1);
+  both.OnVoiceStopped(3);
+  EXPECT_EQ(both.voiceCount(), 0);
+}
+
+TEST(DesktopInputTest, KeysSticksAndLookDragsFromSdlEvents) {
+  EXPECT_EQ(KeyCodeFromSdl(SDLK_w), KeyCode::W);
+  EXPECT_EQ(KeyCodeFromSdl(SDLK_SPACE), KeyCode::Space);
+  EXPECT_EQ(KeyCodeFromSdl(SDLK_LSHIFT), KeyCode::LeftShift);
+  EXPECT_EQ(KeyCodeFromSdl(SDLK_F5), KeyCode::None);
+  EXPECT_EQ(KeyCodeFromControllerButton(SDL_CONTROLLER_BUTTON_A), KeyCode::Space);
+  EXPECT_EQ(KeyCodeFromControllerButton(SDL_CONTROLLER_BUTTON_X), KeyCode::LeftShift);
+  EXPECT_EQ(StickValue(1000), 0);
+  EXPECT_NEAR(StickValue(32767), 1, 1e-4f);
+  EXPECT_NEAR(StickValue(-32768), -1, 1e-4f);
+
+  DesktopInput input;
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_w;
+  input.HandleEvent(e, 720);
+  e.key.keysym.sym = SDLK_LEFT;
+  input.HandleEvent(e, 720);
+  e.key.keysym.sym = SDLK_SPACE;
+  input.HandleEvent(e, 720);
+  e.type = SDL_KEYUP;
+  input.HandleEvent(e, 720);  // a tap between two frames still counts as a press
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 100;
+  motion.motion.y = 20;
+  motion.motion.xrel = 30;
+  motion.motion.yrel = 10;
+  input.HandleEvent(motion, 720);  // no drag yet: the camera stays
+  input.SetLookDrag(true);
+  input.HandleEvent(motion, 720);
+  InputFrame frame;
+  input.Sample(frame);
+  EXPECT_TRUE(frame.held[static_cast<size_t>(KeyCode::W)]);
+  EXPECT_FALSE(frame.held[static_cast<size_t>(KeyCode::Space)]);
+  EXPECT_TRUE(frame.pressed[static_cast<size_t>(KeyCode::Space)]);
+  EXPECT_EQ(frame.digital[static_cast<size_t>(InputAxis::Vertical)], 1);
+  EXPECT_EQ(frame.digital[static_cast<size_t>(InputAxis::Horizontal)], -1);
+  EXPECT_NEAR(frame.analog[static_cast<size_t>(InputAxis::MouseX)], 30 * kMouseAxisPerPixel, 1e-5f);
+  EXPECT_NEAR(frame.analog[static_cast<size_t>(InputAxis::MouseY)], -10 * kMouseAxisPerPixel, 1e-5f);
+  EXPECT_EQ(frame.pointer, Vector2(100, 700));
+
+  SDL_Event stick{};
+  stick.type = SDL_CONTROLLERAXISMOTION;
+  stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+  stick.caxis.value = -32768;  // pushed up
+  input.HandleEvent(stick, 720);
+  InputFrame next;
+  input.Sample(next);
+  EXPECT_NEAR(next.analog[static_cast<size_t>(InputAxis::Vertical)], 1, 1e-4f);
+  EXPECT_EQ(next.analog[static_cast<size_t>(InputAxis::MouseX)], 0);
+  EXPECT_FALSE(next.pressed[static_cast<size_t>(KeyCode::Space)]);
+}
+
+TEST(UiPainterTest, RectanglesFlipToTopLeftPixels) {
+  DrawRect r = ToDrawRect({10, 20, 100, 50}, 720);
+  EXPECT_EQ(r.min.x, 10);
+  EXPECT_EQ(r.min.y, 650);
+  EXPECT_EQ(r.max.x, 110);
+  EXPECT_EQ(r.max.y, 700);
+}
