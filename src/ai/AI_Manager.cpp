@@ -47,8 +47,8 @@ void AI_Manager::Update() {
 void AI_Manager::ChangeState(State& state) {
   State* previous = currentState.get();
   MatchTrace::Emit("ai", {{"who", gameObject().name},
-                          {"from", std::string(previous ? previous->traceName() : "none")},
-                          {"to", std::string(state.traceName())}});
+                          {"state", std::string(state.traceName())},
+                          {"from", std::string(previous ? previous->traceName() : "none")}});
   if (previous) previous->ExitState();
   currentState = &state;
   state.EnterState();

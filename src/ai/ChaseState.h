@@ -20,5 +20,5 @@ class ChaseState : public State {
   void EnterState() override;
   void RunsCurrntState() override;
   void ExitState() override {}
-  std::string_view traceName() const override { return "chase"; }
+  std::string_view traceName() const override { return "ChaseState"; }
 };

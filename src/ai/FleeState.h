@@ -27,7 +27,7 @@ class FleeState : public State {
   void EnterState() override;
   void RunsCurrntState() override;
   void ExitState() override;
-  std::string_view traceName() const override { return "flee"; }
+  std::string_view traceName() const override { return "FleeState"; }
 
   // Removes the first occurrence of p (after its delivery) and goes back to wandering.
   void RemovePickable(PickObj& p);

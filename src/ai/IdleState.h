@@ -18,5 +18,5 @@ class IdleState : public State {
   void EnterState() override;
   void RunsCurrntState() override;
   void ExitState() override {}
-  std::string_view traceName() const override { return "idle"; }
+  std::string_view traceName() const override { return "IdleState"; }
 };

@@ -17,7 +17,7 @@ class SearchState : public State {
   void EnterState() override;
   void RunsCurrntState() override;
   void ExitState() override {}
-  std::string_view traceName() const override { return "search"; }
+  std::string_view traceName() const override { return "SearchState"; }
 
   // A random navmesh point within dist of origin on the areas of layermask.
   Vector3 RandomNavSphere(const Vector3& origin, float dist, int layermask);

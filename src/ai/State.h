@@ -12,6 +12,6 @@ class State : public Behaviour {
   virtual void RunsCurrntState() {}
   virtual void ExitState() {}
 
-  // The state's name in the match trace ("idle", "flee", "chase", "search").
+  // The state's class name, as the match trace records it ("FleeState", ...).
   virtual std::string_view traceName() const = 0;
 };

@@ -134,9 +134,9 @@ TEST_F(HunterTest, EveryStateChangeGoesIntoTheTrace) {
   for (const std::string& line : lines)
     if (line.find("\"ev\":\"ai\"") != std::string::npos) ai.push_back(line);
   ASSERT_EQ(ai.size(), 2u);
-  for (const char* part : {"\"who\":\"hunter0\"", "\"from\":\"idle\"", "\"to\":\"chase\""})
+  for (const char* part : {"\"who\":\"hunter0\"", "\"state\":\"ChaseState\"", "\"from\":\"IdleState\""})
     EXPECT_NE(ai[0].find(part), std::string::npos) << part;
-  EXPECT_NE(ai[1].find("\"to\":\"idle\""), std::string::npos);
+  EXPECT_NE(ai[1].find("\"state\":\"IdleState\""), std::string::npos);
 }
 
 TEST_F(HunterTest, TheBodyIsKinematicExactlyWhileTheProbeFindsGround) {
