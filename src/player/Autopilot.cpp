@@ -1,5 +1,6 @@
 #include "player/Autopilot.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "ai/AI_Manager.h"
@@ -51,8 +52,8 @@ Autopilot& Autopilot::Attach(TPMovementRB& player) {
   return pilot;
 }
 
-Autopilot::~Autopilot() {
-  if (input_ && Engine::HasCurrent()) Input::RemoveSource(*input_);
+void Autopilot::OnDestroy() {
+  if (input_) Input::RemoveSource(*input_);
 }
 
 void Autopilot::Start() {
@@ -91,7 +92,7 @@ void Autopilot::Update() {
   if (!player_->isChaser) {
     Vector3 away = Threat(me);
     if (away != Vec3::zero) {
-      // Keep heading for the goal where that does not lead toward the hunter.
+      // Mostly away from the hunter, a little toward the goal; running.
       direction = Vec3::Normalized(away * 2.f + direction * 0.5f);
       fleeing = true;
     }

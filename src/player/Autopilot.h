@@ -23,7 +23,6 @@ class Autopilot : public Behaviour {
  public:
   // Adds the autopilot to the player's object and installs its input source.
   static Autopilot& Attach(TPMovementRB& player);
-  ~Autopilot() override;
 
   float dangerRadius = 5;      // units: an AI hunter this near makes a runner flee
   float replanInterval = 0.4f;  // seconds between two path plans (game time)
@@ -39,6 +38,7 @@ class Autopilot : public Behaviour {
   void Start() override;
   void Update() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   // Sets goal_ and the run wish for this plan; false when there is nothing to go for.
