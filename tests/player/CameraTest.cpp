@@ -9,6 +9,8 @@
 #include "platform/input/ScriptedInput.h"
 #include "player/FpsCam.h"
 #include "player/TPCamera.h"
+#include "player/ThirdPersonCam.h"
+#include "platform/Debug.h"
 
 namespace {
 
@@ -75,6 +77,38 @@ TEST_F(LookCameraTest, OrbitAxesMoveByTheirFactors) {
   engine.Step(kFrame);
   EXPECT_NEAR(freeLook.xAxis.value - x0, 0.5f, 1e-4);
   EXPECT_NEAR(freeLook.yAxis.value - y0, -0.02f, 1e-4);
+}
+
+TEST_F(LookCameraTest, ThreeStyleCameraSwitchesInKeyOrderAndTurnsTheBodyWithTheStick) {
+  auto& cam = GameObject::Create("cam").AddComponent<ThirdPersonCam>();
+  cam.transform().SetPosition({0, 2, -5});
+  cam.player = GameObject::Create("player").transform();
+  cam.playerObj = GameObject::Create("body").transform();
+  cam.orientation = GameObject::Create("orientation").transform();
+  cam.rotationSpeed = 10;
+  GameObject* styles[] = {&GameObject::Create("basic"), &GameObject::Create("combat"),
+                          &GameObject::Create("topdown")};
+  cam.thirdPersonCam = styles[0];
+  cam.combatCam = styles[1];
+  cam.topDownCam = styles[2];
+
+  input->Tap(KeyCode::Alpha1);
+  input->Tap(KeyCode::Alpha3);
+  LogCapture log;
+  engine.Step(kFrame);
+  EXPECT_EQ(cam.currentStyle, ThirdPersonCam::CameraStyle::Topdown);
+  EXPECT_FALSE(styles[0]->activeSelf());
+  EXPECT_FALSE(styles[1]->activeSelf());
+  EXPECT_TRUE(styles[2]->activeSelf());
+  // No stick: the body keeps facing +Z, but both axes are still logged.
+  EXPECT_NEAR(Quat::Angle(cam.playerObj->rotation(), Quat::identity), 0, 1e-3);
+  EXPECT_TRUE(log.Contains("Horizontal :  0"));
+  EXPECT_TRUE(log.Contains("Vertical   :  0"));
+  EXPECT_NEAR(Vec3::Distance(cam.orientation->forward(), Vec3::forward), 0, 1e-4);
+
+  input->SetAxis("Horizontal", 1, AxisKind::Analog);
+  for (int i = 0; i < 100; ++i) engine.Step(kFrame);
+  EXPECT_NEAR(Vec3::Distance(cam.playerObj->forward(), Vec3::right), 0, 0.02);
 }
 
 }  // namespace
