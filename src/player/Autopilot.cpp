@@ -136,6 +136,7 @@ bool Autopilot::ChooseHunterGoal(const Vector3& me) {
   constexpr float kCarrierBonus = 15;  // units of distance
   float best = std::numeric_limits<float>::max();
   bool found = false;
+  bool carrier = false;
   for (AI_Manager* ai : FindObjectsOfType<AI_Manager>()) {
     Vector3 p = ai->transform().position();
     if (ai->isChaser || InJail(p)) continue;
@@ -145,9 +146,10 @@ bool Autopilot::ChooseHunterGoal(const Vector3& me) {
       best = d;
       goal_ = p;
       found = true;
+      carrier = carrying;
     }
   }
-  run_ = found && Random::value() < runChance;
+  run_ = found && (carrier || Random::value() < runChance);
   return found;
 }
 
