@@ -21,15 +21,16 @@ void TPMovementRB::Awake() {
   isControlable = true;
 }
 
+// Without its rigid body (a broken template) the monkey stands still rather than crash.
 void TPMovementRB::Update() {
-  if (!isControlable) return;
+  if (!isControlable || !_rigidbody) return;
   ScreamEffect();
   HandleInput();
   CheckWallHang();
 }
 
 void TPMovementRB::FixedUpdate() {
-  if (!isControlable) return;
+  if (!isControlable || !_rigidbody) return;
   HandleGroundCheck(_groundCheckRadius, _groundLayer);
   HandleGravity(_GRAVITY, _gravityScale);
   if (!isFps) HandleFacingRotation(_smoothFacing);
@@ -139,7 +140,7 @@ void TPMovementRB::Caught() {
   if (ui) SetShown(ui->hitEffect, true);
   if (game) game->AddtoHunterScore();
   if (ui) SetShown(ui->jailedPanel, true);
-  _rigidbody->SetVelocity(Vec3::zero);
+  if (_rigidbody) _rigidbody->SetVelocity(Vec3::zero);
   isControlable = false;
   if (game && game->jailPoint)
     transform().SetPositionAndRotation(game->jailPoint->position(), Quat::identity);
