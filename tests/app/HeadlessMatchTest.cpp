@@ -1,6 +1,8 @@
 // Whole matches on the manual clock, as `quillfen --headless --match` plays them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -54,9 +56,11 @@ TEST_P(EveryArenaAndRole, EndsWithAResultWithinTheClockAndTheStart) {
   const Played played = Play(arena, role, 11);
   EXPECT_TRUE(played.summary.ended()) << SummaryLine(played.summary, 11);
   EXPECT_LE(played.summary.gameSeconds, limit);
-  ASSERT_FALSE(played.trace.empty());
-  const auto result = nlohmann::json::parse(played.trace.back());
-  EXPECT_EQ(result["ev"], "result");
+  // Contacts of the step that ended the match may still follow the result line.
+  auto it = std::find_if(played.trace.begin(), played.trace.end(),
+                         [](const std::string& line) { return line.find("\"ev\":\"result\"") != std::string::npos; });
+  ASSERT_NE(it, played.trace.end());
+  const auto result = nlohmann::json::parse(*it);
   EXPECT_EQ(result["outcome"], played.summary.outcome);
   // A fresh store: a win pays the first 300 coins, a loss pays nothing and says why.
   const bool won = played.summary.outcome == "win";
