@@ -1,5 +1,6 @@
 #include "scenes/templates/PlayerTemplates.h"
 
+
 #include "match/CharacterTrigger.h"
 #include "match/PickUpObject.h"
 #include "platform/GameObject.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "player/HandPlacement.h"
 #include "player/TPMovementRB.h"
+#include "scenes/menus/Wardrobe.h"
 #include "scenes/templates/MonkeyBody.h"
 
 namespace {
@@ -45,6 +47,8 @@ TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
 
   MonkeyBody body = BuildMonkeyBody(root, isChaser ? MonkeyBodyOptions::Gorilla()
                                                    : MonkeyBodyOptions::Monkey());
+  // The player's monkey wears what was equipped in the shop.
+  AddCustomizations(root, body);
   Transform& t = root.transform();
   auto& m = root.AddComponent<TPMovementRB>();
   m.isChaser = isChaser;
