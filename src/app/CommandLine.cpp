@@ -102,6 +102,8 @@ const std::vector<Option>& Options() {
       {"--tutorial", "", "match: play the role's tutorial if it is not done yet", Switch(&AppOptions::tutorial),
        kHeadless},
       {"--trace", "FILE", "match: write the match trace to FILE (JSON Lines)", Text(&AppOptions::trace), kHeadless},
+      {"--narrate", "", "match: print the clock, the scores and the events as they happen",
+       Switch(&AppOptions::narrate), kHeadless},
       {"--flow", "", "press through the menus, play a match with the autopilot, check the store",
        Switch(&AppOptions::flow), kHeadless},
   };
@@ -175,8 +177,11 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
   if (needsHeadless && !options.headless) return std::string(needsHeadless->name) + " needs --headless";
   if (options.frames && options.seconds) return "give --frames or --seconds, not both";
   if (options.match && options.flow) return "give --match or --flow, not both";
-  if (!options.match && (options.autoplay || options.tutorial || (options.trace && !options.flow)))
-    return std::string(options.autoplay ? "--autoplay" : options.tutorial ? "--tutorial" : "--trace") +
+  if (!options.match && (options.autoplay || options.tutorial || options.narrate || (options.trace && !options.flow)))
+    return std::string(options.autoplay   ? "--autoplay"
+                       : options.tutorial ? "--tutorial"
+                       : options.narrate  ? "--narrate"
+                                          : "--trace") +
            " needs --match";
   if (options.match && (options.frames || !options.scene.empty()))
     return "--match plays the match scene to its result; it takes no --frames or --scene";

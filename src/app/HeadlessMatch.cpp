@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/HeadlessRun.h"
+#include "app/MatchNarration.h"
 #include "match/GameController.h"
 #include "match/MatchTrace.h"
 #include "match/UI_Manager.h"
@@ -110,6 +111,8 @@ int RunHeadlessMatch(const AppOptions& options, std::ostream& out, std::ostream&
     err << "quillfen: cannot write the trace to " << options.trace->string() << '\n';
     return 1;
   }
+
+  if (options.narrate) NarrateMatch(out);
 
   MatchSettings settings;
   settings.role = options.role.value_or(0);

@@ -90,6 +90,7 @@ int RunWindow(const AppOptions& options) {
   headless.headless = true;
   headless.match = true;
   headless.autoplay = true;
+  headless.narrate = true;
   headless.memoryStore = !options.dataDir;
   headless.scene.clear();
   return RunHeadlessMatch(headless, std::cout, std::cerr);

@@ -42,7 +42,8 @@ void MatchTrace::Write(std::string_view ev, std::initializer_list<Field> fields)
   line["frame"] = Time::frameCount();
   line["ev"] = ev;
   for (const auto& [key, value] : fields) line[std::string(key)] = ToJson(value);
-  sink_(line.dump());
+  const std::string text = line.dump();
+  for (auto& sink : sinks_) sink(text);
 }
 
 bool MatchTrace::OpenFile(const std::filesystem::path& path) {
@@ -51,12 +52,12 @@ bool MatchTrace::OpenFile(const std::filesystem::path& path) {
     Debug::LogError("cannot write the match trace to " + path.string());
     return false;
   }
-  sink_ = [this](const std::string& line) { file_ << line << '\n'; };
+  AddSink([this](const std::string& line) { file_ << line << '\n'; });
   return true;
 }
 
 const std::vector<std::string>& MatchTrace::CaptureLines() {
   captured_.clear();
-  sink_ = [this](const std::string& line) { captured_.push_back(line); };
+  AddSink([this](const std::string& line) { captured_.push_back(line); });
   return captured_;
 }

@@ -34,8 +34,9 @@ class MatchTrace {
   // which the match gives each character at spawn. Parts of a character report as the character.
   static std::string WhoOf(const GameObject& part);
 
-  bool enabled() const { return static_cast<bool>(sink_); }
-  void SetSink(Sink sink) { sink_ = std::move(sink); }
+  bool enabled() const { return !sinks_.empty(); }
+  // Every attached sink receives every line.
+  void AddSink(Sink sink) { sinks_.push_back(std::move(sink)); }
   // Appends to a file (truncated first); false with a logged error when it cannot be opened.
   bool OpenFile(const std::filesystem::path& path);
   // Keeps every line in memory (for tests); returns the list that fills.
@@ -43,7 +44,7 @@ class MatchTrace {
 
  private:
   void Write(std::string_view ev, std::initializer_list<Field> fields);
-  Sink sink_;
+  std::vector<Sink> sinks_;
   std::ofstream file_;
   std::vector<std::string> captured_;
 };
