@@ -37,6 +37,18 @@ bool Passes(const ColliderSlot* s, int mask, bool triggers) {
          (triggers || !s->collider->isTrigger());
 }
 
+// Whether a query may report `object`: for a body's compound, whether any of its solids would
+// (a body made only of other layers is skipped before Bullet tests its shapes).
+bool MayPass(const btCollisionObject* object, int mask, bool triggers) {
+  const btCollisionShape* shape = object->getCollisionShape();
+  if (!shape->isCompound()) return Passes(PhysicsWorld::Resolve(object, -1), mask, triggers);
+  auto* compound = static_cast<const btCompoundShape*>(shape);
+  for (int i = 0; i < compound->getNumChildShapes(); ++i)
+    if (Passes(static_cast<ColliderSlot*>(compound->getChildShape(i)->getUserPointer()), mask, triggers))
+      return true;
+  return false;
+}
+
 // Walks out of the temporary wrappers Bullet makes for mesh triangles to the shape we own.
 ColliderSlot* SlotOfWrapper(const btCollisionObjectWrapper* w) {
   for (; w; w = w->m_parent)
@@ -324,9 +336,7 @@ struct SphereContacts : btCollisionWorld::ContactResultCallback {
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (firstOnly_ && !found.empty()) return false;
-    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (object->getCollisionShape()->isCompound()) return true;  // children are checked one by one
-    return Passes(PhysicsWorld::Resolve(object, -1), mask_, triggers_);
+    return MayPass(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
   }
   btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int,
                            const btCollisionObjectWrapper* w1, int, int) override {
@@ -360,9 +370,7 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
   NearestHit(int mask, bool triggers) : mask_(mask), triggers_(triggers) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (object->getCollisionShape()->isCompound()) return true;
-    return Passes(PhysicsWorld::Resolve(object, -1), mask_, triggers_);
+    return MayPass(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     const btCollisionObject* object = r.m_collisionObject;
