@@ -9,7 +9,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -19,6 +19,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& world) {
   Quaternion q = glm::normalize(world);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+  Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -60,7 +61,7 @@ void Transform::Translate(const Vector3& delta, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
   Quaternion r = Quat::Euler(eulerDegrees);
   if (relativeTo == Space::Self)
-    localRotation_ = glm::normalize(localRotation_ * r);
+    SetLocalRotation(localRotation_ * r);
   else
     SetRotation(r * rotation());
 }
@@ -92,6 +93,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  Touch();
   if (worldPositionStays) {
     SetPosition(p);
     SetRotation(q);
@@ -140,3 +142,9 @@ void Transform::SetAsLastSibling() {
 }
 
 std::weak_ptr<Object> Transform::lifetimeOwner() const { return gameObject_->weak_from_this(); }
+
+bool Transform::ChangedSince(std::uint64_t count) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t->changedAt_ > count) return true;
+  return false;
+}

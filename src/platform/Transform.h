@@ -2,7 +2,11 @@
 // Position, rotation and scale of a game object, relative to its parent (local) or the world.
 // Every game object has exactly one Transform, owned by the object itself. World values are
 // computed from the parent chain on demand; hierarchies are shallow, so this stays cheap.
+// Every change of local values or parent is counted (changeCount, ChangedSince), so a consumer
+// such as the physics world can skip transforms that stayed put. The count is process-wide and
+// not thread-safe: transforms belong to the engine's one thread.
 // Units: world units and degrees for Euler angles.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -33,13 +37,25 @@ class Transform {
   Vector3 lossyScale() const;
 
   const Vector3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Touch();
+  }
   const Quaternion& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = glm::normalize(q);
+    Touch();
+  }
   Vector3 localEulerAngles() const { return Quat::EulerAngles(localRotation_); }
-  void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quat::Euler(degrees); }
+  void SetLocalEulerAngles(const Vector3& degrees) {
+    localRotation_ = Quat::Euler(degrees);
+    Touch();
+  }
   const Vector3& localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Touch();
+  }
 
   Vector3 forward() const { return rotation() * Vec3::forward; }
   Vector3 right() const { return rotation() * Vec3::right; }
@@ -78,10 +94,20 @@ class Transform {
   // For Ref<Transform>: a Transform lives exactly as long as its game object.
   std::weak_ptr<Object> lifetimeOwner() const;
 
+  // How many changes (local values or parent, of any transform) were made so far.
+  static std::uint64_t changeCount() { return changeCount_; }
+  // Whether this transform's world pose may differ from what it was when changeCount() read
+  // `count`: it or one of its ancestors changed since. A new transform counts as changed.
+  bool ChangedSince(std::uint64_t count) const;
+
  private:
   friend class GameObject;
   friend class Engine;
+  void Touch() { changedAt_ = ++changeCount_; }
+
+  static inline std::uint64_t changeCount_ = 0;
   GameObject* gameObject_;
+  std::uint64_t changedAt_ = ++changeCount_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_{0};

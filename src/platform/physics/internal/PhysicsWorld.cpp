@@ -247,8 +247,10 @@ void PhysicsWorld::ForgetPairsOf(std::uint64_t order) {
 // ------------------------------------------------------------------ stepping
 
 void PhysicsWorld::SyncBody(BodySlot& s) {
-  Pose now = PoseOf(s.rigidbody->transform());
   bool sweep = std::exchange(s.sweepNext, false);
+  const Transform& t = s.rigidbody->transform();
+  if (!t.ChangedSince(syncedAt_)) return;
+  Pose now = PoseOf(t);
   if (now == s.synced) return;
   s.synced = now;
   s.body->setWorldTransform(ToBt(now));
@@ -259,7 +261,9 @@ void PhysicsWorld::SyncBody(BodySlot& s) {
 }
 
 void PhysicsWorld::SyncStandalone(ColliderSlot& s) {
-  Pose now = PoseOf(s.collider->transform());
+  const Transform& t = s.collider->transform();
+  if (!t.ChangedSince(syncedAt_)) return;
+  Pose now = PoseOf(t);
   if (now == s.synced) return;
   s.synced = now;
   s.object->setWorldTransform(ToBt(now) * s.shape->offset);
@@ -268,9 +272,13 @@ void PhysicsWorld::SyncStandalone(ColliderSlot& s) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+  // Bodies always, for their sweep flags; colliders only when some transform changed at all.
+  std::uint64_t now = Transform::changeCount();
   for (auto& [order, b] : bodies_) SyncBody(*b);
-  for (auto& [order, c] : colliders_)
-    if (c->object) SyncStandalone(*c);
+  if (now != syncedAt_)
+    for (auto& [order, c] : colliders_)
+      if (c->object) SyncStandalone(*c);
+  syncedAt_ = now;
 }
 
 void PhysicsWorld::ApplyDragAndGravity(BodySlot& s, float dt) {

@@ -107,6 +107,7 @@ class PhysicsWorld {
   std::map<std::uint64_t, std::unique_ptr<ColliderSlot>> colliders_;
   std::map<std::uint64_t, std::unique_ptr<BodySlot>> bodies_;
   std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;  // trigger pairs, lower order first
+  std::uint64_t syncedAt_ = 0;  // Transform::changeCount() at the last sync; Bullet has all before
 };
 
 inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
