@@ -4,23 +4,19 @@
 #include <functional>
 #include <iomanip>
 #include <ostream>
-#include <random>
 #include <sstream>
 
+#include "app/HeadlessGame.h"
 #include "match/MatchTrace.h"
 #include "match/UI_Manager.h"
 #include "menus/PrefKeys.h"
-#include "platform/DataFolder.h"
 #include "platform/Engine.h"
-#include "platform/MemoryPrefStore.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
-#include "platform/SqlitePrefStore.h"
 #include "platform/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/SceneList.h"
 #include "scenes/menus/ItemCatalog.h"
 
 namespace {
@@ -160,18 +156,10 @@ std::string FlowSummaryLine(const FlowSummary& summary, std::uint32_t seed) {
 
 int RunHeadlessFlow(const AppOptions& options, std::ostream& out, std::ostream& err) {
   Engine engine;
-  RegisterGameScenes(engine.scenes());
-  engine.SetPrefs(options.dataDir && !options.memoryStore ? OpenPrefStore(ResolveDataFolder(options.dataDir))
-                                                          : std::make_unique<MemoryPrefStore>());
-  const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
-  Random::InitState(seed);
-  if (options.trace && !MatchTrace::Get().OpenFile(*options.trace)) {
-    err << "quillfen: cannot write the trace to " << options.trace->string() << '\n';
-    return 1;
-  }
-  TraceScenesAndPrefs(engine);
-  const FlowSummary summary = RunFlow(engine, seed);
-  out << FlowSummaryLine(summary, seed) << '\n';
+  const auto seed = SetUpHeadlessGame(engine, options, DefaultStore::ThrowAway, err);
+  if (!seed) return 1;
+  const FlowSummary summary = RunFlow(engine, *seed);
+  out << FlowSummaryLine(summary, *seed) << '\n';
   if (!summary.ok()) {
     err << "quillfen: the flow failed: " << summary.failure << '\n';
     return 1;

@@ -3,25 +3,21 @@
 #include <chrono>
 #include <iomanip>
 #include <ostream>
-#include <random>
 #include <sstream>
 
+#include "app/HeadlessGame.h"
 #include "app/HeadlessRun.h"
 #include "app/MatchNarration.h"
 #include "match/GameController.h"
 #include "match/MatchTrace.h"
 #include "match/UI_Manager.h"
 #include "menus/PrefKeys.h"
-#include "platform/DataFolder.h"
 #include "platform/Engine.h"
-#include "platform/MemoryPrefStore.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
-#include "platform/SqlitePrefStore.h"
 #include "platform/Time.h"
 #include "player/Autopilot.h"
 #include "player/TPMovementRB.h"
-#include "scenes/SceneList.h"
 
 namespace {
 const char* RoleName(int role) { return role == 0 ? "runner" : "hunter"; }
@@ -102,16 +98,8 @@ std::string SummaryLine(const MatchSummary& summary, std::uint32_t seed) {
 
 int RunHeadlessMatch(const AppOptions& options, std::ostream& out, std::ostream& err) {
   Engine engine;
-  RegisterGameScenes(engine.scenes());
-  engine.SetPrefs(options.dataDir && !options.memoryStore ? OpenPrefStore(ResolveDataFolder(options.dataDir))
-                                                          : std::make_unique<MemoryPrefStore>());
-  const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
-  Random::InitState(seed);
-  if (options.trace && !MatchTrace::Get().OpenFile(*options.trace)) {
-    err << "quillfen: cannot write the trace to " << options.trace->string() << '\n';
-    return 1;
-  }
-
+  const auto seed = SetUpHeadlessGame(engine, options, DefaultStore::ThrowAway, err);
+  if (!seed) return 1;
   if (options.narrate) NarrateMatch(out);
 
   MatchSettings settings;
@@ -120,9 +108,8 @@ int RunHeadlessMatch(const AppOptions& options, std::ostream& out, std::ostream&
   settings.autoplay = options.autoplay;
   settings.tutorial = options.tutorial;
   if (options.seconds) settings.gameSecondsLimit = *options.seconds;
-  TraceScenesAndPrefs(engine);
   const MatchSummary summary = PlayMatch(engine, settings);
-  out << SummaryLine(summary, seed) << '\n';
+  out << SummaryLine(summary, *seed) << '\n';
   if (!summary.ended()) {
     err << "quillfen: the match showed no result within " << settings.gameSecondsLimit << " game seconds\n";
     return 1;

@@ -4,15 +4,11 @@
 #include <cmath>
 #include <iomanip>
 #include <ostream>
-#include <random>
 
-#include "platform/DataFolder.h"
+#include "app/HeadlessGame.h"
 #include "platform/Engine.h"
-#include "platform/MemoryPrefStore.h"
 #include "platform/SceneManager.h"
-#include "platform/SqlitePrefStore.h"
 #include "platform/Time.h"
-#include "scenes/SceneList.h"
 
 namespace {
 std::string SceneNames(const SceneRegistry& scenes) {
@@ -24,16 +20,13 @@ std::string SceneNames(const SceneRegistry& scenes) {
 
 int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
   Engine engine;
-  RegisterGameScenes(engine.scenes());
+  const auto seed = SetUpHeadlessGame(engine, options, DefaultStore::DataFolder, err);
+  if (!seed) return 1;
   const std::string scene = options.scene.empty() ? engine.scenes().NameAt(0) : options.scene;
   if (engine.scenes().IndexOf(scene) < 0) {
     err << "quillfen: unknown scene '" << scene << "'; the scenes are " << SceneNames(engine.scenes()) << '\n';
     return 2;
   }
-  engine.SetPrefs(options.memoryStore ? std::make_unique<MemoryPrefStore>()
-                                      : OpenPrefStore(ResolveDataFolder(options.dataDir)));
-  const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
-  Random::InitState(seed);
   SceneManager::LoadSceneAsync(scene);
 
   const std::uint64_t frames = options.frames    ? *options.frames
@@ -45,6 +38,6 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
   const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
 
   out << "scene=" << SceneManager::GetActiveScene().name << " frames=" << ran << std::fixed << std::setprecision(3)
-      << " game_seconds=" << Time::timeAsDouble() << " wall_ms=" << wallMs << " seed=" << seed << '\n';
+      << " game_seconds=" << Time::timeAsDouble() << " wall_ms=" << wallMs << " seed=" << *seed << '\n';
   return 0;
 }

@@ -1,0 +1,29 @@
+#include "app/HeadlessGame.h"
+
+#include <ostream>
+#include <random>
+
+#include "app/HeadlessMatch.h"
+#include "match/MatchTrace.h"
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/MemoryPrefStore.h"
+#include "platform/SqlitePrefStore.h"
+#include "scenes/SceneList.h"
+
+std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions& options, DefaultStore store,
+                                               std::ostream& err) {
+  RegisterGameScenes(engine.scenes());
+  const bool onDisk = store == DefaultStore::DataFolder ? !options.memoryStore : options.dataDir && !options.memoryStore;
+  engine.SetPrefs(onDisk ? OpenPrefStore(ResolveDataFolder(options.dataDir)) : std::make_unique<MemoryPrefStore>());
+  const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+  Random::InitState(seed);
+  if (options.trace) {
+    if (!MatchTrace::Get().OpenFile(*options.trace)) {
+      err << "quillfen: cannot write the trace to " << options.trace->string() << '\n';
+      return std::nullopt;
+    }
+  }
+  TraceScenesAndPrefs(engine);
+  return seed;
+}

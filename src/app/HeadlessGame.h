@@ -1,0 +1,19 @@
+#pragma once
+// What every headless command sets up first in its engine: the game's scenes, a store, the seed
+// of the random numbers and, when asked, the trace file with the scene and store events.
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+
+#include "app/AppOptions.h"
+
+class Engine;
+
+// Plain runs keep the data folder's store unless --memory-store; matches and the flow play on a
+// throw-away store unless --data-dir names one.
+enum class DefaultStore { DataFolder, ThrowAway };
+
+// Returns the seed in use (--seed, or one from the system), or nothing when the trace file cannot
+// be written (the message went to `err`).
+std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions& options, DefaultStore store,
+                                               std::ostream& err);
