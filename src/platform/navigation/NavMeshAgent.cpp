@@ -14,12 +14,18 @@ namespace {
 constexpr int kMaxCorners = 16;
 constexpr float kMovedEpsilon = 1e-3f;  // units: a larger change of the object was made by others
 constexpr float kArrivalSlack = 1e-3f;  // units
+// A destination that moved at most this far is followed along the path's end instead of planning
+// anew, and a full plan comes after this many follows, so the path drops detours the
+// destination has since left.
+constexpr float kFollowReach = 1.f;  // units
+constexpr int kFollowsPerPlan = 30;
 }  // namespace
 
 struct AgentCorridor {
   dtPathCorridor path;
   MeshPoint goal;
   NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
+  int follows = 0;  // destination moves followed since the last full plan
   AgentCorridor() { path.init(BakedNavMesh::kMaxPathPolys); }
 
   struct Corners {
@@ -34,6 +40,17 @@ struct AgentCorridor {
     Corners c;
     c.count = path.findCorners(c.points, c.flags, c.polys, kMaxCorners, &mesh.query(), &filter);
     return c;
+  }
+  // Stretches a complete path's end to a goal that moved a little; false when a full plan is due
+  // instead (walls between the old and the new end stop the stretch short).
+  bool Follow(BakedNavMesh& mesh, const MeshPoint& to, const dtQueryFilter& filter) {
+    if (status != NavMeshPathStatus::PathComplete || follows >= kFollowsPerPlan) return false;
+    if (Vec3::Distance(to.position, goal.position) > kFollowReach) return false;
+    if (!path.moveTargetPosition(Ptr(to.position), &mesh.query(), &filter)) return false;
+    if (path.getLastPoly() != to.ref || ToVector(path.getTarget()) != to.position) return false;
+    goal = to;
+    ++follows;
+    return true;
   }
   // Along the corners; infinity when the path runs on beyond them.
   float Length(const Corners& c) const {
@@ -109,6 +126,7 @@ void NavMeshAgent::Sync() {
 }
 
 void NavMeshAgent::Replan() {
+  corridor_->follows = 0;
   BakedNavMesh& m = *mesh();
   dtQueryFilter filter = BakedNavMesh::Filter(areaMask);
   MeshPoint from{corridor_->path.getFirstPoly(), ToVector(corridor_->path.getPos())};
@@ -127,8 +145,10 @@ void NavMeshAgent::Replan() {
 bool NavMeshAgent::SetDestination(const Vector3& target) {
   Sync();
   if (!isOnNavMesh()) return false;
-  MeshPoint goal = mesh()->Nearest(target, NavMesh::kEndpointReach, BakedNavMesh::Filter(areaMask));
+  dtQueryFilter filter = BakedNavMesh::Filter(areaMask);
+  MeshPoint goal = mesh()->Nearest(target, NavMesh::kEndpointReach, filter);
   if (!goal) return false;
+  if (hasPath() && corridor_->Follow(*mesh(), goal, filter)) return true;
   corridor_->goal = goal;
   hasDestination_ = true;
   Replan();

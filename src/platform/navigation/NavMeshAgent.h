@@ -43,6 +43,8 @@ class NavMeshAgent : public Component {
   // Plans from the agent's position to the mesh point nearest `target` and follows it. False,
   // with nothing changed, when the agent is off the mesh or the target is not near the mesh.
   // A target on an unconnected part walks to the nearest reachable point (a partial path).
+  // A target within a unit of the last one, on a complete path, stretches the path's end to it
+  // instead of planning anew (and every 30th such move plans anew all the same).
   bool SetDestination(const Vector3& target);
   // The mesh point the agent is heading for; its own position without a path.
   Vector3 destination() const;
