@@ -2,7 +2,9 @@
 
 #include <DetourCommon.h>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 BakedNavMesh::~BakedNavMesh() {
   dtFreeNavMeshQuery(query_);
@@ -22,6 +24,66 @@ int BakedNavMesh::polygonCount() const {
   for (int i = 0; i < mesh.getMaxTiles(); ++i)
     if (const dtMeshTile* tile = mesh.getTile(i); tile->header) count += tile->header->polyCount;
   return count;
+}
+
+void BakedNavMesh::IndexPolygons() {
+  // A few millimetres of slack: heights on the detail surface are interpolated.
+  constexpr float kSlack = 1e-3f;  // units
+  const dtMeshTile* tile = std::as_const(*mesh_).getTile(0);
+  const dtMeshHeader& header = *tile->header;
+  polys_.assign(header.polyCount, PolyInfo{});
+  for (int i = 0; i < header.polyCount; ++i) {
+    const dtPoly& poly = tile->polys[i];
+    PolyInfo& info = polys_[i];
+    info.lo = info.hi = ToVector(&tile->verts[3 * poly.verts[0]]);
+    auto grow = [&info](const float* v) {
+      info.lo = glm::min(info.lo, ToVector(v));
+      info.hi = glm::max(info.hi, ToVector(v));
+    };
+    for (int k = 1; k < poly.vertCount; ++k) grow(&tile->verts[3 * poly.verts[k]]);
+    if (i < header.detailMeshCount) {
+      const dtPolyDetail& detail = tile->detailMeshes[i];
+      for (unsigned k = 0; k < detail.vertCount; ++k) grow(&tile->detailVerts[3 * (detail.vertBase + k)]);
+    }
+    info.lo -= Vector3(kSlack);
+    info.hi += Vector3(kSlack);
+  }
+  // Islands: flood over the links, both ways, so one-way links join islands too.
+  std::vector<std::vector<int>> neighbours(polys_.size());
+  for (int i = 0; i < header.polyCount; ++i)
+    for (unsigned k = tile->polys[i].firstLink; k != DT_NULL_LINK; k = tile->links[k].next) {
+      int j = static_cast<int>(mesh_->decodePolyIdPoly(tile->links[k].ref));
+      neighbours[i].push_back(j);
+      neighbours[j].push_back(i);
+    }
+  std::vector<bool> seen(polys_.size(), false);
+  int island = 0;
+  for (size_t start = 0; start < polys_.size(); ++start) {
+    if (seen[start]) continue;
+    std::vector<int> open{static_cast<int>(start)};
+    seen[start] = true;
+    while (!open.empty()) {
+      int at = open.back();
+      open.pop_back();
+      polys_[at].island = island;
+      for (int next : neighbours[at])
+        if (!seen[next]) {
+          seen[next] = true;
+          open.push_back(next);
+        }
+    }
+    ++island;
+  }
+}
+
+const BakedNavMesh::PolyInfo& BakedNavMesh::Info(dtPolyRef ref) const {
+  return polys_.at(mesh_->decodePolyIdPoly(ref));
+}
+
+float BakedNavMesh::BoundsDistanceSqr(dtPolyRef ref, const Vector3& p) const {
+  const PolyInfo& info = Info(ref);
+  Vector3 gap = glm::max(glm::max(info.lo - p, p - info.hi), Vector3(0));
+  return gap.x * gap.x + gap.y * gap.y + gap.z * gap.z;
 }
 
 MeshPoint BakedNavMesh::Nearest(const Vector3& p, const Vector3& reach, const dtQueryFilter& filter) {
@@ -46,14 +108,15 @@ NavMeshPathStatus BakedNavMesh::Corridor(const MeshPoint& from, const MeshPoint&
     end = goal.position;
     return !polys.empty() && polys.back() == goal.ref;
   };
-  if (!from || !to) {
-    polys.clear();
-    return NavMeshPathStatus::PathInvalid;
+  polys.clear();
+  if (!from || !to) return NavMeshPathStatus::PathInvalid;
+  // Between islands there is no path, and looking for one would visit the whole start island.
+  if (Info(from.ref).island == Info(to.ref).island) {
+    if (find(to)) return NavMeshPathStatus::PathComplete;
+    if (polys.empty()) return NavMeshPathStatus::PathInvalid;
   }
-  if (find(to)) return NavMeshPathStatus::PathComplete;
-  if (polys.empty()) return NavMeshPathStatus::PathInvalid;
   MeshPoint nearest = NearestReachable(from, to.position, filter);
-  if (nearest && !find(nearest)) polys.clear();  // cut short by the path length limit
+  if (!nearest || !find(nearest)) polys.clear();  // cut short by the path length limit
   return polys.empty() ? NavMeshPathStatus::PathInvalid : NavMeshPathStatus::PathPartial;
 }
 
@@ -67,6 +130,7 @@ MeshPoint BakedNavMesh::NearestReachable(const MeshPoint& from, const Vector3& t
   MeshPoint best;
   float bestDistance = std::numeric_limits<float>::infinity();
   for (int i = 0; i < count; ++i) {
+    if (BoundsDistanceSqr(reached[i], target) >= bestDistance) continue;  // cannot come nearer
     float point[3];
     if (dtStatusFailed(query_->closestPointOnPoly(reached[i], Ptr(target), point, nullptr))) continue;
     float d = dtVdistSqr(point, Ptr(target));

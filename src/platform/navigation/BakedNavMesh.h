@@ -51,11 +51,21 @@ class BakedNavMesh {
 
  private:
   BakedNavMesh() = default;
+  // Fills `polys_` from the baked tile; the bake calls it once.
+  void IndexPolygons();
+  struct PolyInfo {
+    Vector3 lo{0}, hi{0};  // bounds of the polygon and its detail surface
+    int island = 0;        // polygons of one island are linked to each other, to no other
+  };
+  const PolyInfo& Info(dtPolyRef ref) const;
+  // The square of the distance from `p` to the polygon's bounds: no point on it is nearer.
+  float BoundsDistanceSqr(dtPolyRef ref, const Vector3& p) const;
   // Detour ends a partial corridor at the polygon whose entry edge came nearest, which can be
   // far along a long edge; this searches every polygon the start reaches instead.
   MeshPoint NearestReachable(const MeshPoint& from, const Vector3& target, const dtQueryFilter& filter);
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
+  std::vector<PolyInfo> polys_;  // by polygon index in the one tile
 };
 
 inline const float* Ptr(const Vector3& v) { return &v.x; }

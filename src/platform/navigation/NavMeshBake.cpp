@@ -182,5 +182,6 @@ std::unique_ptr<BakedNavMesh> BakedNavMesh::Bake(const NavMeshGeometry& g,
     error = "Detour could not set up queries";
     return nullptr;
   }
+  baked->IndexPolygons();
   return baked;
 }
