@@ -56,14 +56,20 @@ TEST_F(MatchWorld, FromArenaTwoNextDrawsEveryArenaIncludingTwoAgain) {
 }
 
 TEST_F(MatchWorld, ReplayGoesToArenaSelectionAndMainMenuToTheMenu) {
-  for (auto [press, scene] : std::vector<std::pair<void (UI_Manager::*)(), std::string>>{
-           {&UI_Manager::ReplayGame, "EnvSelection"}, {&UI_Manager::MainMenu, "MainMenu"}}) {
+  struct Case {
+    bool replay;
+    const char* scene;
+  };
+  for (const Case& c : {Case{true, "EnvSelection"}, Case{false, "MainMenu"}}) {
     BuildController();
     engine.Step(0.01);
     ui->LoseGame();
-    (ui->*press)();
+    if (c.replay)
+      ui->ReplayGame();
+    else
+      ui->MainMenu();
     engine.RunFor(3.1, 0.05);
-    EXPECT_EQ(ActiveScene(), scene);
+    EXPECT_EQ(ActiveScene(), c.scene);
   }
 }
 
