@@ -142,9 +142,3 @@ void Transform::SetAsLastSibling() {
 }
 
 std::weak_ptr<Object> Transform::lifetimeOwner() const { return gameObject_->weak_from_this(); }
-
-bool Transform::ChangedSince(std::uint64_t count) const {
-  for (const Transform* t = this; t; t = t->parent_)
-    if (t->changedAt_ > count) return true;
-  return false;
-}

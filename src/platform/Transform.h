@@ -98,7 +98,11 @@ class Transform {
   static std::uint64_t changeCount() { return changeCount_; }
   // Whether this transform's world pose may differ from what it was when changeCount() read
   // `count`: it or one of its ancestors changed since. A new transform counts as changed.
-  bool ChangedSince(std::uint64_t count) const;
+  bool ChangedSince(std::uint64_t count) const {
+    for (const Transform* t = this; t; t = t->parent_)
+      if (t->changedAt_ > count) return true;
+    return false;
+  }
 
  private:
   friend class GameObject;

@@ -119,7 +119,10 @@ void PhysicsWorld::Leave(Collider& c) {
   ColliderSlot* s = c.slot_;
   if (!s) return;
   ForgetPairsOf(s->order);
-  if (s->object) world_->removeCollisionObject(s->object.get());
+  if (s->object) {
+    world_->removeCollisionObject(s->object.get());
+    std::erase(standalone_, s);
+  }
   BodySlot* body = s->body;
   bool solid = !s->object;
   if (body) std::erase(body->members, s);
@@ -145,6 +148,8 @@ void PhysicsWorld::AddStandalone(ColliderSlot& s) {
   s.object->setWorldTransform(ToBt(s.synced) * s.shape->offset);
   s.object->setInterpolationWorldTransform(s.object->getWorldTransform());
   world_->addCollisionObject(s.object.get(), trigger ? kTrigger : kStatic, trigger ? kEverything : kStaticMask);
+  auto byOrder = [](const ColliderSlot* a, const ColliderSlot* b) { return a->order < b->order; };
+  standalone_.insert(std::upper_bound(standalone_.begin(), standalone_.end(), &s, byOrder), &s);
 }
 
 void PhysicsWorld::Join(Rigidbody& rb) {
@@ -276,8 +281,7 @@ void PhysicsWorld::SyncTransforms() {
   std::uint64_t now = Transform::changeCount();
   for (auto& [order, b] : bodies_) SyncBody(*b);
   if (now != syncedAt_)
-    for (auto& [order, c] : colliders_)
-      if (c->object) SyncStandalone(*c);
+    for (ColliderSlot* c : standalone_) SyncStandalone(*c);
   syncedAt_ = now;
 }
 

@@ -106,6 +106,7 @@ class PhysicsWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::map<std::uint64_t, std::unique_ptr<ColliderSlot>> colliders_;
   std::map<std::uint64_t, std::unique_ptr<BodySlot>> bodies_;
+  std::vector<ColliderSlot*> standalone_;  // the colliders with an object of their own, by order
   std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;  // trigger pairs, lower order first
   std::uint64_t syncedAt_ = 0;  // Transform::changeCount() at the last sync; Bullet has all before
 };
