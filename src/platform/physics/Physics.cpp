@@ -28,6 +28,11 @@ bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, 
   return w.CheckSphere(position, radius, layerMask, w.HitsTriggers(triggers));
 }
 
+bool Physics::CheckBounds(const Vector3& lo, const Vector3& hi, int layerMask, QueryTriggerInteraction triggers) {
+  PhysicsWorld& w = World();
+  return w.CheckBounds(lo, hi, layerMask, w.HitsTriggers(triggers));
+}
+
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, QueryTriggerInteraction triggers) {
   PhysicsWorld& w = World();

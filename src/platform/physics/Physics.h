@@ -54,6 +54,11 @@ class Physics {
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool CheckSphere(const Vector3& position, float radius, int layerMask = DefaultRaycastLayers,
                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // Whether the bounding box of any collider on the mask overlaps the box [lo, hi]. A cheap
+  // pre-test: a ray or shape that stays inside the box can only hit colliders this counts (the
+  // converse does not hold: a box near a collider's corner may miss the collider itself).
+  static bool CheckBounds(const Vector3& lo, const Vector3& hi, int layerMask = DefaultRaycastLayers,
+                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   // The nearest collider on the mask along the ray within maxDistance. The direction need not be
   // unit length (a zero direction hits nothing). A ray that starts inside a collider does not

@@ -418,6 +418,23 @@ bool PhysicsWorld::CheckSphere(const Vector3& center, float radius, int mask, bo
   return !SphereQuery(*world_, center, radius, mask, triggers, true).empty();
 }
 
+bool PhysicsWorld::CheckBounds(const Vector3& lo, const Vector3& hi, int mask, bool triggers) {
+  SyncTransforms();
+  // The same proxy bounds the ray and contact tests cull with, so nothing they could hit is missed.
+  struct AnyOnMask : btBroadphaseAabbCallback {
+    AnyOnMask(int m, bool t) : mask(m), triggers(t) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+      found = found || MayPass(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+      return true;
+    }
+    int mask;
+    bool triggers;
+    bool found = false;
+  } any(mask, triggers);
+  broadphase_->aabbTest(ToBt(glm::min(lo, hi)), ToBt(glm::max(lo, hi)), any);
+  return any.found;
+}
+
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                            int mask, bool triggers) {
   SyncTransforms();

@@ -73,6 +73,7 @@ class PhysicsWorld {
 
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int mask, bool triggers);
   bool CheckSphere(const Vector3& center, float radius, int mask, bool triggers);
+  bool CheckBounds(const Vector3& lo, const Vector3& hi, int mask, bool triggers);
   bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                int mask, bool triggers);
   bool HitsTriggers(QueryTriggerInteraction q) const {
