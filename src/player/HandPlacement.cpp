@@ -3,6 +3,7 @@
 #include "ai/AI_Manager.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "player/TPMovementRB.h"
 
@@ -19,6 +20,7 @@ void HandPlacement::Update() {
     isHanging = controller->_isWallHanging;
   }
   if (!isGrounded && !isHanging) return;
+  raysMayHit_ = RaysMayHit();
   CheckRightHand();
   CheckLeftHand();
 }
@@ -35,11 +37,25 @@ void HandPlacement::CheckLeftHand() {
 void HandPlacement::CheckHand(Transform& cast, Transform& target, Vector3& lastHit,
                               bool withSound) {
   RaycastHit hit;
-  if (Physics::Raycast(cast.position(), cast.forward(), hit, castLength, wallLayer))
+  if (raysMayHit_ && Physics::Raycast(cast.position(), cast.forward(), hit, castLength, wallLayer))
     lastHit = hit.point;
   if (Vec3::Distance(cast.position(), target.position()) < MaxArmDistance) return;
   if (withSound) PlayPunch();
   target.SetPosition(lastHit);
+  // A target with colliders of its own may have stepped into the other hand's ray.
+  if (target.gameObject().GetComponentInChildren<Collider>()) raysMayHit_ = RaysMayHit();
+}
+
+bool HandPlacement::RaysMayHit() const {
+  constexpr float kSlack = 1e-3f;  // units, for round-off at the rays' ends
+  Vector3 lo(Physics::Infinity), hi(-Physics::Infinity);
+  for (const Ref<Transform>* cast : {&rightHandCast, &leftHandCast}) {
+    if (!*cast) continue;
+    Vector3 from = (*cast)->position(), to = from + (*cast)->forward() * std::max(castLength, 0.f);
+    lo = glm::min(lo, glm::min(from, to));
+    hi = glm::max(hi, glm::max(from, to));
+  }
+  return lo.x <= hi.x && Physics::CheckBounds(lo - kSlack, hi + kSlack, wallLayer);
 }
 
 void HandPlacement::PlayPunch() {

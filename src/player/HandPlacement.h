@@ -4,6 +4,8 @@
 // it steps to the latest point where that hand's ray hit wallLayer (with a punch sound: both
 // hands on an AI monkey, the right hand only on the player). Hands move only while the monkey is
 // grounded or hanging on a wall. The arm rigs reach for Target_r and Target_l.
+// The rays are cast only when some collider on wallLayer lies near them (one bounds test for
+// both), which gives the same result as casting them: far from everything they would both miss.
 // Units: world units.
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
@@ -41,4 +43,8 @@ class HandPlacement : public Behaviour {
   // One hand's ray and step; `withSound` says whether this hand's step punches.
   void CheckHand(Transform& cast, Transform& target, Vector3& lastHit, bool withSound);
   void PlayPunch();
+  // Whether a collider on wallLayer has bounds in the box around both rays.
+  bool RaysMayHit() const;
+
+  bool raysMayHit_ = false;  // this frame's RaysMayHit()
 };
