@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
+#include <cstdlib>
 
 #include "ai/AI_Manager.h"
 #include "ai/FleeState.h"
@@ -105,30 +107,39 @@ void Autopilot::Update() {
 bool Autopilot::ChooseRunnerGoal(const Vector3& me) {
   auto& game = GameController::instance;
   if (!game) return false;
+  run_ = false;
   PickUpObject* hands = GetComponentInChildren<PickUpObject>();
-  float best = std::numeric_limits<float>::max();
-  bool found = false;
-  for (const auto& banana : game->pickableObjects) {
-    if (!banana || !banana->gameObject().activeInHierarchy()) continue;
-    if (hands && hands->objectPicked) {
-      // Carrying: head for that banana's own drop point.
-      if (banana->PickCharacter == hands && banana->TargetPos) {
+  if (hands && hands->objectPicked) {
+    // Carrying: head for that banana's own drop point.
+    for (const auto& banana : game->pickableObjects)
+      if (banana && banana->PickCharacter == hands && banana->TargetPos &&
+          banana->gameObject().activeInHierarchy()) {
         goal_ = banana->TargetPos->position();
-        run_ = false;
         return true;
       }
-      continue;
-    }
-    if (banana->isPicked) continue;
-    float d = WalkCost(me, banana->transform().position());
-    if (d < best) {
-      best = d;
-      goal_ = banana->transform().position();
-      found = true;
-    }
+    return false;
   }
-  run_ = false;
-  return found;
+  // Keep the banana chosen before while it is free, so the monkey does not dither between two.
+  if (!banana_ || banana_->isPicked || !banana_->gameObject().activeInHierarchy()) {
+    banana_ = {};
+    std::vector<PickObj*> free;
+    PickObj* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const auto& banana : game->pickableObjects) {
+      if (!banana || banana->isPicked || !banana->gameObject().activeInHierarchy()) continue;
+      free.push_back(banana.get());
+      float d = WalkCost(me, banana->transform().position());
+      if (d < best) {
+        best = d;
+        nearest = banana.get();
+      }
+    }
+    if (free.empty()) return false;
+    bool greedy = Random::value() < nearestChance;
+    banana_ = greedy ? *nearest : *free[Random::Range(0, static_cast<int>(free.size()))];
+  }
+  goal_ = banana_->transform().position();
+  return true;
 }
 
 bool Autopilot::ChooseHunterGoal(const Vector3& me) {
@@ -136,7 +147,6 @@ bool Autopilot::ChooseHunterGoal(const Vector3& me) {
   constexpr float kCarrierBonus = 15;  // units of distance
   float best = std::numeric_limits<float>::max();
   bool found = false;
-  bool carrier = false;
   for (AI_Manager* ai : FindObjectsOfType<AI_Manager>()) {
     Vector3 p = ai->transform().position();
     if (ai->isChaser || InJail(p)) continue;
@@ -146,10 +156,9 @@ bool Autopilot::ChooseHunterGoal(const Vector3& me) {
       best = d;
       goal_ = p;
       found = true;
-      carrier = carrying;
     }
   }
-  run_ = found && (carrier || Random::value() < runChance);
+  run_ = found && Random::value() < runChance;
   return found;
 }
 

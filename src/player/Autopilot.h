@@ -3,10 +3,12 @@
 // current engine, with the same axes and keys ("Horizontal"/"Vertical" relative to the camera's
 // heading, Space to jump, LeftShift to run). It never moves the body itself.
 //
-// As a runner it walks the navmesh path to the nearest free banana, then to that banana's drop
-// point, and turns away from an AI hunter that comes within dangerRadius. As a hunter it chases
-// the nearest AI runner that is not in jail. It jumps when it makes no headway. Its choices draw
-// on the engine's seeded random numbers, so a headless match stays deterministic per seed.
+// As a runner it walks the navmesh path to a free banana (the nearest one by nearestChance, else
+// any, held until somebody takes it), then to that banana's drop point, and turns away from an AI
+// hunter that comes within dangerRadius. As a hunter it walks (runs by runChance) after the
+// nearest AI runner that is not in jail, carriers first. It jumps when it makes no headway. Its
+// choices draw on the engine's seeded random numbers, so a headless match stays deterministic
+// per seed.
 // Used by `--autoplay` and by tests: Autopilot::Attach(player).
 #include <memory>
 
@@ -15,6 +17,7 @@
 #include "platform/Ref.h"
 #include "platform/navigation/NavMeshPath.h"
 
+class PickObj;
 class ScriptedInput;
 class TPMovementRB;
 class Transform;
@@ -24,11 +27,12 @@ class Autopilot : public Behaviour {
   // Adds the autopilot to the player's object and installs its input source.
   static Autopilot& Attach(TPMovementRB& player);
 
-  float dangerRadius = 5;      // units: an AI hunter this near makes a runner flee
+  float dangerRadius = 3;      // units: an AI hunter this near makes a runner flee
   float replanInterval = 0.4f;  // seconds between two path plans (game time)
   float cornerReach = 0.6f;    // units: a path corner this near (across) counts as reached
   float stuckTime = 0.8f;      // seconds without headway before a jump
-  float runChance = 0.6f;      // chance, per plan, that a hunter runs toward its target
+  float runChance = 0;         // chance, per plan, that a hunter runs toward its target
+  float nearestChance = 0.5f;  // chance that a runner picks the nearest free banana, not any
 
   // Where it is heading now; the player's own position when it has no goal.
   Vector3 goal() const { return goal_; }
@@ -51,6 +55,7 @@ class Autopilot : public Behaviour {
   void JumpWhenStuck(const Vector3& me, bool wantsToMove);
 
   Ref<TPMovementRB> player_;
+  Ref<PickObj> banana_;  // the runner's chosen banana, held until somebody picks it up
   std::shared_ptr<ScriptedInput> input_;
   NavMeshPath path_;
   Vector3 goal_{0};

@@ -20,8 +20,9 @@
 
 namespace {
 
-// What tells a runner from a hunter. Hunters are a little faster and see a long way, but wait
-// and give up soon, so runners slip away often enough to deliver.
+// What tells a runner from a hunter. Runners are slow, so a delivery across the arena takes a
+// good part of the clock and a catch costs them; hunters are quick, barely wait and give up a
+// jailed runner soon, so they are back in play instead of standing at the jail.
 struct AiTuning {
   const char* name;
   bool isChaser;
@@ -38,14 +39,14 @@ struct AiTuning {
 
 AiTuning RunnerTuning() {
   return {"RunnerAI", false, Layer::Runner, MonkeyBodyOptions::Monkey(),
-          /*speed=*/4.6f, /*detectionRadius=*/0, /*timeIntervalSfx=*/7,
+          /*speed=*/3.7f, /*detectionRadius=*/0, /*timeIntervalSfx=*/7,
           /*waitTime=*/0, /*coolDownTime=*/0, /*wanderTime=*/3, /*wanderRadius=*/10};
 }
 
 AiTuning HunterTuning() {
   return {"HunterAI", true, Layer::Hunter, MonkeyBodyOptions::Gorilla(),
-          /*speed=*/4.9f, /*detectionRadius=*/9, /*timeIntervalSfx=*/9,
-          /*waitTime=*/1.5f, /*coolDownTime=*/2.5f, /*wanderTime=*/5, /*wanderRadius=*/14};
+          /*speed=*/6.5f, /*detectionRadius=*/12, /*timeIntervalSfx=*/9,
+          /*waitTime=*/0.5f, /*coolDownTime=*/1.5f, /*wanderTime=*/5, /*wanderRadius=*/14};
 }
 
 constexpr float kCapsuleRadius = 0.35f;  // units
