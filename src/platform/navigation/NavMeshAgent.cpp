@@ -11,6 +11,8 @@
 #include "platform/navigation/NavigationService.h"
 
 namespace {
+// Goals closer than this to the current one count as the same goal (world units).
+constexpr float kSameGoal = 0.05f;
 constexpr int kMaxCorners = 16;
 constexpr float kMovedEpsilon = 1e-3f;  // units: a larger change of the object was made by others
 constexpr float kArrivalSlack = 1e-3f;  // units
@@ -148,6 +150,11 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
   dtQueryFilter filter = BakedNavMesh::Filter(areaMask);
   MeshPoint goal = mesh()->Nearest(target, NavMesh::kEndpointReach, filter);
   if (!goal) return false;
+  // The same goal again (a chase of a target standing still, often one out of reach): the path
+  // already leads to it or to the reachable point nearest it, and planning that again is costly.
+  if (hasPath() && goal.ref == corridor_->goal.ref &&
+      Vec3::Distance(goal.position, corridor_->goal.position) < kSameGoal)
+    return corridor_->status != NavMeshPathStatus::PathInvalid;
   if (hasPath() && corridor_->Follow(*mesh(), goal, filter)) return true;
   corridor_->goal = goal;
   hasDestination_ = true;
