@@ -97,13 +97,9 @@ Ref<ParticleSystem> AddPoof(GameObject& root) {
 }
 
 void AddHands(GameObject& root, AI_Manager& ai, const MonkeyBody& body) {
-  auto& hands = root.AddComponent<HandPlacement>();
+  HandPlacement& hands = AddHandPlacement(root, body);
   hands.isAI = true;
   hands.ai_manager = ai;
-  hands.rightHandCast = body.rightHandCast;
-  hands.leftHandCast = body.leftHandCast;
-  hands.Target_r = body.rightHandTarget;
-  hands.Target_l = body.leftHandTarget;
   hands.castLength = kHandCastLength;
   hands.MaxArmDistance = kMaxArmDistance;
   hands.wallLayer = LayerMask::GetMask("Ground", "Wall");

@@ -9,6 +9,7 @@
 #include "platform/outline/Outline.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "player/HandPlacement.h"
 
 namespace {
 
@@ -161,4 +162,13 @@ MonkeyBody BuildMonkeyBody(GameObject& root, const MonkeyBodyOptions& options) {
   auto& cleanup = root.AddComponent<DestroyHandTargets>();
   cleanup.targets = {&left.target->gameObject(), &right.target->gameObject()};
   return parts;
+}
+
+HandPlacement& AddHandPlacement(GameObject& root, const MonkeyBody& body) {
+  auto& hands = root.AddComponent<HandPlacement>();
+  hands.rightHandCast = body.rightHandCast;
+  hands.leftHandCast = body.leftHandCast;
+  hands.Target_r = body.rightHandTarget;
+  hands.Target_l = body.leftHandTarget;
+  return hands;
 }

@@ -13,6 +13,8 @@
 #include "platform/Ref.h"
 #include "platform/Transform.h"
 
+class HandPlacement;
+
 class AudioSource;
 class GameObject;
 class LimbReach;
@@ -52,3 +54,7 @@ struct MonkeyBody {
 
 // Builds the body under `root` (a template's root) and returns its parts.
 MonkeyBody BuildMonkeyBody(GameObject& root, const MonkeyBodyOptions& options);
+
+// Adds HandPlacement to `root` with the body's hand casts and targets wired; the caller sets who
+// owns it and how far it reaches.
+HandPlacement& AddHandPlacement(GameObject& root, const MonkeyBody& body);

@@ -67,13 +67,9 @@ TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
   m.fpsCamTarget = body.eyes;
   m.tpsCamTarget = Point(t, "TpsCamTarget", {0, 1.3f, 0});
 
-  auto& hands = root.AddComponent<HandPlacement>();
+  HandPlacement& hands = AddHandPlacement(root, body);
   hands.isAI = false;
   hands.controller = m;
-  hands.rightHandCast = body.rightHandCast;
-  hands.leftHandCast = body.leftHandCast;
-  hands.Target_r = body.rightHandTarget;
-  hands.Target_l = body.leftHandTarget;
   hands.castLength = 1.5f;
   hands.MaxArmDistance = 0.9f;
   hands.wallLayer = LayerMask::GetMask("Default", "Ground", "Wall");
