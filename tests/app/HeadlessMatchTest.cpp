@@ -66,6 +66,19 @@ TEST_P(EveryArenaAndRole, EndsWithAResultWithinTheClockAndTheStart) {
   const bool won = played.summary.outcome == "win";
   EXPECT_EQ(result["coins"], won ? 300 : 0);
   EXPECT_EQ(result["text"].get<std::string>().empty(), won);
+
+  // Both sides play: the autopilot scores for its role, AI runners deliver, AI hunters catch.
+  auto count = [&](const char* ev, const char* field, const char* whoPrefix) {
+    int n = 0;
+    for (const std::string& line : played.trace) {
+      const auto j = nlohmann::json::parse(line);
+      if (j["ev"] == ev && j[field].get<std::string>().rfind(whoPrefix, 0) == 0) ++n;
+    }
+    return n;
+  };
+  EXPECT_GT(role == 0 ? count("deliver", "who", "player") : count("caught", "by", "player"), 0);
+  EXPECT_GT(count("deliver", "who", "runner"), 0);
+  EXPECT_GT(count("caught", "by", "hunter"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Matches, EveryArenaAndRole,
