@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "player/TPMovementRB.h"
 #include "scenes/SceneList.h"
+#include "scenes/arena/ArenaLoader.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -78,7 +79,8 @@ TEST_F(ControllerSceneTest, EveryHudObjectOfUiManagerIsSet) {
   EXPECT_TRUE(game->RunnerPlayer && game->HunterPlayer && game->RunnerAI && game->HunterAI);
   EXPECT_TRUE(game->ExtraObjects && game->hudCanvas && game->hudSystem);
   EXPECT_TRUE(game->mainCam && game->thirdPersonCam && game->vCam && game->fpsCam && game->tutorialCam);
-  EXPECT_EQ(game->timer->timeRemaining, 120) << "the hand-over sets the arena's match length";
+  EXPECT_EQ(game->timer->timeRemaining, ArenaLoader::Load(0).arena->matchLength)
+      << "the hand-over sets the arena's match length";
 }
 
 TEST_F(ControllerSceneTest, EveryButtonDoesSomething) {
