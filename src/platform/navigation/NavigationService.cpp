@@ -6,6 +6,7 @@
 #include "platform/Time.h"
 #include "platform/navigation/BakedNavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshBakeCache.h"
 
 NavigationService::NavigationService()
     : engine_(&Engine::Current()),
@@ -15,7 +16,7 @@ NavigationService::~NavigationService() { engine_->RemoveHook(hook_); }
 
 bool NavigationService::Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings) {
   std::string error;
-  mesh_ = BakedNavMesh::Bake(geometry, settings, error);
+  mesh_ = NavMeshBakeCache::Bake(geometry, settings, error);
   settings_ = settings;
   ++generation_;
   if (!mesh_) Debug::LogError("Navmesh bake failed: " + error);

@@ -3,8 +3,9 @@
 // frame, in FramePhase::Navigation. Get it with Engine::Current().Service<NavigationService>().
 //
 // Baking is synchronous and single-tile: an arena of 60 x 60 units with a few dozen boxes bakes
-// in about 40 ms with the default settings. A new bake replaces the mesh (agents
-// drop their paths and take up their object's position on the new one); a failed bake leaves
+// in about 40 ms with the default settings. A new bake replaces the mesh (agents drop their
+// paths and take up their object's position on the new one); a bake of inputs baked before in
+// this process reuses that mesh (NavMeshBakeCache.h) and costs nothing. A failed bake leaves
 // no mesh, logs the reason and returns false. Grids beyond 4 million columns are refused.
 #include <cstdint>
 #include <memory>
@@ -47,7 +48,7 @@ class NavigationService {
 
   Engine* engine_;
   Engine::HookId hook_;
-  std::unique_ptr<BakedNavMesh> mesh_;
+  std::shared_ptr<BakedNavMesh> mesh_;  // shared with the bake cache
   NavMeshBuildSettings settings_;
   std::uint64_t generation_ = 0;
   std::vector<NavMeshAgent*> agents_;  // enabled agents on active objects, in enable order
