@@ -4,8 +4,28 @@
 
 #include "platform/GameObject.h"
 
+bool Transform::Unchanged(const PoseStamp& stamp) const {
+  const Transform* t = this;
+  for (;; t = t->parent_) {
+    if (t->changedAt_ > stamp.at) return false;
+    if (!t->parent_) break;
+  }
+  return t == stamp.root;
+}
+
+Transform::PoseStamp Transform::StampNow() const {
+  const Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return {changeCount_, t};
+}
+
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  if (!Unchanged(positionStamp_)) {
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    positionStamp_ = StampNow();
+  }
+  return worldPosition_;
 }
 
 void Transform::SetPosition(const Vector3& world) {
@@ -13,7 +33,12 @@ void Transform::SetPosition(const Vector3& world) {
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  if (!parent_) return localRotation_;
+  if (!Unchanged(rotationStamp_)) {
+    worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+    rotationStamp_ = StampNow();
+  }
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& world) {

@@ -1,7 +1,9 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent (local) or the world.
 // Every game object has exactly one Transform, owned by the object itself. World values are
-// computed from the parent chain on demand; hierarchies are shallow, so this stays cheap.
+// computed from the parent chain on demand; position() and rotation() keep what they computed
+// and reuse it while neither the transform nor an ancestor changed (a walk up the chain's change
+// stamps, no arithmetic), giving the very same values a fresh computation would.
 // Every change of local values or parent is counted (changeCount, ChangedSince), so a consumer
 // such as the physics world can skip transforms that stayed put. The count is process-wide and
 // not thread-safe: transforms belong to the engine's one thread.
@@ -109,6 +111,15 @@ class Transform {
   friend class Engine;
   void Touch() { changedAt_ = ++changeCount_; }
 
+  // When a cached world value was computed: the change count then, and the root of the chain
+  // (the engine detaches a destroyed object from its parent without counting a change).
+  struct PoseStamp {
+    std::uint64_t at = 0;
+    const Transform* root = nullptr;
+  };
+  bool Unchanged(const PoseStamp& stamp) const;
+  PoseStamp StampNow() const;
+
   static inline std::uint64_t changeCount_ = 0;
   GameObject* gameObject_;
   std::uint64_t changedAt_ = ++changeCount_;
@@ -117,4 +128,7 @@ class Transform {
   Vector3 localPosition_{0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1};
+  mutable PoseStamp positionStamp_, rotationStamp_;
+  mutable Vector3 worldPosition_{0};
+  mutable Quaternion worldRotation_{1, 0, 0, 0};
 };

@@ -58,3 +58,29 @@ TEST(Transform, LookRotationAndEulerRoundTrip) {
   t.SetForward(Vec3::zero);  // zero keeps the rotation instead of NaN
   ExpectNear(t.eulerAngles(), {10, 200, 0});
 }
+
+// World poses are kept between reads; a change of any ancestor or a new parent shows in the next.
+TEST(Transform, ChildPoseFollowsAncestorsChangedAfterItWasRead) {
+  Engine engine;
+  Transform& grandparent = GameObject::Create("g").transform();
+  Transform& parent = GameObject::Create("p").transform();
+  Transform& child = GameObject::Create("c").transform();
+  parent.SetParent(&grandparent, false);
+  child.SetParent(&parent, false);
+  child.SetLocalPosition({0, 0, 1});
+  ExpectNear(child.position(), {0, 0, 1});
+
+  parent.SetLocalPosition({1, 0, 0});
+  ExpectNear(child.position(), {1, 0, 1});
+  grandparent.SetRotation(Quat::Euler(0, 90, 0));
+  ExpectNear(child.position(), {1, 0, -1});
+  ExpectNear(child.forward(), Vec3::right);
+  grandparent.SetLocalScale({2, 2, 2});
+  ExpectNear(child.position(), {2, 0, -2});
+
+  Transform& other = GameObject::Create("o").transform();
+  other.SetPosition({0, 5, 0});
+  parent.SetParent(&other, false);
+  ExpectNear(child.position(), {1, 5, 1});
+  ExpectNear(child.forward(), Vec3::forward);
+}
