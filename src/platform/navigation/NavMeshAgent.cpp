@@ -70,7 +70,11 @@ struct AgentCorridor {
 NavMeshAgent::NavMeshAgent() : corridor_(std::make_unique<AgentCorridor>()) {}
 NavMeshAgent::~NavMeshAgent() = default;
 
-NavigationService& NavMeshAgent::service() const { return Engine::Current().Service<NavigationService>(); }
+NavigationService& NavMeshAgent::service() const {
+  // Looked up once: the lookup is a hash of the type's name, and the service outlives the agent.
+  if (!service_) service_ = &Engine::Current().Service<NavigationService>();
+  return *service_;
+}
 BakedNavMesh* NavMeshAgent::mesh() const { return service().bakedMesh(); }
 
 void NavMeshAgent::OnEnable() {

@@ -93,4 +93,5 @@ class NavMeshAgent : public Component {
   bool placed_ = false;
   bool hasDestination_ = false;
   std::uint64_t generation_ = 0;
+  mutable NavigationService* service_ = nullptr;  // this engine's, found on first use
 };
