@@ -266,9 +266,7 @@ void PhysicsWorld::SyncBody(BodySlot& s) {
 }
 
 void PhysicsWorld::SyncStandalone(ColliderSlot& s) {
-  const Transform& t = s.collider->transform();
-  if (!t.ChangedSince(syncedAt_)) return;
-  Pose now = PoseOf(t);
+  Pose now = PoseOf(s.collider->transform());
   if (now == s.synced) return;
   s.synced = now;
   s.object->setWorldTransform(ToBt(now) * s.shape->offset);
@@ -281,7 +279,8 @@ void PhysicsWorld::SyncTransforms() {
   std::uint64_t now = Transform::changeCount();
   for (auto& [order, b] : bodies_) SyncBody(*b);
   if (now != syncedAt_)
-    for (ColliderSlot* c : standalone_) SyncStandalone(*c);
+    for (ColliderSlot* c : standalone_)  // most stand still: checked here, without a call
+      if (c->collider->transform().ChangedSince(syncedAt_)) SyncStandalone(*c);
   syncedAt_ = now;
 }
 
