@@ -127,6 +127,11 @@ Engine::~Engine() {
   gCurrent = previous_;
 }
 
+std::size_t Engine::NextServiceSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
 Engine& Engine::Current() {
   if (!gCurrent) {
     std::fprintf(stderr, "quillfen: no engine is running\n");
@@ -362,6 +367,7 @@ void Engine::DestroyNow(Object& obj) {
     for (GameObject* g : subtree) g->destroyed_ = true;
     if (Transform* p = go->transform_.parent()) std::erase(p->children_, &go->transform_);
     go->transform_.parent_ = nullptr;
+    go->transform_.Touch();  // its world pose changed: caches keyed on change stamps must see it
   } else if (auto* c = dynamic_cast<Component*>(&obj)) {
     finish(*c);
   }

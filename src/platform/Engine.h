@@ -7,8 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -50,21 +48,23 @@ class Engine {
   PrefStore& prefs() { return *prefs_; }
   void SetPrefs(std::unique_ptr<PrefStore> store);
 
-  // A subsystem's state, made on first use and destroyed after every object.
+  // A subsystem's state, made on first use and destroyed after every object. Looked up by a
+  // slot number fixed per type, so the lookup is an index, not a hash.
   template <class T>
   T& Service() {
-    auto it = services_.find(typeid(T));
-    if (it != services_.end()) return *static_cast<T*>(it->second.get());
-    auto owned = std::make_shared<T>();
-    T& ref = *owned;
-    services_.emplace(typeid(T), owned);
-    serviceOrder_.push_back(std::move(owned));
-    return ref;
+    const std::size_t slot = ServiceSlot<T>();
+    if (slot >= services_.size()) services_.resize(slot + 1);
+    if (!services_[slot]) {
+      auto owned = std::make_shared<T>();
+      services_[slot] = owned;
+      serviceOrder_.push_back(std::move(owned));
+    }
+    return *static_cast<T*>(services_[slot].get());
   }
   template <class T>
   T* FindService() {
-    auto it = services_.find(typeid(T));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const std::size_t slot = ServiceSlot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
   }
 
   using HookId = std::uint64_t;
@@ -162,8 +162,15 @@ class Engine {
   bool quitRequested_ = false;
   bool listsDirty_ = false;
 
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-  std::vector<std::shared_ptr<void>> serviceOrder_;
+  template <class T>
+  static std::size_t ServiceSlot() {
+    static const std::size_t slot = NextServiceSlot();
+    return slot;
+  }
+  static std::size_t NextServiceSlot();
+
+  std::vector<std::shared_ptr<void>> services_;      // by slot
+  std::vector<std::shared_ptr<void>> serviceOrder_;  // by creation, for destruction in reverse
   Engine* previous_ = nullptr;
 };
 
