@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/navigation/NavMeshBakeCache.h"
 #include "platform/navigation/NavigationService.h"
 #include "scenes/arena/ArenaGeometry.h"
 #include "scenes/arena/ArenaLoader.h"
@@ -23,14 +24,19 @@ void BM_ArenaNavMeshBake(benchmark::State& state) {
   const ArenaData arena = *ArenaLoader::Load(static_cast<int>(state.range(0))).arena;
   const NavMeshGeometry geometry = NavGeometry(arena);
   auto& navigation = engine.Service<NavigationService>();
-  for (auto _ : state) benchmark::DoNotOptimize(navigation.Bake(geometry));
+  for (auto _ : state) {
+    NavMeshBakeCache::Clear();  // time the bake itself, not a cache hit
+    benchmark::DoNotOptimize(navigation.Bake(geometry));
+  }
 }
 BENCHMARK(BM_ArenaNavMeshBake)->DenseRange(0, kArenaCount - 1)->Unit(benchmark::kMillisecond);
 
 // A fresh engine per build, as a scene load starts from an empty arena; its teardown is not timed.
+// The bake cache is emptied first, so this is an arena's first load in a process.
 void BM_ArenaSceneBuild(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
+    NavMeshBakeCache::Clear();
     auto engine = std::make_unique<Engine>();
     state.ResumeTiming();
     benchmark::DoNotOptimize(BuildArenaScene(static_cast<int>(state.range(0))));

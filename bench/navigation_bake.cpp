@@ -10,6 +10,7 @@
 #include "platform/Transform.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshBakeCache.h"
 #include "platform/navigation/NavigationService.h"
 
 namespace {
@@ -35,7 +36,10 @@ void BM_BakeArena(benchmark::State& state) {
   Engine engine;
   NavMeshGeometry layout = ArenaLayout();
   auto& nav = engine.Service<NavigationService>();
-  for (auto _ : state) benchmark::DoNotOptimize(nav.Bake(layout));
+  for (auto _ : state) {
+    NavMeshBakeCache::Clear();  // time the bake itself, not a cache hit
+    benchmark::DoNotOptimize(nav.Bake(layout));
+  }
   state.counters["polygons"] = nav.polygonCount();
   state.counters["triangles"] = layout.triangleCount();
 }

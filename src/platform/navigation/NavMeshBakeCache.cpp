@@ -72,3 +72,5 @@ std::shared_ptr<BakedNavMesh> NavMeshBakeCache::Bake(const NavMeshGeometry& geom
   if (entries.size() > kCapacity) entries.pop_back();
   return mesh;
 }
+
+void NavMeshBakeCache::Clear() { Entries().clear(); }

@@ -19,4 +19,6 @@ constexpr std::size_t kCapacity = 4;
 // A mesh for these inputs, reused when baked before; null with `error` set when the bake fails.
 std::shared_ptr<BakedNavMesh> Bake(const NavMeshGeometry& geometry,
                                    const NavMeshBuildSettings& settings, std::string& error);
+// Forgets every remembered bake (meshes in use stay alive); benchmarks use it to time real bakes.
+void Clear();
 }  // namespace NavMeshBakeCache
