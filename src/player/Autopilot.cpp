@@ -147,9 +147,12 @@ bool Autopilot::ChooseHunterGoal(const Vector3& me) {
   constexpr float kCarrierBonus = 15;  // units of distance
   float best = std::numeric_limits<float>::max();
   bool found = false;
-  for (AI_Manager* ai : FindObjectsOfType<AI_Manager>()) {
+  auto& game = GameController::instance;
+  if (!game) return false;
+  for (const Ref<AI_Manager>& ai : game->runners) {
+    if (!ai || !ai->gameObject().activeInHierarchy()) continue;
     Vector3 p = ai->transform().position();
-    if (ai->isChaser || InJail(p)) continue;
+    if (InJail(p)) continue;
     bool carrying = ai->fleeState && ai->fleeState->objectPicked;
     float d = Vec3::Distance(me, p) - (carrying ? kCarrierBonus : 0);
     if (d < best) {
@@ -165,8 +168,10 @@ bool Autopilot::ChooseHunterGoal(const Vector3& me) {
 Vector3 Autopilot::Threat(const Vector3& me) const {
   Vector3 away{0};
   float nearest = dangerRadius;
-  for (AI_Manager* ai : FindObjectsOfType<AI_Manager>()) {
-    if (!ai->isChaser) continue;
+  auto& game = GameController::instance;
+  if (!game) return away;
+  for (const Ref<AI_Manager>& ai : game->hunters) {
+    if (!ai || !ai->gameObject().activeInHierarchy()) continue;
     Vector3 p = ai->transform().position();
     float d = FlatDistance(me, p);
     if (d < nearest && !InJail(p)) {
