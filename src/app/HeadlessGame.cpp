@@ -14,6 +14,7 @@
 std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions& options, DefaultStore store,
                                                std::ostream& err) {
   RegisterGameScenes(engine.scenes());
+  engine.SetPresenting(false);  // no one sees these frames
   const bool onDisk = store == DefaultStore::DataFolder ? !options.memoryStore : options.dataDir && !options.memoryStore;
   engine.SetPrefs(onDisk ? OpenPrefStore(ResolveDataFolder(options.dataDir)) : std::make_unique<MemoryPrefStore>());
   const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();

@@ -83,6 +83,11 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
+  // Whether frames are shown to a person (a window). Work that only changes how things look, such
+  // as arm rigs, skips itself when not; nothing the game decides may depend on it. On by default.
+  bool presenting() const { return presenting_; }
+  void SetPresenting(bool on) { presenting_ = on; }
+
   // --- used by the object model and the facades ---
   GameObject& CreateObject(std::string name);
   void OnAttached(Component& c);
@@ -160,6 +165,7 @@ class Engine {
   int constructionDepth_ = 0;
   int buildingScene_ = 0;
   bool quitRequested_ = false;
+  bool presenting_ = true;
   bool listsDirty_ = false;
 
   template <class T>

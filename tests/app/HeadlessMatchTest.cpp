@@ -30,8 +30,9 @@ struct Played {
   std::vector<std::string> trace;
 };
 
-Played Play(int arena, int role, std::uint32_t seed, bool autoplay = true) {
+Played Play(int arena, int role, std::uint32_t seed, bool autoplay = true, bool presenting = true) {
   Engine engine;
+  engine.SetPresenting(presenting);
   RegisterGameScenes(engine.scenes());
   Random::InitState(seed);
   const auto& lines = MatchTrace::Get().CaptureLines();
@@ -91,6 +92,11 @@ TEST(HeadlessMatch, OneSeedGivesOneMatchAndAnotherSeedAnother) {
   ASSERT_GT(first.trace.size(), 20u);
   EXPECT_EQ(first.trace, again.trace);
   EXPECT_NE(first.trace, other.trace);
+}
+
+TEST(HeadlessMatch, UnshownFramesSkipOnlyTheLookNotTheGame) {
+  // Headless runs skip the arm rigs; the match must be the same event for event.
+  EXPECT_EQ(Play(2, 1, 8, true, false).trace, Play(2, 1, 8, true, true).trace);
 }
 
 TEST(HeadlessMatch, WithoutAutoplayThePlayerStandsStill) {

@@ -1,5 +1,6 @@
 #include "platform/limbs/LimbReach.h"
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/limbs/TwoBoneIK.h"
 
@@ -22,6 +23,10 @@ void LimbReach::Start() {
     restHandLocal_ = Vec3::down * (upperArmLength + lowerArmLength);  // hanging straight down
   }
   Solve();
+}
+
+void LimbReach::LateUpdate() {
+  if (Engine::Current().presenting()) Solve();
 }
 
 void LimbReach::Solve() {

@@ -30,12 +30,12 @@ class LimbReach : public Behaviour {
   Vector3 handPosition() const { return hand_; }
   bool reachable() const { return reachable_; }
 
-  // Solves now; LateUpdate calls it every frame.
+  // Solves now; LateUpdate calls it every frame that is shown (the pose is only looked at).
   void Solve();
 
  protected:
   void Start() override;
-  void LateUpdate() override { Solve(); }
+  void LateUpdate() override;
 
  private:
   Transform& Root() const;
