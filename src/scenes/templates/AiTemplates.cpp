@@ -39,7 +39,7 @@ struct AiTuning {
 
 AiTuning RunnerTuning() {
   return {"RunnerAI", false, Layer::Runner, MonkeyBodyOptions::Monkey(),
-          /*speed=*/3.7f, /*detectionRadius=*/0, /*timeIntervalSfx=*/7,
+          /*speed=*/3.5f, /*detectionRadius=*/0, /*timeIntervalSfx=*/7,
           /*waitTime=*/0, /*coolDownTime=*/0, /*wanderTime=*/3, /*wanderRadius=*/10};
 }
 
