@@ -78,9 +78,19 @@ void Autopilot::Update() {
     replanIn_ = 0;
     return;
   }
+  if (dawdleLeft_ > 0) {
+    dawdleLeft_ -= Time::deltaTime();
+    input_->Clear();
+    return;
+  }
   replanIn_ -= Time::deltaTime();
   if (replanIn_ <= 0) {
     replanIn_ = replanInterval;
+    if (Random::value() < dawdleChance) {
+      dawdleLeft_ = dawdleTime;
+      replanIn_ = 0;  // looks again as soon as the pause ends
+      return;
+    }
     hasGoal_ = player_->isChaser ? ChooseHunterGoal(me) : ChooseRunnerGoal(me);
     if (!hasGoal_ || !NavMesh::CalculatePath(me, goal_, NavMesh::AllAreas, path_))
       path_.ClearCorners();

@@ -6,8 +6,9 @@
 // As a runner it walks the navmesh path to a free banana (the nearest one by nearestChance, else
 // any, held until somebody takes it), then to that banana's drop point, and turns away from an AI
 // hunter that comes within dangerRadius. As a hunter it walks (runs by runChance) after the
-// nearest AI runner that is not in jail, carriers first. It jumps when it makes no headway. Its
-// choices draw on the engine's seeded random numbers, so a headless match stays deterministic
+// nearest AI runner that is not in jail, carriers first. It jumps when it makes no headway, and
+// now and then stands still for a moment (dawdleChance), so it wins some matches and loses some.
+// Its choices draw on the engine's seeded random numbers, so a headless match stays deterministic
 // per seed.
 // Used by `--autoplay` and by tests: Autopilot::Attach(player).
 #include <memory>
@@ -33,6 +34,8 @@ class Autopilot : public Behaviour {
   float stuckTime = 0.8f;      // seconds without headway before a jump
   float runChance = 0;         // chance, per plan, that a hunter runs toward its target
   float nearestChance = 0.5f;  // chance that a runner picks the nearest free banana, not any
+  float dawdleChance = 0.12f;  // chance, per plan, of standing still to look around, as people do
+  float dawdleTime = 2.0f;     // seconds such a pause lasts (game time)
 
   // Where it is heading now; the player's own position when it has no goal.
   Vector3 goal() const { return goal_; }
@@ -58,6 +61,7 @@ class Autopilot : public Behaviour {
   Ref<PickObj> banana_;  // the runner's chosen banana, held until somebody picks it up
   std::shared_ptr<ScriptedInput> input_;
   NavMeshPath path_;
+  float dawdleLeft_ = 0;  // seconds of the current pause
   Vector3 goal_{0};
   bool hasGoal_ = false;
   bool run_ = false;

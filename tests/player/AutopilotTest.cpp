@@ -62,6 +62,7 @@ TEST_F(AutopilotTest, RunnerFetchesTheBananaAroundTheWallAndDeliversIt) {
   TPMovementRB& m = Monkey({0, 0, 0});
   PickUpObject& hands = Hands(m);
   Autopilot& pilot = Autopilot::Attach(m);
+  pilot.dawdleChance = 0;  // this is about the way it walks, not its pauses
   camera->SetRotation(Quat::Euler(20, 45, 0));  // the axes are read in the camera's frame
 
   float start = Vec3::Distance(m.transform().position(), banana->transform().position());
@@ -95,3 +96,17 @@ TEST_F(AutopilotTest, LetsGoOfTheControlsInJail) {
 }
 
 }  // namespace
+
+TEST_F(AutopilotTest, APauseLetsGoOfTheControlsForItsTimeThenItGoesOn) {
+  TPMovementRB& m = Monkey({0, 0, 0});
+  Hands(m);
+  Autopilot& pilot = Autopilot::Attach(m);
+  pilot.dawdleChance = 1;  // pauses at its first plan
+  engine.RunFor(0.1, Time::fixedDeltaTime());
+  EXPECT_EQ(Input::GetAxisRaw("Vertical") + Input::GetAxisRaw("Horizontal"), 0);
+  pilot.dawdleChance = 0;
+  engine.RunFor(pilot.dawdleTime - 0.2, Time::fixedDeltaTime());
+  EXPECT_EQ(Input::GetAxisRaw("Vertical") + Input::GetAxisRaw("Horizontal"), 0);
+  engine.RunFor(0.5, Time::fixedDeltaTime());
+  EXPECT_NE(Input::GetAxisRaw("Vertical") + Input::GetAxisRaw("Horizontal"), 0);
+}
