@@ -121,7 +121,7 @@ void PhysicsWorld::Leave(Collider& c) {
   ForgetPairsOf(s->order);
   if (s->object) {
     world_->removeCollisionObject(s->object.get());
-    std::erase(standalone_, s);
+    std::erase_if(standalone_, [s](const Standalone& e) { return e.slot == s; });
   }
   BodySlot* body = s->body;
   bool solid = !s->object;
@@ -148,8 +148,9 @@ void PhysicsWorld::AddStandalone(ColliderSlot& s) {
   s.object->setWorldTransform(ToBt(s.synced) * s.shape->offset);
   s.object->setInterpolationWorldTransform(s.object->getWorldTransform());
   world_->addCollisionObject(s.object.get(), trigger ? kTrigger : kStatic, trigger ? kEverything : kStaticMask);
-  auto byOrder = [](const ColliderSlot* a, const ColliderSlot* b) { return a->order < b->order; };
-  standalone_.insert(std::upper_bound(standalone_.begin(), standalone_.end(), &s, byOrder), &s);
+  auto after = [](std::uint64_t order, const Standalone& e) { return order < e.slot->order; };
+  standalone_.insert(std::upper_bound(standalone_.begin(), standalone_.end(), s.order, after),
+                     {&s.collider->transform(), &s});
 }
 
 void PhysicsWorld::Join(Rigidbody& rb) {
@@ -279,8 +280,8 @@ void PhysicsWorld::SyncTransforms() {
   std::uint64_t now = Transform::changeCount();
   for (auto& [order, b] : bodies_) SyncBody(*b);
   if (now != syncedAt_)
-    for (ColliderSlot* c : standalone_)  // most stand still: checked here, without a call
-      if (c->collider->transform().ChangedSince(syncedAt_)) SyncStandalone(*c);
+    for (const Standalone& e : standalone_)  // most stand still: checked here, without a call
+      if (e.transform->ChangedSince(syncedAt_)) SyncStandalone(*e.slot);
   syncedAt_ = now;
 }
 

@@ -107,7 +107,13 @@ class PhysicsWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::map<std::uint64_t, std::unique_ptr<ColliderSlot>> colliders_;
   std::map<std::uint64_t, std::unique_ptr<BodySlot>> bodies_;
-  std::vector<ColliderSlot*> standalone_;  // the colliders with an object of their own, by order
+  // The colliders with an object of their own, by order, each beside its transform so the sync
+  // scan reads one array instead of chasing collider and game object pointers.
+  struct Standalone {
+    const Transform* transform;
+    ColliderSlot* slot;
+  };
+  std::vector<Standalone> standalone_;
   std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;  // trigger pairs, lower order first
   std::uint64_t syncedAt_ = 0;  // Transform::changeCount() at the last sync; Bullet has all before
 };
