@@ -25,6 +25,22 @@ TEST_P(OverlapTest, HonoursLayerMaskAndTriggerChoice) {
   Physics::SetQueriesHitTriggers(c.globalHitsTriggers);
   EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0, 0.5f, 0), 1.5f, c.mask, c.triggers)), c.expected);
   EXPECT_EQ(Physics::CheckSphere(Vector3(0, 0.5f, 0), 1.5f, c.mask, c.triggers), !c.expected.empty());
+  EXPECT_EQ(Physics::CheckBounds(Vector3(-1.5f, -1, -1.5f), Vector3(1.5f, 2, 1.5f), c.mask, c.triggers),
+            !c.expected.empty());
+}
+
+// The box test stops at the first collider on the mask, so it must look past those off it, for
+// colliders at rest and on moving bodies alike.
+TEST_F(PhysicsTest, CheckBoundsSeesRestingAndMovingColliders) {
+  Box("wall", Vector3(0, 1, 0), Vector3(1), Layer::Wall);
+  Body(Box("crate", Vector3(0, 1, 1.2f), Vector3(1), Layer::Ground), 1, false).SetVelocity(Vector3(0, 0, 0.1f));
+  Steps(30);
+  Vector3 lo(-0.5f, 0.5f, -0.5f), hi(0.5f, 1.5f, 1.5f);
+  EXPECT_TRUE(Physics::CheckBounds(lo, hi, LayerMask::GetMask("Wall")));
+  EXPECT_TRUE(Physics::CheckBounds(lo, hi, LayerMask::GetMask("Ground")));
+  EXPECT_TRUE(Physics::CheckBounds(hi, lo, LayerMask::GetMask("Ground")));
+  EXPECT_FALSE(Physics::CheckBounds(lo, hi, LayerMask::GetMask("Water")));
+  EXPECT_FALSE(Physics::CheckBounds(Vector3(5), Vector3(6), Physics::AllLayers));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -406,6 +406,27 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
 };
 }  // namespace
 
+bool PhysicsWorld::AnyOnMaskIn(const btVector3& lo, const btVector3& hi, int mask, bool triggers) {
+  const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+  for (const btDbvt& tree : broadphase_->m_sets) {
+    walk_.clear();
+    if (tree.m_root) walk_.push_back(tree.m_root);
+    while (!walk_.empty()) {
+      const btDbvtNode* n = walk_.back();
+      walk_.pop_back();
+      if (!Intersect(n->volume, box)) continue;
+      if (n->isinternal()) {
+        walk_.push_back(n->childs[0]);
+        walk_.push_back(n->childs[1]);
+      } else if (MayPass(static_cast<const btCollisionObject*>(static_cast<btBroadphaseProxy*>(n->data)->m_clientObject),
+                         mask, triggers)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int mask, bool triggers) {
   SyncTransforms();
   std::vector<Collider*> out;
@@ -421,18 +442,7 @@ bool PhysicsWorld::CheckSphere(const Vector3& center, float radius, int mask, bo
 bool PhysicsWorld::CheckBounds(const Vector3& lo, const Vector3& hi, int mask, bool triggers) {
   SyncTransforms();
   // The same proxy bounds the ray and contact tests cull with, so nothing they could hit is missed.
-  struct AnyOnMask : btBroadphaseAabbCallback {
-    AnyOnMask(int m, bool t) : mask(m), triggers(t) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-      found = found || MayPass(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
-      return true;
-    }
-    int mask;
-    bool triggers;
-    bool found = false;
-  } any(mask, triggers);
-  broadphase_->aabbTest(ToBt(glm::min(lo, hi)), ToBt(glm::max(lo, hi)), any);
-  return any.found;
+  return AnyOnMaskIn(ToBt(glm::min(lo, hi)), ToBt(glm::max(lo, hi)), mask, triggers);
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,

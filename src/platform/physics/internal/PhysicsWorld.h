@@ -97,6 +97,9 @@ class PhysicsWorld {
   void WriteBack(BodySlot& s);
   void DeliverTriggers();
   void ForgetPairsOf(std::uint64_t order);
+  // Whether a query on the mask may report any object whose broadphase box overlaps [lo, hi]:
+  // the boxes btDbvtBroadphase::aabbTest visits, but the walk stops at the first one.
+  bool AnyOnMaskIn(const btVector3& lo, const btVector3& hi, int mask, bool triggers);
 
   Engine* engine_;
   Engine::HookId hook_ = 0;
@@ -114,6 +117,7 @@ class PhysicsWorld {
     ColliderSlot* slot;
   };
   std::vector<Standalone> standalone_;
+  std::vector<const btDbvtNode*> walk_;  // AnyOnMaskIn's stack, kept to spare an allocation per query
   std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;  // trigger pairs, lower order first
   std::uint64_t syncedAt_ = 0;  // Transform::changeCount() at the last sync; Bullet has all before
 };
