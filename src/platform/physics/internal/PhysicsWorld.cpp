@@ -76,7 +76,7 @@ PhysicsWorld::~PhysicsWorld() {
     if (s->object) world_->removeCollisionObject(s->object.get());
     s->collider->slot_ = nullptr;
   }
-  for (auto& [order, b] : bodies_) {
+  for (auto& b : bodies_) {
     world_->removeRigidBody(b->body.get());
     b->rigidbody->slot_ = nullptr;
   }
@@ -158,6 +158,8 @@ void PhysicsWorld::Join(Rigidbody& rb) {
   auto owned = std::make_unique<BodySlot>();
   BodySlot& s = *owned;
   s.rigidbody = &rb;
+  s.transform = &rb.transform();
+  s.order = rb.GetInstanceID();
   s.compound = std::make_unique<btCompoundShape>();
   btRigidBody::btRigidBodyConstructionInfo info(rb.mass(), nullptr, s.compound.get());
   s.body = std::make_unique<btRigidBody>(info);
@@ -166,7 +168,8 @@ void PhysicsWorld::Join(Rigidbody& rb) {
   s.body->setInterpolationWorldTransform(s.body->getWorldTransform());
   rb.slot_ = &s;
   rb.world_ = this;
-  bodies_.emplace(rb.GetInstanceID(), std::move(owned));
+  auto after = [](std::uint64_t order, const std::unique_ptr<BodySlot>& b) { return order < b->order; };
+  bodies_.insert(std::upper_bound(bodies_.begin(), bodies_.end(), s.order, after), std::move(owned));
   AddBody(s);
   // Colliders already in the world under this body were static until now: take them over.
   for (Collider* c : rb.GetComponentsInChildren<Collider>())
@@ -184,8 +187,9 @@ void PhysicsWorld::Leave(Rigidbody& rb) {
   for (Collider* c : members) Leave(*c);
   RemoveBody(*s);
   rb.slot_ = nullptr;
-  auto owned = std::move(bodies_.at(rb.GetInstanceID()));
-  bodies_.erase(rb.GetInstanceID());
+  auto at = std::find_if(bodies_.begin(), bodies_.end(), [s](const auto& b) { return b.get() == s; });
+  auto owned = std::move(*at);
+  bodies_.erase(at);
   // Colliders still active go on without this body (static, or a body further up).
   for (Collider* c : members)
     if (c->isActiveAndEnabled()) Join(*c);
@@ -252,11 +256,8 @@ void PhysicsWorld::ForgetPairsOf(std::uint64_t order) {
 
 // ------------------------------------------------------------------ stepping
 
-void PhysicsWorld::SyncBody(BodySlot& s) {
-  bool sweep = std::exchange(s.sweepNext, false);
-  const Transform& t = s.rigidbody->transform();
-  if (!t.ChangedSince(syncedAt_)) return;
-  Pose now = PoseOf(t);
+void PhysicsWorld::SyncBody(BodySlot& s, bool sweep) {
+  Pose now = PoseOf(*s.transform);
   if (now == s.synced) return;
   s.synced = now;
   s.body->setWorldTransform(ToBt(now));
@@ -278,7 +279,10 @@ void PhysicsWorld::SyncStandalone(ColliderSlot& s) {
 void PhysicsWorld::SyncTransforms() {
   // Bodies always, for their sweep flags; colliders only when some transform changed at all.
   std::uint64_t now = Transform::changeCount();
-  for (auto& [order, b] : bodies_) SyncBody(*b);
+  for (auto& b : bodies_) {
+    bool sweep = std::exchange(b->sweepNext, false);
+    if (b->transform->ChangedSince(syncedAt_)) SyncBody(*b, sweep);
+  }
   if (now != syncedAt_)
     for (const Standalone& e : standalone_)  // most stand still: checked here, without a call
       if (e.transform->ChangedSince(syncedAt_)) SyncStandalone(*e.slot);
@@ -308,9 +312,9 @@ void PhysicsWorld::WriteBack(BodySlot& s) {
 void PhysicsWorld::Step(float dt) {
   if (dt <= 0) return;
   SyncTransforms();
-  for (auto& [order, b] : bodies_) ApplyDragAndGravity(*b, dt);
+  for (auto& b : bodies_) ApplyDragAndGravity(*b, dt);
   world_->stepSimulation(dt, 0);  // exactly one step of dt: the engine owns the fixed step
-  for (auto& [order, b] : bodies_) WriteBack(*b);
+  for (auto& b : bodies_) WriteBack(*b);
   DeliverTriggers();
 }
 

@@ -47,6 +47,8 @@ struct ColliderSlot {
 
 struct BodySlot {
   Rigidbody* rigidbody = nullptr;
+  const Transform* transform = nullptr;  // the rigidbody's, read by every sync
+  std::uint64_t order = 0;               // creation order: bodies step and sync in it
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderSlot*> members;  // solids (compound children) and riding triggers
@@ -91,7 +93,7 @@ class PhysicsWorld {
   void AddBody(BodySlot& s);
   void RemoveBody(BodySlot& s);
   void RebuildCompound(BodySlot& s);
-  void SyncBody(BodySlot& s);
+  void SyncBody(BodySlot& s, bool sweep);
   void SyncStandalone(ColliderSlot& s);
   void ApplyDragAndGravity(BodySlot& s, float dt);
   void WriteBack(BodySlot& s);
@@ -109,7 +111,7 @@ class PhysicsWorld {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::map<std::uint64_t, std::unique_ptr<ColliderSlot>> colliders_;
-  std::map<std::uint64_t, std::unique_ptr<BodySlot>> bodies_;
+  std::vector<std::unique_ptr<BodySlot>> bodies_;  // by order: a flat walk for every sync
   // The colliders with an object of their own, by order, each beside its transform so the sync
   // scan reads one array instead of chasing collider and game object pointers.
   struct Standalone {
