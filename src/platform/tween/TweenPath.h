@@ -22,10 +22,12 @@ class TweenPath {
   // The fraction of the length at which the path passes waypoint `index`.
   float FractionAtWaypoint(int index) const;
   const std::vector<Vector3>& waypoints() const { return points_; }
+  // The curve itself between waypoint `segment` and the next, at parameter s (0..1), not by arc
+  // length: for motion timed per waypoint, such as keyframes.
+  Vector3 Evaluate(int segment, float s) const;
+  int segmentCount() const { return static_cast<int>(points_.size()) - 1; }
 
  private:
-  int segmentCount() const { return static_cast<int>(points_.size()) - 1; }
-  Vector3 Evaluate(int segment, float s) const;
 
   std::vector<Vector3> points_;
   PathType type_;
