@@ -8,7 +8,6 @@
 #include "match/CharacterTrigger.h"
 #include "match/PickUpObject.h"
 #include "platform/GameObject.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -130,10 +129,10 @@ AI_Manager& BuildAi(GameObject& root, const AiTuning& t) {
   ai.rb = rb;
   ai.MonkeyEffects = body.voiceSource;
   ai.sfxSource = body.effectSource;
-  ai.monkeyScream1 = AudioClip::Create("MonkeyScream1", 0.6f, "scream_a");
-  ai.monkeyScream2 = AudioClip::Create("MonkeyScream2", 0.7f, "scream_b");
-  ai.punchEffect = AudioClip::Create("Punch", 0.15f, "punch");
-  ai.CaughtEffect = AudioClip::Create("Caught", 0.5f, "caught");
+  ai.monkeyScream1 = MonkeySounds().scream1;
+  ai.monkeyScream2 = MonkeySounds().scream2;
+  ai.punchEffect = MonkeySounds().punch;
+  ai.CaughtEffect = MonkeySounds().caught;
   ai.characterDetectionLayer = LayerMask::GetMask("Runner");
   ai.detectionRadius = t.detectionRadius;
   ai.poofParticle = AddPoof(root);

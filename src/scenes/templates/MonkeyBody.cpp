@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/limbs/LimbReach.h"
 #include "platform/outline/Outline.h"
@@ -171,4 +172,12 @@ HandPlacement& AddHandPlacement(GameObject& root, const MonkeyBody& body) {
   hands.Target_r = body.rightHandTarget;
   hands.Target_l = body.leftHandTarget;
   return hands;
+}
+
+const MonkeyClips& MonkeySounds() {
+  static const MonkeyClips clips{
+      AudioClip::Create("MonkeyScream1", 0.7f, "scream_a"), AudioClip::Create("MonkeyScream2", 0.7f, "scream_b"),
+      AudioClip::Create("Jump", 0.3f, "jump"), AudioClip::Create("Punch", 0.15f, "punch"),
+      AudioClip::Create("Caught", 0.5f, "caught")};
+  return clips;
 }

@@ -6,6 +6,7 @@
 //
 // The hand targets are not children of the root: HandPlacement plants them in the world and they
 // must stay put while the monkey moves. They are destroyed with the monkey.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/Ref.h"
 #include "platform/Transform.h"
 
+class AudioClip;
 class HandPlacement;
 
 class AudioSource;
@@ -54,6 +56,12 @@ struct MonkeyBody {
 
 // Builds the body under `root` (a template's root) and returns its parts.
 MonkeyBody BuildMonkeyBody(GameObject& root, const MonkeyBodyOptions& options);
+
+// The sounds every monkey makes, the player's and the AI's alike; made once, shared.
+struct MonkeyClips {
+  std::shared_ptr<const AudioClip> scream1, scream2, jump, punch, caught;
+};
+const MonkeyClips& MonkeySounds();
 
 // Adds HandPlacement to `root` with the body's hand casts and targets wired; the caller sets who
 // owns it and how far it reaches.

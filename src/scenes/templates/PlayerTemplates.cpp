@@ -4,7 +4,6 @@
 #include "match/CharacterTrigger.h"
 #include "match/PickUpObject.h"
 #include "platform/GameObject.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -54,10 +53,10 @@ TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
   m.isChaser = isChaser;
   m.soundSource = body.voiceSource;
   m.effectSource = body.effectSource;
-  m.jumpEffect = AudioClip::Create("jump", 0.3f, "jump");
-  m.punchEffect = AudioClip::Create("punch", 0.15f, "punch");
-  m.monkeyScream1 = AudioClip::Create("monkeyScream1", 0.8f, "scream_a");
-  m.monkeyScream2 = AudioClip::Create("monkeyScream2", 0.8f, "scream_b");
+  m.jumpEffect = MonkeySounds().jump;
+  m.punchEffect = MonkeySounds().punch;
+  m.monkeyScream1 = MonkeySounds().scream1;
+  m.monkeyScream2 = MonkeySounds().scream2;
   m.timeIntervalSfx = 7;
   m._groundLayer = LayerMask::GetMask("Default", "Ground", "Wall");
   m.climbLayer = LayerMask::GetMask("Wall");
