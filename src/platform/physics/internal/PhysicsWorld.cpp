@@ -49,6 +49,26 @@ bool MayPass(const btCollisionObject* object, int mask, bool triggers) {
   return false;
 }
 
+// Whether a pair of objects the broadphase found needs its contacts computed: a solid pair for
+// the response, a trigger pair only while the trigger rule could report it. That spares the
+// narrow phase a character against its own reach trigger, and a zone lying on the floor.
+bool PairMatters(const btCollisionObject* a, const btCollisionObject* b) {
+  if (a->hasContactResponse() && b->hasContactResponse()) return true;
+  ColliderSlot* sa = PhysicsWorld::Resolve(a, 0);
+  ColliderSlot* sb = PhysicsWorld::Resolve(b, 0);
+  return sa && sb && ReportsTrigger(*sa, *sb);
+}
+
+// The stock dispatcher, but pairs that cannot matter skip the narrow phase. A pair skipped while
+// its manifold still holds points is harmless: trigger delivery applies the same rule to them.
+class FilteringDispatcher : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    return btCollisionDispatcher::needsCollision(a, b) && PairMatters(a, b);
+  }
+};
+
 // Walks out of the temporary wrappers Bullet makes for mesh triangles to the shape we own.
 ColliderSlot* SlotOfWrapper(const btCollisionObjectWrapper* w) {
   for (; w; w = w->m_parent)
@@ -60,7 +80,7 @@ ColliderSlot* SlotOfWrapper(const btCollisionObjectWrapper* w) {
 PhysicsWorld::PhysicsWorld()
     : engine_(&Engine::Current()),
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      dispatcher_(std::make_unique<FilteringDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
