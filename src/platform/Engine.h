@@ -83,8 +83,9 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
-  // Whether frames are shown to a person (a window). Work that only changes how things look, such
-  // as arm rigs, skips itself when not; nothing the game decides may depend on it. On by default.
+  // Whether frames are shown to a person (a window). Work that only changes how things look or
+  // sound, such as arm rigs and hand planting, skips itself when not; nothing the game decides may
+  // depend on it. On by default.
   bool presenting() const { return presenting_; }
   void SetPresenting(bool on) { presenting_ = on; }
 

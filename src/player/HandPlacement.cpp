@@ -1,6 +1,7 @@
 #include "player/HandPlacement.h"
 
 #include "ai/AI_Manager.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -13,6 +14,8 @@ void HandPlacement::Start() {
 }
 
 void HandPlacement::Update() {
+  // Hands and punches are only seen and heard; the game never reads them back.
+  if (!Engine::Current().presenting()) return;
   if (isAI) {
     if (ai_manager) isGrounded = ai_manager->isGrounded;
   } else if (controller) {

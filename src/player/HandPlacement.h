@@ -3,7 +3,8 @@
 // target stays where it was put until its ray origin is MaxArmDistance or more away from it; then
 // it steps to the latest point where that hand's ray hit wallLayer (with a punch sound: both
 // hands on an AI monkey, the right hand only on the player). Hands move only while the monkey is
-// grounded or hanging on a wall. The arm rigs reach for Target_r and Target_l.
+// grounded or hanging on a wall. The arm rigs reach for Target_r and Target_l. Nothing happens
+// while the engine is not presenting: hands and punches are only seen and heard.
 // The rays are cast only when some collider on wallLayer lies near them (one bounds test for
 // both), which gives the same result as casting them: far from everything they would both miss.
 // Units: world units.
