@@ -14,6 +14,10 @@ namespace {
 // Goals closer than this to the current one count as the same goal (world units).
 constexpr float kSameGoal = 0.05f;
 constexpr int kMaxCorners = 16;
+// Steering looks this many corners ahead, as Detour's crowd does: string-pulling the whole
+// corridor every frame costs more than the rest of the move. A path's end further away than
+// that is never within braking distance at these speeds.
+constexpr int kSteeringCorners = 4;
 constexpr float kMovedEpsilon = 1e-3f;  // units: a larger change of the object was made by others
 constexpr float kArrivalSlack = 1e-3f;  // units
 // A destination that moved at most this far is followed along the path's end instead of planning
@@ -38,9 +42,9 @@ struct AgentCorridor {
     bool reachesEnd() const { return count > 0 && (flags[count - 1] & DT_STRAIGHTPATH_END); }
     Vector3 operator[](int i) const { return ToVector(&points[3 * i]); }
   };
-  Corners FindCorners(BakedNavMesh& mesh, const dtQueryFilter& filter) {
+  Corners FindCorners(BakedNavMesh& mesh, const dtQueryFilter& filter, int maxCorners = kMaxCorners) {
     Corners c;
-    c.count = path.findCorners(c.points, c.flags, c.polys, kMaxCorners, &mesh.query(), &filter);
+    c.count = path.findCorners(c.points, c.flags, c.polys, maxCorners, &mesh.query(), &filter);
     return c;
   }
   // Stretches a complete path's end to a goal that moved a little; false when a full plan is due
@@ -56,7 +60,7 @@ struct AgentCorridor {
   }
   // Along the corners; infinity when the path runs on beyond them.
   float Length(const Corners& c) const {
-    if (!c.reachesEnd() && c.count == kMaxCorners) return std::numeric_limits<float>::infinity();
+    if (!c.reachesEnd()) return std::numeric_limits<float>::infinity();
     float length = 0;
     Vector3 at = ToVector(path.getPos());
     for (int i = 0; i < c.count; ++i) {
@@ -225,7 +229,7 @@ void NavMeshAgent::Move(float dt) {
   float untilStop = std::numeric_limits<float>::infinity();  // along the path
   AgentCorridor::Corners corners;
   if (hasPath() && !isStopped_) {
-    corners = corridor_->FindCorners(m, filter);
+    corners = corridor_->FindCorners(m, filter, kSteeringCorners);
     if (corners.reachesEnd()) untilStop = corridor_->Length(corners) - stoppingDistance;
     if (corners.count > 0 && untilStop > kArrivalSlack) {
       Vector3 toCorner = corners[0] - from;
