@@ -61,11 +61,12 @@ bool PairMatters(const btCollisionObject* a, const btCollisionObject* b) {
 
 // The stock dispatcher, but pairs that cannot matter skip the narrow phase. A pair skipped while
 // its manifold still holds points is harmless: trigger delivery applies the same rule to them.
+// Activation is not asked: standalone colliders sleep (see AddStandalone) and still collide.
 class FilteringDispatcher : public btCollisionDispatcher {
  public:
   using btCollisionDispatcher::btCollisionDispatcher;
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-    return btCollisionDispatcher::needsCollision(a, b) && PairMatters(a, b);
+    return a->checkCollideWith(b) && b->checkCollideWith(a) && PairMatters(a, b);
   }
 };
 
@@ -86,6 +87,7 @@ PhysicsWorld::PhysicsWorld()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get())) {
   world_->setGravity(btVector3(0, 0, 0));  // each body gets its own, see ApplyDragAndGravity
+  world_->setForceUpdateAllAabbs(false);    // only awake objects (bodies) move inside a step
   hook_ = engine_->AddHook(FramePhase::PhysicsStep, [this] { Step(Time::fixedDeltaTime()); });
 }
 
@@ -158,12 +160,10 @@ void PhysicsWorld::AddStandalone(ColliderSlot& s) {
   s.object = std::make_unique<btCollisionObject>();
   s.object->setCollisionShape(s.shape->shape.get());
   s.object->setUserPointer(&s);
-  if (trigger) {
-    s.object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    s.object->forceActivationState(DISABLE_DEACTIVATION);
-  } else {
-    s.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-  }
+  s.object->setCollisionFlags(trigger ? btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE
+                                      : btCollisionObject::CF_STATIC_OBJECT);
+  // Asleep, Bullet leaves its bounds alone each step; SyncTransforms updates them on a move.
+  s.object->forceActivationState(ISLAND_SLEEPING);
   s.synced = PoseOf(s.collider->transform());
   s.object->setWorldTransform(ToBt(s.synced) * s.shape->offset);
   s.object->setInterpolationWorldTransform(s.object->getWorldTransform());
