@@ -27,12 +27,41 @@ constexpr float kFollowReach = 1.f;  // units
 constexpr int kFollowsPerPlan = 30;
 }  // namespace
 
+// The mesh point nearest `p` within `reach`, as BakedNavMesh::Nearest finds it, tried first on
+// `hint` (the polygon of the last answer): a point over that polygon within climbing height
+// lies on it, and no other polygon can be as near, which spares a search of all in reach.
+MeshPoint NearestFrom(BakedNavMesh& mesh, dtPolyRef hint, const Vector3& p, const Vector3& reach,
+                      const dtQueryFilter& filter) {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  if (hint && dtStatusSucceed(mesh.query().getAttachedNavMesh()->getTileAndPolyByRef(hint, &tile, &poly)) &&
+      (poly->flags & filter.getIncludeFlags()) && !(poly->flags & filter.getExcludeFlags())) {
+    float point[3];
+    bool over = false;
+    if (dtStatusSucceed(mesh.query().closestPointOnPoly(hint, Ptr(p), point, &over)) && over &&
+        std::abs(point[1] - p.y) <= std::min(tile->header->walkableClimb, reach.y))
+      return {hint, ToVector(point)};
+  }
+  return mesh.Nearest(p, reach, filter);
+}
+
 struct AgentCorridor {
   dtPathCorridor path;
   MeshPoint goal;
   NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
   int follows = 0;  // destination moves followed since the last full plan
+  dtQueryFilter areaFilter = BakedNavMesh::Filter(-1);
+  int filterMask = -1;
   AgentCorridor() { path.init(BakedNavMesh::kMaxPathPolys); }
+
+  // The filter for the agent's area mask, made again only when the mask changes.
+  const dtQueryFilter& FilterFor(int areaMask) {
+    if (areaMask != filterMask) {
+      areaFilter = BakedNavMesh::Filter(areaMask);
+      filterMask = areaMask;
+    }
+    return areaFilter;
+  }
 
   struct Corners {
     float points[3 * kMaxCorners];
@@ -99,7 +128,8 @@ void NavMeshAgent::OnDisable() {
 bool NavMeshAgent::PlaceAt(const Vector3& objectPosition, const Vector3& reach) {
   BakedNavMesh* m = mesh();
   if (!m) return false;
-  MeshPoint at = m->Nearest(objectPosition - Vec3::up * baseOffset, reach, BakedNavMesh::Filter(areaMask));
+  MeshPoint at = NearestFrom(*m, placed_ ? corridor_->path.getFirstPoly() : 0, objectPosition - Vec3::up * baseOffset,
+                             reach, corridor_->FilterFor(areaMask));
   if (!at) return false;
   corridor_->path.reset(at.ref, Ptr(at.position));
   WriteObjectPosition();
@@ -138,7 +168,7 @@ void NavMeshAgent::Sync() {
 void NavMeshAgent::Replan() {
   corridor_->follows = 0;
   BakedNavMesh& m = *mesh();
-  dtQueryFilter filter = BakedNavMesh::Filter(areaMask);
+  const dtQueryFilter& filter = corridor_->FilterFor(areaMask);
   MeshPoint from{corridor_->path.getFirstPoly(), ToVector(corridor_->path.getPos())};
   std::vector<dtPolyRef> polys;
   Vector3 end;
@@ -155,8 +185,8 @@ void NavMeshAgent::Replan() {
 bool NavMeshAgent::SetDestination(const Vector3& target) {
   Sync();
   if (!isOnNavMesh()) return false;
-  dtQueryFilter filter = BakedNavMesh::Filter(areaMask);
-  MeshPoint goal = mesh()->Nearest(target, NavMesh::kEndpointReach, filter);
+  const dtQueryFilter& filter = corridor_->FilterFor(areaMask);
+  MeshPoint goal = NearestFrom(*mesh(), hasDestination_ ? corridor_->goal.ref : 0, target, NavMesh::kEndpointReach, filter);
   if (!goal) return false;
   // The same goal again (a chase of a target standing still, often one out of reach): the path
   // already leads to it or to the reachable point nearest it, and planning that again is costly.
@@ -210,7 +240,7 @@ NavMeshPathStatus NavMeshAgent::pathStatus() const {
 
 float NavMeshAgent::remainingDistance() const {
   if (!hasPath()) return 0;
-  return corridor_->Length(corridor_->FindCorners(*mesh(), BakedNavMesh::Filter(areaMask)));
+  return corridor_->Length(corridor_->FindCorners(*mesh(), corridor_->FilterFor(areaMask)));
 }
 
 Vector3 NavMeshAgent::nextPosition() const {
@@ -221,7 +251,7 @@ void NavMeshAgent::Move(float dt) {
   Sync();
   if (!isOnNavMesh()) return;
   BakedNavMesh& m = *mesh();
-  dtQueryFilter filter = BakedNavMesh::Filter(areaMask);
+  const dtQueryFilter& filter = corridor_->FilterFor(areaMask);
   Vector3 from = ToVector(corridor_->path.getPos());
 
   // Steer toward the next corner; brake so as to stop stoppingDistance short of the end.
