@@ -21,6 +21,7 @@ TEST_P(OverlapTest, HonoursLayerMaskAndTriggerChoice) {
   Box("ground", Vector3(0, -0.5f, 0), Vector3(10, 1, 10), Layer::Ground);
   Box("wall", Vector3(1, 1, 0), Vector3(0.2f, 2, 2), Layer::Wall);
   Ball("zone", Vector3(-1, 0.5f, 0), 0.5f, Layer::Ground, true);
+  Box("pad", Vector3(0, 0.5f, -1), Vector3(0.5f), Layer::Ground, true);
   Box("far", Vector3(20, 0, 0), Vector3(1), Layer::Ground);
   Physics::SetQueriesHitTriggers(c.globalHitsTriggers);
   EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0, 0.5f, 0), 1.5f, c.mask, c.triggers)), c.expected);
@@ -47,15 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OverlapTest,
     ::testing::Values(
         OverlapCase{"AllLayersGlobalOn", Physics::AllLayers, QueryTriggerInteraction::UseGlobal, true,
-                    {"ground", "wall", "zone"}},
+                    {"ground", "wall", "zone", "pad"}},
         OverlapCase{"GroundOnly", LayerMask::GetMask("Ground"), QueryTriggerInteraction::UseGlobal, true,
-                    {"ground", "zone"}},
+                    {"ground", "zone", "pad"}},
         OverlapCase{"GroundIgnoringTriggers", LayerMask::GetMask("Ground"), QueryTriggerInteraction::Ignore, true,
                     {"ground"}},
         OverlapCase{"GlobalOffHidesTriggers", LayerMask::GetMask("Ground"), QueryTriggerInteraction::UseGlobal,
                     false, {"ground"}},
         OverlapCase{"CollideOverridesGlobal", LayerMask::GetMask("Ground"), QueryTriggerInteraction::Collide,
-                    false, {"ground", "zone"}},
+                    false, {"ground", "zone", "pad"}},
         OverlapCase{"WallOnly", LayerMask::GetMask("Wall"), QueryTriggerInteraction::UseGlobal, true, {"wall"}},
         OverlapCase{"EmptyMask", 0, QueryTriggerInteraction::UseGlobal, true, {}}),
     [](const auto& p) { return std::string(p.param.name); });

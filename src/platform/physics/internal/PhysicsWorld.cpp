@@ -56,7 +56,8 @@ bool PairMatters(const btCollisionObject* a, const btCollisionObject* b) {
   if (a->hasContactResponse() && b->hasContactResponse()) return true;
   ColliderSlot* sa = PhysicsWorld::Resolve(a, 0);
   ColliderSlot* sb = PhysicsWorld::Resolve(b, 0);
-  return sa && sb && ReportsTrigger(*sa, *sb);
+  if (!sa || !sb) return true;  // a query's probe, which has no collider: the query decides
+  return ReportsTrigger(*sa, *sb);
 }
 
 // The stock dispatcher, but pairs that cannot matter skip the narrow phase. A pair skipped while
