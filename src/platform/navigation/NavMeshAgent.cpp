@@ -27,22 +27,29 @@ constexpr float kFollowReach = 1.f;  // units
 constexpr int kFollowsPerPlan = 30;
 }  // namespace
 
-// The mesh point nearest `p` within `reach`, as BakedNavMesh::Nearest finds it, tried first on
-// `hint` (the polygon of the last answer): a point over that polygon within climbing height
-// lies on it, and no other polygon can be as near, which spares a search of all in reach.
-MeshPoint NearestFrom(BakedNavMesh& mesh, dtPolyRef hint, const Vector3& p, const Vector3& reach,
-                      const dtQueryFilter& filter) {
+// The point of polygon `ref` under or over `p`, when `p` lies over it within climbing height:
+// then no other polygon is as near (findNearestPoly would pick it), and one polygon is cheap to
+// test where a search of all within reach is not. Empty otherwise.
+MeshPoint OnPolygon(BakedNavMesh& mesh, dtPolyRef ref, const Vector3& p, const Vector3& reach,
+                    const dtQueryFilter& filter) {
   const dtMeshTile* tile = nullptr;
   const dtPoly* poly = nullptr;
-  if (hint && dtStatusSucceed(mesh.query().getAttachedNavMesh()->getTileAndPolyByRef(hint, &tile, &poly)) &&
-      (poly->flags & filter.getIncludeFlags()) && !(poly->flags & filter.getExcludeFlags())) {
-    float point[3];
-    bool over = false;
-    if (dtStatusSucceed(mesh.query().closestPointOnPoly(hint, Ptr(p), point, &over)) && over &&
-        std::abs(point[1] - p.y) <= std::min(tile->header->walkableClimb, reach.y))
-      return {hint, ToVector(point)};
-  }
-  return mesh.Nearest(p, reach, filter);
+  if (!ref || dtStatusFailed(mesh.query().getAttachedNavMesh()->getTileAndPolyByRef(ref, &tile, &poly)) ||
+      !(poly->flags & filter.getIncludeFlags()) || (poly->flags & filter.getExcludeFlags()))
+    return {};
+  float point[3];
+  bool over = false;
+  if (dtStatusSucceed(mesh.query().closestPointOnPoly(ref, Ptr(p), point, &over)) && over &&
+      std::abs(point[1] - p.y) <= std::min(tile->header->walkableClimb, reach.y))
+    return {ref, ToVector(point)};
+  return {};
+}
+
+// BakedNavMesh::Nearest, tried first on `hint` (the polygon of the last answer).
+MeshPoint NearestFrom(BakedNavMesh& mesh, dtPolyRef hint, const Vector3& p, const Vector3& reach,
+                      const dtQueryFilter& filter) {
+  MeshPoint on = OnPolygon(mesh, hint, p, reach, filter);
+  return on ? on : mesh.Nearest(p, reach, filter);
 }
 
 struct AgentCorridor {
@@ -157,6 +164,17 @@ void NavMeshAgent::Sync() {
   }
   Vector3 at = transform().position();
   if (placed_ && Vec3::Distance(at, written_) <= kMovedEpsilon) return;
+  // A move that leaves the agent over the polygon it stood on (a fall between ground probes, a
+  // nudge) keeps the path, which starts on that polygon all the same.
+  if (placed_) {
+    const dtQueryFilter& filter = corridor_->FilterFor(areaMask);
+    MeshPoint on = OnPolygon(*mesh(), corridor_->path.getFirstPoly(), at - Vec3::up * baseOffset, followReach(), filter);
+    if (on) {
+      corridor_->path.movePosition(Ptr(on.position), &mesh()->query(), &filter);
+      WriteObjectPosition();
+      return;
+    }
+  }
   placed_ = PlaceAt(at, followReach());
   if (!placed_) {
     velocity_ = Vec3::zero;
