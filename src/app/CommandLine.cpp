@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "app/BakeNavMeshCommand.h"
 #include "app/HeadlessFlow.h"
 #include "app/HeadlessMatch.h"
 #include "app/HeadlessRun.h"
@@ -127,6 +128,7 @@ std::string UsageText() {
       "                                               play the menus and a match as a player would\n"
       "       quillfen [--data-dir DIR] prefs list | get KEY | set KEY VALUE\n"
       "                                               show or change the player's stored values\n"
+      "       quillfen bake-navmesh                   bake every arena's navmesh into assets/navmesh/\n"
       "\n"
       "The player's data lives in --data-dir, else $QUILLFEN_DATA_DIR, else $XDG_DATA_HOME/quillfen,\n"
       "else ~/.local/share/quillfen (file prefs.db).\n"
@@ -186,8 +188,9 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
   if (options.match && (options.frames || !options.scene.empty()))
     return "--match plays the match scene to its result; it takes no --frames or --scene";
   if (!options.command.empty()) {
-    if (options.command.front() != "prefs") return "unknown command '" + options.command.front() + "'";
-    if (options.headless) return "prefs cannot be combined with --headless";
+    const std::string& command = options.command.front();
+    if (command != "prefs" && command != "bake-navmesh") return "unknown command '" + command + "'";
+    if (options.headless) return command + " cannot be combined with --headless";
   }
   return options;
 }
@@ -208,6 +211,8 @@ int RunQuillfen(int argc, char** argv) {
     std::cout << "quillfen " << QUILLFEN_VERSION << "\n";
     return 0;
   }
+  if (!options.command.empty() && options.command.front() == "bake-navmesh")
+    return RunBakeNavMeshCommand(options, std::cout, std::cerr);
   if (!options.command.empty()) return RunPrefsCommand(options, std::cout, std::cerr);
   if (options.headless && options.match) return RunHeadlessMatch(options, std::cout, std::cerr);
   if (options.headless && options.flow) return RunHeadlessFlow(options, std::cout, std::cerr);

@@ -29,6 +29,9 @@ class BakedNavMesh {
   static std::unique_ptr<BakedNavMesh> Bake(const NavMeshGeometry& geometry,
                                             const NavMeshBuildSettings& settings,
                                             std::string& error);
+  // A mesh from the bytes of a tile that tileData() gave, checked by the caller (NavMeshBakeFile.h
+  // checks stored ones); the bytes are copied. Null with `error` set when Detour refuses them.
+  static std::unique_ptr<BakedNavMesh> FromTile(std::span<const unsigned char> tile, std::string& error);
   ~BakedNavMesh();
   BakedNavMesh(const BakedNavMesh&) = delete;
   BakedNavMesh& operator=(const BakedNavMesh&) = delete;
@@ -36,6 +39,9 @@ class BakedNavMesh {
   static dtQueryFilter Filter(int areaMask);
   dtNavMeshQuery& query() { return *query_; }
   int polygonCount() const;
+  // Detour's bytes of the one tile, with the links it built on loading (it builds them again
+  // when the bytes are loaded, the same way): what a stored bake keeps.
+  std::span<const unsigned char> tileData() const;
 
   // The nearest mesh point inside a box of half extents `reach` around `p`.
   MeshPoint Nearest(const Vector3& p, const Vector3& reach, const dtQueryFilter& filter);

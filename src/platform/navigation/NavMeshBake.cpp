@@ -1,10 +1,13 @@
 // Recast bake: voxelise the triangles, keep the spans an agent fits on, carve regions, trace
 // them into polygons and hand those to Detour as one tile.
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/navigation/BakedNavMesh.h"
 
@@ -170,10 +173,27 @@ std::unique_ptr<BakedNavMesh> BakedNavMesh::Bake(const NavMeshGeometry& g,
     error = "Detour could not pack the mesh";
     return nullptr;
   }
+  std::unique_ptr<BakedNavMesh> baked = FromTile({data, static_cast<size_t>(size)}, error);
+  dtFree(data);
+  return baked;
+}
+
+std::unique_ptr<BakedNavMesh> BakedNavMesh::FromTile(std::span<const unsigned char> tile, std::string& error) {
+  if (tile.size() < sizeof(dtMeshHeader) || tile.size() > static_cast<size_t>(INT_MAX)) {
+    error = "the tile is " + std::to_string(tile.size()) + " bytes, not a Detour tile";
+    return nullptr;
+  }
+  // Detour writes its links into the tile and frees it with the mesh, so it gets its own copy.
+  auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+  if (!data) {
+    error = "out of memory for the tile";
+    return nullptr;
+  }
+  std::memcpy(data, tile.data(), tile.size());
   std::unique_ptr<BakedNavMesh> baked(new BakedNavMesh());
   baked->mesh_ = dtAllocNavMesh();
   baked->query_ = dtAllocNavMeshQuery();
-  if (dtStatusFailed(baked->mesh_->init(data, size, DT_TILE_FREE_DATA))) {
+  if (dtStatusFailed(baked->mesh_->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
     dtFree(data);
     error = "Detour could not load the mesh";
     return nullptr;
@@ -184,4 +204,9 @@ std::unique_ptr<BakedNavMesh> BakedNavMesh::Bake(const NavMeshGeometry& g,
   }
   baked->IndexPolygons();
   return baked;
+}
+
+std::span<const unsigned char> BakedNavMesh::tileData() const {
+  const dtMeshTile* tile = std::as_const(*mesh_).getTile(0);
+  return {tile->data, static_cast<size_t>(tile->dataSize)};
 }

@@ -7,6 +7,8 @@
 #include "platform/navigation/BakedNavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBakeCache.h"
+#include "platform/navigation/NavMeshBakeFile.h"
+#include "platform/navigation/NavMeshHash.h"
 
 NavigationService::NavigationService()
     : engine_(&Engine::Current()),
@@ -16,11 +18,28 @@ NavigationService::~NavigationService() { engine_->RemoveHook(hook_); }
 
 bool NavigationService::Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings) {
   std::string error;
-  mesh_ = NavMeshBakeCache::Bake(geometry, settings, error);
-  settings_ = settings;
-  ++generation_;
+  Use(NavMeshBakeCache::Bake(geometry, settings, error), settings);
   if (!mesh_) Debug::LogError("Navmesh bake failed: " + error);
   return mesh_ != nullptr;
+}
+
+bool NavigationService::Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
+                             std::string_view storedBake, std::string_view storedName) {
+  if (std::shared_ptr<BakedNavMesh> known = NavMeshBakeCache::Find(geometry, settings)) {
+    Use(std::move(known), settings);
+    return true;
+  }
+  std::string why = "missing";
+  std::shared_ptr<BakedNavMesh> stored;
+  if (!storedBake.empty()) stored = NavMeshBakeFile::Read(storedBake, NavMeshInputHash(geometry, settings), why);
+  if (!stored) {
+    Debug::LogWarning("Stored navmesh '" + std::string(storedName) + "' is " + why +
+                      "; baking it now instead. Run `quillfen bake-navmesh` to renew the stored navmeshes.");
+    return Bake(geometry, settings);
+  }
+  NavMeshBakeCache::Add(geometry, settings, stored);
+  Use(std::move(stored), settings);
+  return true;
 }
 
 bool NavigationService::Bake(std::span<const NavMeshTriangle> triangles,
@@ -28,6 +47,12 @@ bool NavigationService::Bake(std::span<const NavMeshTriangle> triangles,
   NavMeshGeometry geometry;
   geometry.AddTriangles(triangles);
   return Bake(geometry, settings);
+}
+
+void NavigationService::Use(std::shared_ptr<BakedNavMesh> mesh, const NavMeshBuildSettings& settings) {
+  mesh_ = std::move(mesh);
+  settings_ = settings;
+  ++generation_;
 }
 
 void NavigationService::Clear() {

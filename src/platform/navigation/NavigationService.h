@@ -7,9 +7,12 @@
 // paths and take up their object's position on the new one); a bake of inputs baked before in
 // this process reuses that mesh (NavMeshBakeCache.h) and costs nothing. A failed bake leaves
 // no mesh, logs the reason and returns false. Grids beyond 4 million columns are refused.
+// A stored bake (NavMeshBakeFile.h, written by `quillfen bake-navmesh`) stands in for the first
+// bake: loading one costs well under a millisecond and gives the very mesh the bake would.
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -28,6 +31,11 @@ class NavigationService {
 
   bool Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings = {});
   bool Bake(std::span<const NavMeshTriangle> triangles, const NavMeshBuildSettings& settings = {});
+  // As Bake, taking the mesh from `storedBake` (a stored bake's bytes) when it was baked from
+  // these inputs and reads back sound. Otherwise, empty included, it logs a warning naming
+  // `storedName` and what to run to renew it, and bakes.
+  bool Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings, std::string_view storedBake,
+            std::string_view storedName);
   // Back to the state before any bake.
   void Clear();
 
@@ -45,6 +53,7 @@ class NavigationService {
   void Register(NavMeshAgent& agent);
   void Unregister(NavMeshAgent& agent);
   void MoveAgents();
+  void Use(std::shared_ptr<BakedNavMesh> mesh, const NavMeshBuildSettings& settings);
 
   Engine* engine_;
   Engine::HookId hook_;

@@ -2,6 +2,8 @@
 
 #include "platform/Debug.h"
 #include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/navigation/NavMeshBakeFile.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -137,6 +139,10 @@ ArenaRefs BuildArenaScene(const ArenaData& arena, const std::string& rootName) {
   }
 
   refs.setupHolder = Child(top, "SceneSetupController", Vec3::zero);
-  refs.navMeshBaked = Engine::Current().Service<NavigationService>().Bake(NavGeometry(arena));
+  // Arenas ship with their navmesh baked (`quillfen bake-navmesh`), stored under the scene's name.
+  const std::string storedName = NavMeshBakeFile::ResourceName(rootName);
+  const std::string stored = Resources::Load(storedName).value_or("");
+  refs.navMeshBaked =
+      Engine::Current().Service<NavigationService>().Bake(NavGeometry(arena), {}, stored, storedName);
   return refs;
 }
