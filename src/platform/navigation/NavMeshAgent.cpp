@@ -59,6 +59,13 @@ struct AgentCorridor {
   int follows = 0;  // destination moves followed since the last full plan
   dtQueryFilter areaFilter = BakedNavMesh::Filter(-1);
   int filterMask = -1;
+  struct TargetPoint {
+    bool valid = false;
+    Vector3 target{0};
+    std::uint64_t generation = 0;
+    int areaMask = 0;
+    MeshPoint point;
+  } lastTarget;  // SetDestination's last target and its mesh point
   AgentCorridor() { path.init(BakedNavMesh::kMaxPathPolys); }
 
   // The filter for the agent's area mask, made again only when the mask changes.
@@ -204,7 +211,13 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
   Sync();
   if (!isOnNavMesh()) return false;
   const dtQueryFilter& filter = corridor_->FilterFor(areaMask);
-  MeshPoint goal = NearestFrom(*mesh(), hasDestination_ ? corridor_->goal.ref : 0, target, NavMesh::kEndpointReach, filter);
+  // The same target as last time (a pick-up or a drop point held for many frames) has the same
+  // mesh point, as long as neither the mesh nor the areas changed.
+  AgentCorridor::TargetPoint& last = corridor_->lastTarget;
+  if (!(last.valid && last.target == target && last.generation == generation_ && last.areaMask == areaMask))
+    last = {true, target, generation_, areaMask,
+            NearestFrom(*mesh(), hasDestination_ ? corridor_->goal.ref : 0, target, NavMesh::kEndpointReach, filter)};
+  const MeshPoint goal = last.point;
   if (!goal) return false;
   // The same goal again (a chase of a target standing still, often one out of reach): the path
   // already leads to it or to the reachable point nearest it, and planning that again is costly.
