@@ -1,0 +1,165 @@
+#include <cstring>
+#include <functional>
+#include <utility>
+
+#include "NavFixture.h"
+#include "platform/Debug.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshBakeCache.h"
+#include "platform/navigation/NavMeshBakeFile.h"
+#include "platform/navigation/NavMeshHash.h"
+
+namespace {
+
+// Around the wall and through its gap: a path with several corners.
+std::vector<Vector3> PathAroundTheWall() {
+  NavMeshPath path;
+  NavMesh::CalculatePath({-8, 0, -8}, {8, 0, -8}, NavMesh::AllAreas, path);
+  return path.corners();
+}
+
+class NavMeshBakeFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NavMeshBakeCache::Clear();  // each test decides what the process has baked before
+    std::string error;
+    file = NavMeshBakeFile::Bake(geometry, {}, error);
+    ASSERT_FALSE(file.empty()) << error;
+  }
+  void TearDown() override { NavMeshBakeCache::Clear(); }
+  NavigationService& nav() { return engine.Service<NavigationService>(); }
+  // The service's mesh as it would be stored: equal files hold equal tiles.
+  std::string Stored() { return NavMeshBakeFile::Write(*nav().bakedMesh(), hash); }
+
+  Engine engine;
+  const NavMeshGeometry geometry = SplitFloorWithIsland();
+  const std::uint64_t hash = NavMeshInputHash(geometry, {});
+  std::string file;
+};
+
+TEST_F(NavMeshBakeFileTest, LoadedMeshIsTheBakedMeshByteForByte) {
+  ASSERT_TRUE(nav().Bake(geometry));
+  const std::string baked = Stored();
+  const int polygons = nav().polygonCount();
+  const std::vector<Vector3> corners = PathAroundTheWall();
+  ASSERT_GE(corners.size(), 3u);
+
+  NavMeshBakeCache::Clear();
+  LogCapture log;
+  ASSERT_TRUE(nav().Bake(geometry, {}, file, "split.navmesh"));
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_TRUE(Stored() == baked);
+  EXPECT_EQ(nav().polygonCount(), polygons);
+  EXPECT_EQ(PathAroundTheWall(), corners);
+  // The loaded mesh is remembered like a bake: the next load of these inputs is free.
+  const BakedNavMesh* loaded = nav().bakedMesh();
+  ASSERT_TRUE(nav().Bake(geometry, {}, file, "split.navmesh"));
+  EXPECT_EQ(nav().bakedMesh(), loaded);
+}
+
+// The stored bytes are what the service uses: a file claiming these inputs but holding another
+// mesh gives that other mesh.
+TEST_F(NavMeshBakeFileTest, MatchingStoredBakeIsUsedInsteadOfBaking) {
+  NavMeshGeometry floor;
+  floor.AddBox({0, -0.5f, 0}, {20, 1, 20});
+  ASSERT_TRUE(nav().Bake(floor));
+  const int floorPolygons = nav().polygonCount();
+  const std::string floorClaimingSplit = Stored();
+  NavMeshBakeCache::Clear();
+  ASSERT_TRUE(nav().Bake(geometry, {}, floorClaimingSplit, "split.navmesh"));
+  EXPECT_EQ(nav().polygonCount(), floorPolygons);
+  EXPECT_TRUE(Stored() == floorClaimingSplit);
+}
+
+TEST_F(NavMeshBakeFileTest, StaleMissingOrBrokenStoredBakeFallsBackToARealBakeAndSaysWhatToRun) {
+  NavMeshGeometry moved = geometry;
+  moved.vertices[0].x += 0.5f;
+  ASSERT_TRUE(nav().Bake(moved));
+  const std::string fresh = Stored();
+  std::string broken = file;
+  broken[broken.size() / 2] ^= 0x10;
+  const std::pair<std::string_view, const char*> cases[] = {
+      {file, "is stale"}, {"", "is missing"}, {broken, "is broken: its tile fails its checksum"}};
+  for (auto [stored, why] : cases) {
+    NavMeshBakeCache::Clear();
+    LogCapture log;
+    ASSERT_TRUE(nav().Bake(moved, {}, stored, "navmesh/Moved.navmesh"));
+    EXPECT_TRUE(Stored() == fresh) << why;
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].type, LogType::Warning);
+    EXPECT_TRUE(log.Contains(why)) << log.lines()[0].text;
+    EXPECT_TRUE(log.Contains("navmesh/Moved.navmesh")) << log.lines()[0].text;
+    EXPECT_TRUE(log.Contains("quillfen bake-navmesh")) << log.lines()[0].text;
+  }
+}
+
+// Writes the checksum again after a change, so the checks behind it are reached.
+void Reseal(std::string& file) {
+  Fnv1a h;
+  h.Add(file.data() + NavMeshBakeFile::kHeaderSize, file.size() - NavMeshBakeFile::kHeaderSize);
+  for (int i = 0; i < 8; ++i) file[24 + i] = static_cast<char>((h.value() >> (8 * i)) & 0xff);
+}
+
+// Detour 1.5.1's tile: a header of 15 ints and 10 floats, then vertices, then polygons, each
+// starting with a 4-byte link index and its corners' vertex indices.
+constexpr std::size_t kTile = NavMeshBakeFile::kHeaderSize;
+constexpr std::size_t kDetourVersion = kTile + 4, kVertCount = kTile + 28;
+constexpr std::size_t kVertices = kTile + 100;
+
+int GetInt(const std::string& file, std::size_t at) {
+  int value;
+  std::memcpy(&value, file.data() + at, sizeof(value));
+  return value;
+}
+void SetInt(std::string& file, std::size_t at, int value) { std::memcpy(file.data() + at, &value, sizeof(value)); }
+
+struct Damage {
+  const char* name;
+  std::function<void(std::string& file)> apply;
+  const char* message;
+};
+
+class DamagedFileTest : public NavMeshBakeFileTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFileTest, IsRefusedWithAMessage) {
+  GetParam().apply(file);
+  std::string error;
+  EXPECT_EQ(NavMeshBakeFile::Read(file, hash, error), nullptr);
+  EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+}
+
+const Damage kDamages[] = {
+    {"Empty", [](std::string& f) { f.clear(); }, "broken: 0 bytes, shorter than"},
+    {"CutInsideTheHeader", [](std::string& f) { f.resize(20); }, "shorter than"},
+    {"Truncated", [](std::string& f) { f.pop_back(); }, "follow the header"},
+    {"Longer", [](std::string& f) { f.push_back('\0'); }, "follow the header"},
+    {"WrongMagic", [](std::string& f) { f[0] = 'X'; }, "not a stored navmesh"},
+    {"WrongVersion", [](std::string& f) { f[4] = 9; }, "format version 9"},
+    {"FlippedTileByte", [](std::string& f) { f[f.size() / 2] ^= 0x10; }, "checksum"},
+    {"OtherInputs", [](std::string& f) { f[8] ^= 1; }, "stale"},
+    {"WrongDetourVersion",
+     [](std::string& f) {
+       SetInt(f, kDetourVersion, 99);
+       Reseal(f);
+     },
+     "Detour format 99"},
+    {"CountsBeyondTheTile",
+     [](std::string& f) {
+       SetInt(f, kVertCount, GetInt(f, kVertCount) + 1000);
+       Reseal(f);
+     },
+     "do not add up"},
+    {"PolygonCornerOutsideTheTile",
+     [](std::string& f) {
+       const int vertices = GetInt(f, kVertCount);
+       const auto pastTheLast = static_cast<unsigned short>(vertices);
+       std::memcpy(f.data() + kVertices + 12 * vertices + 4, &pastTheLast, sizeof(pastTheLast));
+       Reseal(f);
+     },
+     "points outside the tile"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
+
+}  // namespace
