@@ -1,11 +1,14 @@
-// Cost of bringing up an arena: reading its file, baking its navmesh, and the whole build the
-// arena scene does (file, objects with colliders, navmesh). Target: the whole build in 100 ms.
+// Cost of bringing up an arena: reading its file, baking its navmesh, loading its stored bake
+// instead, and the whole build the arena scene does (file, objects with colliders, navmesh from
+// the stored bake in assets/navmesh/, as a game run loads it). Target: the whole build in 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/navigation/NavMeshBakeCache.h"
+#include "platform/navigation/NavMeshBakeFile.h"
 #include "platform/navigation/NavigationService.h"
 #include "scenes/arena/ArenaGeometry.h"
 #include "scenes/arena/ArenaLoader.h"
@@ -31,8 +34,24 @@ void BM_ArenaNavMeshBake(benchmark::State& state) {
 }
 BENCHMARK(BM_ArenaNavMeshBake)->DenseRange(0, kArenaCount - 1)->Unit(benchmark::kMillisecond);
 
+// The stored bake that arena loads read in place of the bake above: file read and checks, then
+// Detour's load.
+void BM_ArenaNavMeshLoad(benchmark::State& state) {
+  Engine engine;
+  const int index = static_cast<int>(state.range(0));
+  const NavMeshGeometry geometry = NavGeometry(*ArenaLoader::Load(index).arena);
+  const std::string name = NavMeshBakeFile::ResourceName(ArenaSceneName(index));
+  auto& navigation = engine.Service<NavigationService>();
+  for (auto _ : state) {
+    NavMeshBakeCache::Clear();  // time the load, not a cache hit
+    benchmark::DoNotOptimize(navigation.Bake(geometry, {}, Resources::Load(name).value_or(""), name));
+  }
+}
+BENCHMARK(BM_ArenaNavMeshLoad)->DenseRange(0, kArenaCount - 1)->Unit(benchmark::kMillisecond);
+
 // A fresh engine per build, as a scene load starts from an empty arena; its teardown is not timed.
-// The bake cache is emptied first, so this is an arena's first load in a process.
+// The bake cache is emptied first, so this is an arena's first load in a process: its navmesh
+// comes from the stored bake (a stale one would be baked, with a warning).
 void BM_ArenaSceneBuild(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();

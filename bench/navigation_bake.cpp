@@ -1,6 +1,6 @@
 // Navmesh cost on an arena-like layout: 60 x 60 floor, walls round it, 32 boxes of 1.5..6 units
-// and 4 ramps. Bake (the arena load budget is 100 ms), a path query across it, and a frame of
-// seven walking agents.
+// and 4 ramps. A real Recast bake (the arena load budget is 100 ms; arenas ship with a stored bake
+// and skip it, see bench_arena_load), a path query across it, and a frame of seven walking agents.
 #include <benchmark/benchmark.h>
 
 #include <random>
