@@ -89,6 +89,7 @@ PhysicsWorld::PhysicsWorld()
                                                        config_.get())) {
   world_->setGravity(btVector3(0, 0, 0));  // each body gets its own, see ApplyDragAndGravity
   world_->setForceUpdateAllAabbs(false);    // only awake objects (bodies) move inside a step
+  SphereContactAlgorithm::Register(*dispatcher_, sphereFirst_, sphereSecond_);
   hook_ = engine_->AddHook(FramePhase::PhysicsStep, [this] { Step(Time::fixedDeltaTime()); });
 }
 
