@@ -89,6 +89,7 @@ std::string CheckIndices(Bytes tile, const dtMeshHeader& h) {
         return "polygon " + std::to_string(i) + " points outside the tile";
     }
     const auto detail = ReadAt<dtPolyDetail>(tile, at.detailMeshes + i * sizeof(dtPolyDetail));
+    if (detail.triCount == 0) return "detail mesh " + std::to_string(i) + " has no triangles";  // Detour needs one
     if (std::uint64_t(detail.vertBase) + detail.vertCount > unsigned(h.detailVertCount) ||
         std::uint64_t(detail.triBase) + detail.triCount > unsigned(h.detailTriCount))
       return "detail mesh " + std::to_string(i) + " points outside the tile";

@@ -100,10 +100,12 @@ void Reseal(std::string& file) {
   for (int i = 0; i < 8; ++i) file[24 + i] = static_cast<char>((h.value() >> (8 * i)) & 0xff);
 }
 
-// Detour 1.5.1's tile: a header of 15 ints and 10 floats, then vertices, then polygons, each
-// starting with a 4-byte link index and its corners' vertex indices.
+// Detour 1.5.1's tile: a header of 15 ints and 10 floats, then vertices (12 bytes), polygons (32,
+// starting with a link index and the corners' vertex indices), links (12) and detail meshes (12,
+// with the triangle count at byte 9).
 constexpr std::size_t kTile = NavMeshBakeFile::kHeaderSize;
-constexpr std::size_t kDetourVersion = kTile + 4, kVertCount = kTile + 28;
+constexpr std::size_t kDetourVersion = kTile + 4, kPolyCount = kTile + 24, kVertCount = kTile + 28,
+                      kLinkCount = kTile + 32;
 constexpr std::size_t kVertices = kTile + 100;
 
 int GetInt(const std::string& file, std::size_t at) {
@@ -157,6 +159,14 @@ const Damage kDamages[] = {
        Reseal(f);
      },
      "points outside the tile"},
+    {"DetailMeshWithoutTriangles",  // Detour reads through a null pointer on such a polygon
+     [](std::string& f) {
+       const std::size_t details = kVertices + 12 * GetInt(f, kVertCount) + 32 * GetInt(f, kPolyCount) +
+                                   12 * GetInt(f, kLinkCount);
+       f[details + 9] = 0;
+       Reseal(f);
+     },
+     "has no triangles"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamages),
