@@ -63,11 +63,33 @@ bool PairMatters(const btCollisionObject* a, const btCollisionObject* b) {
 // The stock dispatcher, but pairs that cannot matter skip the narrow phase. A pair skipped while
 // its manifold still holds points is harmless: trigger delivery applies the same rule to them.
 // Activation is not asked: standalone colliders sleep (see AddStandalone) and still collide.
+//
+// Manifolds are also put in the order of their objects after every dispatch. Bullet keeps them
+// in the order their pairs were found, which depends on when broadphase boxes were refitted,
+// and so on every query's sync; the solver works through them in that order, so without this
+// a ray cast that only draws something (a hand placement) would change where bodies end up.
 class FilteringDispatcher : public btCollisionDispatcher {
  public:
   using btCollisionDispatcher::btCollisionDispatcher;
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
     return a->checkCollideWith(b) && b->checkCollideWith(a) && PairMatters(a, b);
+  }
+  void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                 btDispatcher* dispatcher) override {
+    btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+    if (m_manifoldsPtr.size() < 2) return;
+    btPersistentManifold** first = &m_manifoldsPtr[0];
+    std::stable_sort(first, first + m_manifoldsPtr.size(), [](const btPersistentManifold* x, const btPersistentManifold* y) {
+      return ObjectsKey(*x) < ObjectsKey(*y);
+    });
+    for (int i = 0; i < m_manifoldsPtr.size(); ++i) m_manifoldsPtr[i]->m_index1a = i;  // releaseManifold reads it
+  }
+
+ private:
+  // Broadphase ids are handed out in the order objects join the world.
+  static std::pair<int, int> ObjectsKey(const btPersistentManifold& m) {
+    int a = m.getBody0()->getBroadphaseHandle()->getUid(), b = m.getBody1()->getBroadphaseHandle()->getUid();
+    return std::minmax(a, b);
   }
 };
 
@@ -90,6 +112,11 @@ PhysicsWorld::PhysicsWorld()
   world_->setGravity(btVector3(0, 0, 0));  // each body gets its own, see ApplyDragAndGravity
   world_->setForceUpdateAllAabbs(false);    // only awake objects (bodies) move inside a step
   SphereContactAlgorithm::Register(*dispatcher_, sphereFirst_, sphereSecond_);
+  // Broadphase boxes are kept this much (units) larger than their shapes, so a walking character
+  // refits the tree every few steps rather than every step; spare pairs this finds cost little.
+  // Bullet keeps it in one global: every world of the process shares it (0.3 measured best of
+  // 0.05, 0.15 and 0.3).
+  gDbvtMargin = 0.3f;
   hook_ = engine_->AddHook(FramePhase::PhysicsStep, [this] { Step(Time::fixedDeltaTime()); });
 }
 
