@@ -40,9 +40,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The per-frame calls a behaviour does not override are called once: the base body marks them,
+  // and the engine skips them from then on.
+  virtual void FixedUpdate() { lacks_ |= kLacksFixedUpdate; }
+  virtual void Update() { lacks_ |= kLacksUpdate; }
+  virtual void LateUpdate() { lacks_ |= kLacksLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -62,6 +64,8 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered without a matching OnDisable
+  enum : unsigned char { kLacksFixedUpdate = 1, kLacksUpdate = 2, kLacksLateUpdate = 4 };
+  unsigned char lacks_ = 0;  // per-frame calls found not overridden
 };
 
 // The inline and template members above need the whole GameObject; including it here lets a

@@ -199,7 +199,7 @@ void Engine::Frame() {
     time_.inFixedStep = true;
     for (size_t i = 0; i < behaviours_.size(); ++i) {
       Component* c = behaviours_[i];
-      if (c && c->started_ && c->enabledCalled_ && !c->IsDestroyed()) c->FixedUpdate();
+      if (c && !(c->lacks_ & Component::kLacksFixedUpdate) && c->started_ && c->enabledCalled_ && !c->IsDestroyed()) c->FixedUpdate();
     }
     RunHooks(FramePhase::PhysicsStep);
     time_.inFixedStep = false;
@@ -210,13 +210,13 @@ void Engine::Frame() {
   FlushStarts();
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Component* c = behaviours_[i];
-    if (c && c->started_ && c->enabledCalled_ && !c->IsDestroyed()) c->Update();
+    if (c && !(c->lacks_ & Component::kLacksUpdate) && c->started_ && c->enabledCalled_ && !c->IsDestroyed()) c->Update();
   }
   RunInvokes();
   RunRoutines();
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Component* c = behaviours_[i];
-    if (c && c->started_ && c->enabledCalled_ && !c->IsDestroyed()) c->LateUpdate();
+    if (c && !(c->lacks_ & Component::kLacksLateUpdate) && c->started_ && c->enabledCalled_ && !c->IsDestroyed()) c->LateUpdate();
   }
   RunHooks(FramePhase::Tweens);
   RunHooks(FramePhase::Navigation);
