@@ -197,10 +197,7 @@ void Engine::Frame() {
     time_.fixedAccumulator -= step;
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-      Component* c = behaviours_[i];
-      if (c && !(c->lacks_ & Component::kLacksFixedUpdate) && c->started_ && c->enabledCalled_ && !c->IsDestroyed()) c->FixedUpdate();
-    }
+    for (size_t i = 0; i < fixedUpdaters_.size(); ++i) CallPerFrame(fixedUpdaters_[i], &Component::FixedUpdate, Component::kLacksFixedUpdate);
     RunHooks(FramePhase::PhysicsStep);
     time_.inFixedStep = false;
   }
@@ -208,21 +205,22 @@ void Engine::Frame() {
   if (time_.fixedAccumulator < 0) time_.fixedAccumulator = 0;
 
   FlushStarts();
-  for (size_t i = 0; i < behaviours_.size(); ++i) {
-    Component* c = behaviours_[i];
-    if (c && !(c->lacks_ & Component::kLacksUpdate) && c->started_ && c->enabledCalled_ && !c->IsDestroyed()) c->Update();
-  }
+  for (size_t i = 0; i < updaters_.size(); ++i) CallPerFrame(updaters_[i], &Component::Update, Component::kLacksUpdate);
   RunInvokes();
   RunRoutines();
-  for (size_t i = 0; i < behaviours_.size(); ++i) {
-    Component* c = behaviours_[i];
-    if (c && !(c->lacks_ & Component::kLacksLateUpdate) && c->started_ && c->enabledCalled_ && !c->IsDestroyed()) c->LateUpdate();
-  }
+  for (size_t i = 0; i < lateUpdaters_.size(); ++i) CallPerFrame(lateUpdaters_[i], &Component::LateUpdate, Component::kLacksLateUpdate);
   RunHooks(FramePhase::Tweens);
   RunHooks(FramePhase::Navigation);
   FlushDestroys();
   CompactLists();
   RunHooks(FramePhase::EndOfFrame);
+}
+
+// A behaviour found not to override the call leaves that call's list at the next compaction.
+void Engine::CallPerFrame(Component* c, void (Component::*call)(), unsigned char lacks) {
+  if (!c || !c->started_ || !c->enabledCalled_ || c->IsDestroyed()) return;
+  (c->*call)();
+  if (c->lacks_ & lacks) listsDirty_ = true;
 }
 
 void Engine::FlushStarts() {
@@ -248,7 +246,8 @@ GameObject& Engine::CreateObject(std::string name) {
 }
 
 void Engine::OnAttached(Component& c) {
-  if (c.receivesUpdates()) behaviours_.push_back(&c);
+  if (c.receivesUpdates())
+    for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) list->push_back(&c);
   if (constructionDepth_ > 0) {
     c.pendingAwake_ = true;
     pendingAwake_.push_back(&c);
@@ -399,6 +398,12 @@ void Engine::CompactLists() {
   });
   auto dead = [](Component* c) { return c->IsDestroyed(); };
   std::erase_if(behaviours_, dead);
+  auto compact = [&dead](std::vector<Component*>& list, unsigned char lacks) {
+    std::erase_if(list, [&](Component* c) { return dead(c) || (c->lacks_ & lacks); });
+  };
+  compact(fixedUpdaters_, Component::kLacksFixedUpdate);
+  compact(updaters_, Component::kLacksUpdate);
+  compact(lateUpdaters_, Component::kLacksLateUpdate);
   std::erase_if(pendingStarts_, dead);
   std::erase_if(pendingAwake_, dead);
   for (auto& go : objects_)

@@ -134,6 +134,7 @@ class Engine {
   void Awaken(Component& c);  // Awake, then OnEnable when enabled
   void Enable(Component& c);
   void Disable(Component& c);
+  void CallPerFrame(Component* c, void (Component::*call)(), unsigned char lacks);
   void FlushStarts();
   void RunInvokes();
   void RunRoutines();
@@ -154,6 +155,8 @@ class Engine {
 
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Component*> behaviours_;  // those that receive updates; nulls compacted per frame
+  // The same, per per-frame call; a behaviour found not to override a call leaves its list.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Component*> pendingStarts_;
   std::vector<Component*> pendingAwake_;
   std::vector<std::weak_ptr<Object>> destroyQueue_;
