@@ -111,7 +111,7 @@ PhysicsWorld::PhysicsWorld()
                                                        config_.get())) {
   world_->setGravity(btVector3(0, 0, 0));  // each body gets its own, see ApplyDragAndGravity
   world_->setForceUpdateAllAabbs(false);    // only awake objects (bodies) move inside a step
-  SphereContactAlgorithm::Register(*dispatcher_, sphereFirst_, sphereSecond_);
+  RoundContactAlgorithm::Register(*dispatcher_, roundFirst_, roundSecond_);
   // Broadphase boxes are kept this much (units) larger than their shapes, so a walking character
   // refits the tree every few steps rather than every step; spare pairs this finds cost little.
   // Bullet keeps it in one global: every world of the process shares it (0.3 measured best of

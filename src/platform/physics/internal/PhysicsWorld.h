@@ -19,7 +19,7 @@
 #include "platform/Engine.h"
 #include "platform/Math.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/internal/SphereContactAlgorithm.h"
+#include "platform/physics/internal/RoundContactAlgorithm.h"
 
 class Collider;
 class Rigidbody;
@@ -106,7 +106,7 @@ class PhysicsWorld {
 
   Engine* engine_;
   Engine::HookId hook_ = 0;
-  SphereContactAlgorithm::CreateFunc sphereFirst_{false}, sphereSecond_{true};  // outlive the dispatcher
+  RoundContactAlgorithm::CreateFunc roundFirst_{false}, roundSecond_{true};  // outlive the dispatcher
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;

@@ -1,5 +1,6 @@
-// Spheres against boxes and capsules take a closed-form test; these cases sit on either side of
-// faces, edges, caps and the inside, where a wrong closest point shows.
+// Spheres against boxes and capsules, and capsules against boxes, take a closed-form test; these
+// cases sit on either side of faces, edges, caps and the inside, where a wrong closest point
+// shows.
 #include "PhysicsFixture.h"
 
 #include "platform/physics/CapsuleCollider.h"
@@ -60,3 +61,32 @@ INSTANTIATE_TEST_SUITE_P(
         SphereCase{"CapsuleBoundsCornerTouching", Vector3(1.5f, 0.5f, 10), 0.25f, true},
         SphereCase{"CapsuleOnItsAxis", Vector3(0.2f, 0, 10), 0.1f, true}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// A capsule lying along X, dropped flat on the ground, rests on its side: its axis one radius up.
+TEST_F(PhysicsTest, LyingCapsuleRestsOnItsSide) {
+  Box("ground", Vector3(0, -0.5f, 0), Vector3(20, 1, 20));
+  GameObject& log = GameObject::Create("log");
+  log.transform().SetPosition(Vector3(0, 1.5f, 0));
+  log.AddComponent<CapsuleCollider>(0.25f, 2.f, Vec3::zero, CapsuleCollider::X);
+  Body(log).SetFreezeRotation(true);
+  Steps(100);
+  EXPECT_NEAR(log.transform().position().y, 0.25f, 0.02f);
+}
+
+// An upright capsule thrown at a wall turned 45 degrees stops against it instead of passing.
+TEST_F(PhysicsTest, CapsuleStopsAtATurnedWall) {
+  Box("ground", Vector3(0, -0.5f, 0), Vector3(20, 1, 20));
+  Box("wall", Vector3(3, 1, 0), Vector3(0.4f, 2, 6)).transform().SetRotation(Quat::Euler(0, 45, 0));
+  GameObject& mover = GameObject::Create("mover");
+  mover.transform().SetPosition(Vector3(0, 0.6f, 0));
+  mover.AddComponent<CapsuleCollider>(0.3f, 1.2f);
+  Rigidbody& rb = Body(mover);
+  rb.SetFreezeRotation(true);
+  rb.SetVelocity(Vector3(4, 0, 0));
+  Steps(100);
+  // The wall's near face lies 0.2 from its centre line, which crosses y = 0.6 along x - z = 3.
+  const Vector3 at = mover.transform().position();
+  const float fromCentreLine = (3 - (at.x - at.z)) / std::sqrt(2.f);
+  EXPECT_GT(fromCentreLine, 0.2f + 0.3f - 0.05f);
+  EXPECT_LT(fromCentreLine, 0.2f + 0.3f + 0.3f);  // it did reach the wall
+}
