@@ -155,6 +155,92 @@ std::vector<Vector3> BakedNavMesh::Corners(const Vector3& from, const Vector3& e
   return corners;
 }
 
+namespace {
+// Twice the signed area of the triangle a, b, c seen from above, in Detour's orientation.
+float Area2D(const Vector3& a, const Vector3& b, const Vector3& c) {
+  return (c.x - a.x) * (b.z - a.z) - (b.x - a.x) * (c.z - a.z);
+}
+bool SamePoint(const Vector3& a, const Vector3& b) {
+  constexpr float kSame = 1.f / 16384;  // units, as Detour's funnel compares points
+  return glm::dot(a - b, a - b) < kSame * kSame;
+}
+}  // namespace
+
+bool BakedNavMesh::Portal(dtPolyRef from, dtPolyRef to, Vector3& left, Vector3& right) const {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  if (dtStatusFailed(mesh_->getTileAndPolyByRef(from, &tile, &poly))) return false;
+  for (unsigned k = poly->firstLink; k != DT_NULL_LINK; k = tile->links[k].next) {
+    const dtLink& link = tile->links[k];
+    if (link.ref != to) continue;
+    // One tile and no off-mesh links: every link is a shared edge, seen from `from`.
+    left = ToVector(&tile->verts[3 * poly->verts[link.edge]]);
+    right = ToVector(&tile->verts[3 * poly->verts[(link.edge + 1) % poly->vertCount]]);
+    return true;
+  }
+  return false;
+}
+
+int BakedNavMesh::PullCorners(const dtPolyRef* polys, int count, const Vector3& from, const Vector3& end,
+                              Vector3* corners, int maxCorners, bool& reachesEnd) const {
+  reachesEnd = false;
+  int written = 0;
+  // As Detour appends a vertex: one equal to the last is merged into it. A corner on the end
+  // itself (a partial path can end on a polygon's vertex) is the end.
+  auto add = [&](const Vector3& p, bool isEnd) {
+    isEnd = isEnd || SamePoint(p, end);
+    if (written > 0 && SamePoint(corners[written - 1], p)) {
+      reachesEnd = reachesEnd || isEnd;
+      return;
+    }
+    if (written == maxCorners) return;
+    corners[written++] = p;
+    reachesEnd = isEnd;
+  };
+  Vector3 apex = from, left = from, right = from;
+  int leftIndex = 0, rightIndex = 0;
+  for (int i = 0; i < count && written < maxCorners; ++i) {
+    Vector3 l = end, r = end;
+    if (i + 1 < count) {
+      if (!Portal(polys[i], polys[i + 1], l, r)) break;
+      // A start on the first portal itself would make a degenerate funnel: take the next one.
+      float t = 0;
+      if (i == 0 && dtDistancePtSegSqr2D(Ptr(apex), Ptr(l), Ptr(r), t) < 1e-6f) continue;
+    }
+    if (Area2D(apex, right, r) <= 0) {  // the right side narrows
+      if (SamePoint(apex, right) || Area2D(apex, left, r) > 0) {
+        right = r;
+        rightIndex = i;
+      } else {  // past the left side: its end is a corner, and the funnel starts again there
+        add(left, false);
+        apex = right = left;
+        i = rightIndex = leftIndex;
+        continue;
+      }
+    }
+    if (Area2D(apex, left, l) >= 0) {  // the left side narrows
+      if (SamePoint(apex, left) || Area2D(apex, right, l) < 0) {
+        left = l;
+        leftIndex = i;
+      } else {
+        add(right, false);
+        apex = left = right;
+        i = leftIndex = rightIndex;
+        continue;
+      }
+    }
+  }
+  if (written < maxCorners) add(end, true);
+  // As the corridor does: corners within a centimetre of the start (across) are dropped.
+  constexpr float kNear = 0.01f;  // units
+  int skip = 0;
+  auto across = [&from](const Vector3& p) { return Vector3(p.x - from.x, 0, p.z - from.z); };
+  while (skip < written && glm::dot(across(corners[skip]), across(corners[skip])) <= kNear * kNear) ++skip;
+  if (skip == written) reachesEnd = false;
+  std::copy(corners + skip, corners + written, corners);
+  return written - skip;
+}
+
 void BakedNavMesh::Plan(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path) {
   dtQueryFilter filter = Filter(areaMask);
   MeshPoint start = Nearest(from, NavMesh::kEndpointReach, filter);

@@ -52,6 +52,13 @@ class BakedNavMesh {
   // The corners of a corridor, string-pulled, from `from` to `end` on its last polygon.
   std::vector<Vector3> Corners(const Vector3& from, const Vector3& end,
                                const std::vector<dtPolyRef>& polys);
+  // The first corners (at most `maxCorners`) of a corridor string-pulled from `from`, on its
+  // first polygon, to `end`, on its last: the funnel of Detour's straight path, without its
+  // clamping of both ends onto their polygons (a corridor keeps them there) and without off-mesh
+  // links (this mesh has none). The start itself is not a corner. `reachesEnd` says whether the
+  // last corner written is `end`.
+  int PullCorners(const dtPolyRef* polys, int count, const Vector3& from, const Vector3& end, Vector3* corners,
+                  int maxCorners, bool& reachesEnd) const;
   // Both of the above, for the path queries.
   void Plan(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path);
 
@@ -64,6 +71,9 @@ class BakedNavMesh {
     int island = 0;        // polygons of one island are linked to each other, to no other
   };
   const PolyInfo& Info(dtPolyRef ref) const;
+  // The edge polygon `from` shares with `to`, its ends as seen walking from `from`; false when
+  // they are not neighbours.
+  bool Portal(dtPolyRef from, dtPolyRef to, Vector3& left, Vector3& right) const;
   // The square of the distance from `p` to the polygon's bounds: no point on it is nearer.
   float BoundsDistanceSqr(dtPolyRef ref, const Vector3& p) const;
   // Detour ends a partial corridor at the polygon whose entry edge came nearest, which can be

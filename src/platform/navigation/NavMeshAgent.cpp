@@ -13,11 +13,11 @@
 namespace {
 // Goals closer than this to the current one count as the same goal (world units).
 constexpr float kSameGoal = 0.05f;
-constexpr int kMaxCorners = 16;
+constexpr int kMaxCorners = 15;
 // Steering looks this many corners ahead, as Detour's crowd does: string-pulling the whole
 // corridor every frame costs more than the rest of the move. A path's end further away than
 // that is never within braking distance at these speeds.
-constexpr int kSteeringCorners = 4;
+constexpr int kSteeringCorners = 3;
 constexpr float kMovedEpsilon = 1e-3f;  // units: a larger change of the object was made by others
 constexpr float kArrivalSlack = 1e-3f;  // units
 // A destination that moved at most this far is followed along the path's end instead of planning
@@ -78,16 +78,16 @@ struct AgentCorridor {
   }
 
   struct Corners {
-    float points[3 * kMaxCorners];
-    unsigned char flags[kMaxCorners];
-    dtPolyRef polys[kMaxCorners];
+    Vector3 points[kMaxCorners];
     int count = 0;
-    bool reachesEnd() const { return count > 0 && (flags[count - 1] & DT_STRAIGHTPATH_END); }
-    Vector3 operator[](int i) const { return ToVector(&points[3 * i]); }
+    bool end = false;  // the last corner is the path's end
+    bool reachesEnd() const { return count > 0 && end; }
+    Vector3 operator[](int i) const { return points[i]; }
   };
-  Corners FindCorners(BakedNavMesh& mesh, const dtQueryFilter& filter, int maxCorners = kMaxCorners) {
+  Corners FindCorners(const BakedNavMesh& mesh, int maxCorners = kMaxCorners) const {
     Corners c;
-    c.count = path.findCorners(c.points, c.flags, c.polys, maxCorners, &mesh.query(), &filter);
+    c.count = mesh.PullCorners(path.getPath(), path.getPathCount(), ToVector(path.getPos()), ToVector(path.getTarget()),
+                               c.points, maxCorners, c.end);
     return c;
   }
   // Stretches a complete path's end to a goal that moved a little; false when a full plan is due
@@ -271,7 +271,7 @@ NavMeshPathStatus NavMeshAgent::pathStatus() const {
 
 float NavMeshAgent::remainingDistance() const {
   if (!hasPath()) return 0;
-  return corridor_->Length(corridor_->FindCorners(*mesh(), corridor_->FilterFor(areaMask)));
+  return corridor_->Length(corridor_->FindCorners(*mesh()));
 }
 
 Vector3 NavMeshAgent::nextPosition() const {
@@ -290,7 +290,7 @@ void NavMeshAgent::Move(float dt) {
   float untilStop = std::numeric_limits<float>::infinity();  // along the path
   AgentCorridor::Corners corners;
   if (hasPath() && !isStopped_) {
-    corners = corridor_->FindCorners(m, filter, kSteeringCorners);
+    corners = corridor_->FindCorners(m, kSteeringCorners);
     if (corners.reachesEnd()) untilStop = corridor_->Length(corners) - stoppingDistance;
     if (corners.count > 0 && untilStop > kArrivalSlack) {
       Vector3 toCorner = corners[0] - from;
