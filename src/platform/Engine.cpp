@@ -246,8 +246,10 @@ GameObject& Engine::CreateObject(std::string name) {
 }
 
 void Engine::OnAttached(Component& c) {
-  if (c.receivesUpdates())
+  if (c.receivesUpdates()) {
+    ++c.gameObject().behaviourCount_;
     for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) list->push_back(&c);
+  }
   if (constructionDepth_ > 0) {
     c.pendingAwake_ = true;
     pendingAwake_.push_back(&c);
@@ -351,6 +353,7 @@ void Engine::DestroyNow(Object& obj) {
     }
     if (c.awoken_) c.OnDestroy();
     c.destroyed_ = true;
+    if (c.receivesUpdates()) --c.gameObject().behaviourCount_;
     listsDirty_ = true;
   };
   if (auto* go = dynamic_cast<GameObject*>(&obj)) {

@@ -83,6 +83,9 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  // Whether a behaviour (not destroyed) is attached: GetComponent<Behaviour>() != nullptr, kept
+  // as a count so the physics can ask it for every trigger pair each step.
+  bool hasBehaviour() const { return behaviourCount_ > 0; }
 
   // Use Create; public only for the engine's shared-pointer construction.
   explicit GameObject(std::string objectName);
@@ -104,6 +107,7 @@ class GameObject final : public Object {
   std::vector<std::shared_ptr<Component>> components_;
   bool activeSelf_ = true;
   int sceneHandle_ = 0;
+  int behaviourCount_ = 0;  // attached behaviours not destroyed
 };
 
 // Component helpers that need GameObject's definition.

@@ -161,11 +161,31 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
   GameObject& go = GameObject::Create("g");
   Recorder& r = AddRecorder(go, "g");
   Ref<Recorder> ref(r);
+  EXPECT_TRUE(go.hasBehaviour());
   Object::Destroy(r);
   engine.Step(0.02);
   EXPECT_FALSE(ref);
   EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
+  EXPECT_FALSE(go.hasBehaviour());
   EXPECT_NE(GameObject::Find("g"), nullptr);
+}
+
+// Behaviours leave the lists of the per-frame calls they do not have, and keep the others.
+TEST_F(LifecycleTest, OnlyTheCallsABehaviourHasKeepComing) {
+  struct LateOnly : Behaviour {
+    int late = 0;
+    void LateUpdate() override { ++late; }
+  };
+  struct UpdateOnly : Behaviour {
+    int updates = 0;
+    void Update() override { ++updates; }
+  };
+  GameObject& go = GameObject::Create("g");
+  auto& late = go.AddComponent<LateOnly>();
+  auto& update = go.AddComponent<UpdateOnly>();
+  for (int i = 0; i < 5; ++i) engine.Step(0.02);
+  EXPECT_EQ(late.late, 5);
+  EXPECT_EQ(update.updates, 5);
 }
 
 TEST_F(LifecycleTest, ApplicationPauseAndFocusReachActiveBehaviours) {

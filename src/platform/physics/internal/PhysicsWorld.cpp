@@ -22,7 +22,7 @@ Pose PoseOf(const Transform& t) { return {t.position(), t.rotation()}; }
 
 void SendToAll(GameObject& go, Collider& other) { Engine::Current().SendTriggerEnter(go, other); }
 
-bool HasBehaviour(const Collider& c) { return c.gameObject().GetComponent<Behaviour>() != nullptr; }
+bool HasBehaviour(const Collider& c) { return c.gameObject().hasBehaviour(); }
 
 // A trigger touching another collider reports when one of them is on a body, or both objects
 // have behaviours; never between two parts of the same body (a character's own reach trigger).
