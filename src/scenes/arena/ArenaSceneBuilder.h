@@ -1,6 +1,8 @@
 #pragma once
-// Makes the objects of an arena scene "Environment_<n>" from its data file, and bakes the
-// navmesh from its solid geometry. What it makes, all under one root named after the scene:
+// Makes the objects of an arena scene "Environment_<n>" from its data file, and gives the
+// navigation the navmesh of its solid geometry: the stored bake assets/navmesh/<scene>.navmesh
+// when it matches, a fresh bake otherwise. What it makes, all under one root named after the
+// scene:
 //   Geometry/<piece>    static colliders: BoxCollider, or MeshCollider for wedges; layer
 //                       Layer::Ground, Layer::Wall (climbable) or Layer::Default (obstacles)
 //   Jail                at the jail point; its walls and roof as Default-layer boxes
