@@ -254,8 +254,9 @@ void PhysicsWorld::AddBody(BodySlot& s) {
   float mass = rb.isKinematic() ? 0.f : rb.mass();
   btVector3 inertia(0, 0, 0);
   if (mass > 0) {
-    if (s.compound->getNumChildShapes() > 0)
-      s.compound->calculateLocalInertia(mass, inertia);
+    btCollisionShape* shape = b.getCollisionShape();
+    if (shape != s.compound.get() || s.compound->getNumChildShapes() > 0)
+      shape->calculateLocalInertia(mass, inertia);
     else
       inertia = btVector3(1, 1, 1) * (0.4f * mass);  // a unit ball's, for a body without colliders
   }
@@ -286,15 +287,28 @@ void PhysicsWorld::Reconfigure(BodySlot& s, bool stop) {
 }
 
 void PhysicsWorld::RebuildCompound(BodySlot& s) {
-  // A fresh compound (and a remove / add) so no cached contact refers to an old child.
-  auto compound = std::make_unique<btCompoundShape>();
-  btTransform toBody = s.body->getWorldTransform().inverse();
+  // A fresh shape (and a remove / add) so no cached contact refers to an old child.
+  const btTransform frame = s.body->getWorldTransform() * s.shapeOffset.inverse();
+  const btTransform toBody = frame.inverse();
+  std::vector<ColliderSlot*> solids;
   for (ColliderSlot* m : s.members)
-    if (!m->object && m->shape)
-      compound->addChildShape(toBody * ToBt(PoseOf(m->collider->transform())) * m->shape->offset,
-                              m->shape->shape.get());
+    if (!m->object && m->shape) solids.push_back(m);
+  auto placed = [&toBody](const ColliderSlot& m) {
+    return toBody * ToBt(PoseOf(m.collider->transform())) * m.shape->offset;
+  };
+  auto compound = std::make_unique<btCompoundShape>();
+  btCollisionShape* shape = compound.get();
+  s.shapeOffset.setIdentity();
+  if (solids.size() == 1) {  // the one solid is the body's shape itself, placed by the offset
+    s.shapeOffset = placed(*solids[0]);
+    shape = solids[0]->shape->shape.get();
+  } else {
+    for (ColliderSlot* m : solids) compound->addChildShape(placed(*m), m->shape->shape.get());
+  }
   RemoveBody(s);
-  s.body->setCollisionShape(compound.get());
+  s.body->setCollisionShape(shape);
+  s.body->setWorldTransform(frame * s.shapeOffset);
+  s.body->setInterpolationWorldTransform(s.body->getWorldTransform());
   s.compound = std::move(compound);
   AddBody(s);
 }
@@ -309,7 +323,7 @@ void PhysicsWorld::SyncBody(BodySlot& s, bool sweep) {
   Pose now = PoseOf(*s.transform);
   if (now == s.synced) return;
   s.synced = now;
-  s.body->setWorldTransform(ToBt(now));
+  s.body->setWorldTransform(ToBt(now) * s.shapeOffset);
   // A kinematic body asked to travel keeps its old interpolation pose, so Bullet gives it the
   // speed of the move; everything else is a teleport.
   if (!(sweep && s.rigidbody->isKinematic())) s.body->setInterpolationWorldTransform(s.body->getWorldTransform());
@@ -351,7 +365,7 @@ void PhysicsWorld::WriteBack(BodySlot& s) {
   Rigidbody& rb = *s.rigidbody;
   if (rb.isKinematic()) return;
   Transform& t = rb.transform();
-  const btTransform& w = s.body->getWorldTransform();
+  const btTransform w = s.body->getWorldTransform() * s.shapeOffset.inverse();
   t.SetPosition(FromBt(w.getOrigin()));
   // A body that cannot turn keeps its transform's rotation exactly, free of solver round-off.
   if (!rb.freezeRotation()) t.SetRotation(FromBt(w.getRotation()));
@@ -526,6 +540,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
 
 btTransform WorldTransformOf(const ColliderSlot& s) {
   if (s.object) return s.object->getWorldTransform();
+  if (s.body->body->getCollisionShape() == s.shape->shape.get()) return s.body->body->getWorldTransform();
   const btCompoundShape& compound = *s.body->compound;
   for (int i = 0; i < compound.getNumChildShapes(); ++i)
     if (compound.getChildShape(i) == s.shape->shape.get())

@@ -2,9 +2,10 @@
 // Internal to the physics seam: the Bullet world behind the components and the Physics queries,
 // one per engine (Engine::Service). Game code never includes this header.
 //
-// Layout in Bullet: every Rigidbody is one btRigidBody whose compound shape holds the solid
-// colliders that belong to it; every static collider and every trigger is a btCollisionObject
-// of its own (triggers carry no contact response and follow their transform, body or not).
+// Layout in Bullet: every Rigidbody is one btRigidBody, shaped as its one solid collider or as a
+// compound of them when there are several; every static collider and every trigger is a
+// btCollisionObject of its own (triggers carry no contact response and follow their transform,
+// body or not).
 // Shapes carry their ColliderSlot as user pointer, so any contact or hit leads back to its
 // collider.
 #include <btBulletDynamicsCommon.h>
@@ -50,7 +51,11 @@ struct BodySlot {
   Rigidbody* rigidbody = nullptr;
   const Transform* transform = nullptr;  // the rigidbody's, read by every sync
   std::uint64_t order = 0;               // creation order: bodies step and sync in it
+  // A body with one solid has that solid's shape as its own, Bullet's body frame then lying on
+  // the shape: `shapeOffset` is the shape's pose in the rigidbody's frame (identity otherwise).
+  // Two or more solids are children of `compound`, which is always kept, empty when unused.
   std::unique_ptr<btCompoundShape> compound;
+  btTransform shapeOffset = btTransform::getIdentity();
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderSlot*> members;  // solids (compound children) and riding triggers
   Pose synced;                         // transform pose the body was last given or wrote
