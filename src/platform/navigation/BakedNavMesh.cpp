@@ -48,14 +48,24 @@ void BakedNavMesh::IndexPolygons() {
     info.lo -= Vector3(kSlack);
     info.hi += Vector3(kSlack);
   }
-  // Islands: flood over the links, both ways, so one-way links join islands too.
+  // Portals, for string-pulling: with one tile and no off-mesh links, every link is an edge
+  // shared with the linked polygon, its ends in the polygon's own winding. Islands: a flood
+  // over the links, both ways, so one-way links join islands too.
+  portals_.clear();
   std::vector<std::vector<int>> neighbours(polys_.size());
-  for (int i = 0; i < header.polyCount; ++i)
-    for (unsigned k = tile->polys[i].firstLink; k != DT_NULL_LINK; k = tile->links[k].next) {
-      int j = static_cast<int>(mesh_->decodePolyIdPoly(tile->links[k].ref));
+  for (int i = 0; i < header.polyCount; ++i) {
+    const dtPoly& poly = tile->polys[i];
+    polys_[i].firstPortal = static_cast<int>(portals_.size());
+    for (unsigned k = poly.firstLink; k != DT_NULL_LINK; k = tile->links[k].next) {
+      const dtLink& link = tile->links[k];
+      portals_.push_back({link.ref, ToVector(&tile->verts[3 * poly.verts[link.edge]]),
+                          ToVector(&tile->verts[3 * poly.verts[(link.edge + 1) % poly.vertCount]])});
+      int j = static_cast<int>(mesh_->decodePolyIdPoly(link.ref));
       neighbours[i].push_back(j);
       neighbours[j].push_back(i);
     }
+    polys_[i].portalCount = static_cast<int>(portals_.size()) - polys_[i].firstPortal;
+  }
   std::vector<bool> seen(polys_.size(), false);
   int island = 0;
   for (size_t start = 0; start < polys_.size(); ++start) {
@@ -166,18 +176,16 @@ bool SamePoint(const Vector3& a, const Vector3& b) {
 }
 }  // namespace
 
-bool BakedNavMesh::Portal(dtPolyRef from, dtPolyRef to, Vector3& left, Vector3& right) const {
-  const dtMeshTile* tile = nullptr;
-  const dtPoly* poly = nullptr;
-  if (dtStatusFailed(mesh_->getTileAndPolyByRef(from, &tile, &poly))) return false;
-  for (unsigned k = poly->firstLink; k != DT_NULL_LINK; k = tile->links[k].next) {
-    const dtLink& link = tile->links[k];
-    if (link.ref != to) continue;
-    // One tile and no off-mesh links: every link is a shared edge, seen from `from`.
-    left = ToVector(&tile->verts[3 * poly->verts[link.edge]]);
-    right = ToVector(&tile->verts[3 * poly->verts[(link.edge + 1) % poly->vertCount]]);
-    return true;
-  }
+bool BakedNavMesh::FindPortal(dtPolyRef from, dtPolyRef to, Vector3& left, Vector3& right) const {
+  const unsigned index = mesh_->decodePolyIdPoly(from);
+  if (index >= polys_.size()) return false;
+  const PolyInfo& info = polys_[index];
+  for (int k = info.firstPortal; k < info.firstPortal + info.portalCount; ++k)
+    if (portals_[k].to == to) {
+      left = portals_[k].left;
+      right = portals_[k].right;
+      return true;
+    }
   return false;
 }
 
@@ -202,7 +210,7 @@ int BakedNavMesh::PullCorners(const dtPolyRef* polys, int count, const Vector3& 
   for (int i = 0; i < count && written < maxCorners; ++i) {
     Vector3 l = end, r = end;
     if (i + 1 < count) {
-      if (!Portal(polys[i], polys[i + 1], l, r)) break;
+      if (!FindPortal(polys[i], polys[i + 1], l, r)) break;
       // A start on the first portal itself would make a degenerate funnel: take the next one.
       float t = 0;
       if (i == 0 && dtDistancePtSegSqr2D(Ptr(apex), Ptr(l), Ptr(r), t) < 1e-6f) continue;

@@ -66,14 +66,20 @@ class BakedNavMesh {
   BakedNavMesh() = default;
   // Fills `polys_` from the baked tile; the bake calls it once.
   void IndexPolygons();
+  // An edge shared with a neighbour, its ends as seen from this polygon (Detour's portal).
+  struct Portal {
+    dtPolyRef to = 0;
+    Vector3 left{0}, right{0};
+  };
   struct PolyInfo {
     Vector3 lo{0}, hi{0};  // bounds of the polygon and its detail surface
+    int firstPortal = 0, portalCount = 0;  // in `portals_`
     int island = 0;        // polygons of one island are linked to each other, to no other
   };
   const PolyInfo& Info(dtPolyRef ref) const;
   // The edge polygon `from` shares with `to`, its ends as seen walking from `from`; false when
   // they are not neighbours.
-  bool Portal(dtPolyRef from, dtPolyRef to, Vector3& left, Vector3& right) const;
+  bool FindPortal(dtPolyRef from, dtPolyRef to, Vector3& left, Vector3& right) const;
   // The square of the distance from `p` to the polygon's bounds: no point on it is nearer.
   float BoundsDistanceSqr(dtPolyRef ref, const Vector3& p) const;
   // Detour ends a partial corridor at the polygon whose entry edge came nearest, which can be
@@ -82,6 +88,7 @@ class BakedNavMesh {
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
   std::vector<PolyInfo> polys_;  // by polygon index in the one tile
+  std::vector<Portal> portals_;  // every polygon's, one run per polygon
 };
 
 inline const float* Ptr(const Vector3& v) { return &v.x; }
