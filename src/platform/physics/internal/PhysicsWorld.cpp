@@ -269,7 +269,9 @@ void PhysicsWorld::AddBody(BodySlot& s) {
   b.setLinearVelocity(b.getLinearVelocity() * b.getLinearFactor());
   b.setAngularVelocity(b.getAngularVelocity() * b.getAngularFactor());
   b.setDamping(0, 0);  // drag is ours, see ApplyDragAndGravity
-  b.forceActivationState(DISABLE_DEACTIVATION);
+  // Dynamic bodies never sleep. Kinematic ones sleep like standalone colliders, SyncTransforms
+  // updating their bounds when they move, except for a step they travel (see SyncBody).
+  b.forceActivationState(rb.isKinematic() ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   world_->addRigidBody(&b, rb.isKinematic() ? kKinematic : kDynamic, rb.isKinematic() ? kKinematicMask : kEverything);
   b.setGravity(rb.useGravity() && !rb.isKinematic() ? ToBt(gravity) : btVector3(0, 0, 0));
 }
@@ -325,8 +327,10 @@ void PhysicsWorld::SyncBody(BodySlot& s, bool sweep) {
   s.synced = now;
   s.body->setWorldTransform(ToBt(now) * s.shapeOffset);
   // A kinematic body asked to travel keeps its old interpolation pose, so Bullet gives it the
-  // speed of the move; everything else is a teleport.
-  if (!(sweep && s.rigidbody->isKinematic())) s.body->setInterpolationWorldTransform(s.body->getWorldTransform());
+  // speed of the move (which it works out only for awake bodies); everything else is a teleport.
+  const bool travels = sweep && s.rigidbody->isKinematic();
+  if (!travels) s.body->setInterpolationWorldTransform(s.body->getWorldTransform());
+  if (s.rigidbody->isKinematic()) s.body->forceActivationState(travels ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   world_->updateSingleAabb(s.body.get());
 }
 
