@@ -386,7 +386,8 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::DeliverTriggers() {
-  std::set<std::pair<std::uint64_t, std::uint64_t>> current;
+  std::vector<TriggerPair>& current = touchingNext_;  // kept between steps: no allocation per step
+  current.clear();
   for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
     for (int p = 0; p < m->getNumContacts(); ++p) {
@@ -395,15 +396,17 @@ void PhysicsWorld::DeliverTriggers() {
       // Points of one manifold may belong to different children of a compound.
       ColliderSlot* a = Resolve(m->getBody0(), pt.m_index0);
       ColliderSlot* b = Resolve(m->getBody1(), pt.m_index1);
-      if (a && b && ReportsTrigger(*a, *b)) current.insert(std::minmax(a->order, b->order));
+      if (a && b && ReportsTrigger(*a, *b)) current.push_back(std::minmax(a->order, b->order));
     }
   }
+  std::sort(current.begin(), current.end());
+  current.erase(std::unique(current.begin(), current.end()), current.end());
   std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
-  for (const auto& key : current)
-    if (!touching_.contains(key))
+  for (const TriggerPair& key : current)
+    if (!std::binary_search(touching_.begin(), touching_.end(), key))
       entered.emplace_back(colliders_.at(key.first)->collider, colliders_.at(key.second)->collider);
   // Recorded before delivery: a handler that switches a collider off forgets its pairs properly.
-  touching_ = std::move(current);
+  touching_.swap(current);
   for (auto& [a, b] : entered) {
     if (a && b) SendToAll(a->gameObject(), *b);
     if (a && b) SendToAll(b->gameObject(), *a);

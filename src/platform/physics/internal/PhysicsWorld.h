@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -127,7 +126,9 @@ class PhysicsWorld {
   };
   std::vector<Standalone> standalone_;
   std::vector<const btDbvtNode*> walk_;  // AnyOnMaskIn's stack, kept to spare an allocation per query
-  std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;  // trigger pairs, lower order first
+  using TriggerPair = std::pair<std::uint64_t, std::uint64_t>;  // collider orders, lower first
+  std::vector<TriggerPair> touching_;      // the trigger pairs touching after the last step, sorted
+  std::vector<TriggerPair> touchingNext_;  // DeliverTriggers' scratch
   std::uint64_t syncedAt_ = 0;  // Transform::changeCount() at the last sync; Bullet has all before
 };
 
