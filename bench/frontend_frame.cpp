@@ -37,6 +37,7 @@ void BuildFrame(benchmark::State& state) {
   Engine engine;
   ImGuiContext* ctx = ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // as the game window: no imgui.ini left in the working folder
   io.DisplaySize = {1280, 720};
   const UiFonts fonts = AddUiFonts(*io.Fonts);
   unsigned char* pixels = nullptr;
