@@ -3,6 +3,7 @@
 #include <DetourCommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -96,7 +97,23 @@ float BakedNavMesh::BoundsDistanceSqr(dtPolyRef ref, const Vector3& p) const {
   return gap.x * gap.x + gap.y * gap.y + gap.z * gap.z;
 }
 
-MeshPoint BakedNavMesh::Nearest(const Vector3& p, const Vector3& reach, const dtQueryFilter& filter) {
+MeshPoint BakedNavMesh::OnPolygon(dtPolyRef ref, const Vector3& p, const Vector3& reach,
+                                  const dtQueryFilter& filter) const {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  if (!ref || dtStatusFailed(mesh_->getTileAndPolyByRef(ref, &tile, &poly)) ||
+      !(poly->flags & filter.getIncludeFlags()) || (poly->flags & filter.getExcludeFlags()))
+    return {};
+  float point[3];
+  bool over = false;
+  if (dtStatusSucceed(query_->closestPointOnPoly(ref, Ptr(p), point, &over)) && over &&
+      std::abs(point[1] - p.y) <= std::min(tile->header->walkableClimb, reach.y))
+    return {ref, ToVector(point)};
+  return {};
+}
+
+MeshPoint BakedNavMesh::Nearest(const Vector3& p, const Vector3& reach, const dtQueryFilter& filter, dtPolyRef hint) {
+  if (MeshPoint on = OnPolygon(hint, p, reach, filter)) return on;
   MeshPoint found;
   float point[3];
   // Succeeds with ref 0 when nothing lies in the box.

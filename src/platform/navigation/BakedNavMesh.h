@@ -43,8 +43,13 @@ class BakedNavMesh {
   // when the bytes are loaded, the same way): what a stored bake keeps.
   std::span<const unsigned char> tileData() const;
 
-  // The nearest mesh point inside a box of half extents `reach` around `p`.
-  MeshPoint Nearest(const Vector3& p, const Vector3& reach, const dtQueryFilter& filter);
+  // The nearest mesh point inside a box of half extents `reach` around `p`. `hint`, a polygon
+  // the answer is likely on (the last one's), is tried first; the answer is the same either way.
+  MeshPoint Nearest(const Vector3& p, const Vector3& reach, const dtQueryFilter& filter, dtPolyRef hint = 0);
+  // The point of polygon `ref` under or over `p`, when `p` lies over it within climbing height
+  // (and `reach`): then no other polygon is as near. Empty otherwise. One polygon is cheap to
+  // test where a search of all within reach is not.
+  MeshPoint OnPolygon(dtPolyRef ref, const Vector3& p, const Vector3& reach, const dtQueryFilter& filter) const;
   // The polygons from `from` toward `to`: complete; partial, ending at the reachable point
   // nearest to `to` (written to `end`); or invalid (empty).
   NavMeshPathStatus Corridor(const MeshPoint& from, const MeshPoint& to, const dtQueryFilter& filter,

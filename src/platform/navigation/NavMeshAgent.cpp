@@ -27,31 +27,6 @@ constexpr float kFollowReach = 1.f;  // units
 constexpr int kFollowsPerPlan = 30;
 }  // namespace
 
-// The point of polygon `ref` under or over `p`, when `p` lies over it within climbing height:
-// then no other polygon is as near (findNearestPoly would pick it), and one polygon is cheap to
-// test where a search of all within reach is not. Empty otherwise.
-MeshPoint OnPolygon(BakedNavMesh& mesh, dtPolyRef ref, const Vector3& p, const Vector3& reach,
-                    const dtQueryFilter& filter) {
-  const dtMeshTile* tile = nullptr;
-  const dtPoly* poly = nullptr;
-  if (!ref || dtStatusFailed(mesh.query().getAttachedNavMesh()->getTileAndPolyByRef(ref, &tile, &poly)) ||
-      !(poly->flags & filter.getIncludeFlags()) || (poly->flags & filter.getExcludeFlags()))
-    return {};
-  float point[3];
-  bool over = false;
-  if (dtStatusSucceed(mesh.query().closestPointOnPoly(ref, Ptr(p), point, &over)) && over &&
-      std::abs(point[1] - p.y) <= std::min(tile->header->walkableClimb, reach.y))
-    return {ref, ToVector(point)};
-  return {};
-}
-
-// BakedNavMesh::Nearest, tried first on `hint` (the polygon of the last answer).
-MeshPoint NearestFrom(BakedNavMesh& mesh, dtPolyRef hint, const Vector3& p, const Vector3& reach,
-                      const dtQueryFilter& filter) {
-  MeshPoint on = OnPolygon(mesh, hint, p, reach, filter);
-  return on ? on : mesh.Nearest(p, reach, filter);
-}
-
 struct AgentCorridor {
   dtPathCorridor path;
   MeshPoint goal;
@@ -142,8 +117,8 @@ void NavMeshAgent::OnDisable() {
 bool NavMeshAgent::PlaceAt(const Vector3& objectPosition, const Vector3& reach) {
   BakedNavMesh* m = mesh();
   if (!m) return false;
-  MeshPoint at = NearestFrom(*m, placed_ ? corridor_->path.getFirstPoly() : 0, objectPosition - Vec3::up * baseOffset,
-                             reach, corridor_->FilterFor(areaMask));
+  MeshPoint at = m->Nearest(objectPosition - Vec3::up * baseOffset, reach, corridor_->FilterFor(areaMask),
+                            placed_ ? corridor_->path.getFirstPoly() : 0);
   if (!at) return false;
   corridor_->path.reset(at.ref, Ptr(at.position));
   WriteObjectPosition();
@@ -175,7 +150,7 @@ void NavMeshAgent::Sync() {
   // nudge) keeps the path, which starts on that polygon all the same.
   if (placed_) {
     const dtQueryFilter& filter = corridor_->FilterFor(areaMask);
-    MeshPoint on = OnPolygon(*mesh(), corridor_->path.getFirstPoly(), at - Vec3::up * baseOffset, followReach(), filter);
+    MeshPoint on = mesh()->OnPolygon(corridor_->path.getFirstPoly(), at - Vec3::up * baseOffset, followReach(), filter);
     if (on) {
       corridor_->path.movePosition(Ptr(on.position), &mesh()->query(), &filter);
       WriteObjectPosition();
@@ -216,7 +191,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
   AgentCorridor::TargetPoint& last = corridor_->lastTarget;
   if (!(last.valid && last.target == target && last.generation == generation_ && last.areaMask == areaMask))
     last = {true, target, generation_, areaMask,
-            NearestFrom(*mesh(), hasDestination_ ? corridor_->goal.ref : 0, target, NavMesh::kEndpointReach, filter)};
+            mesh()->Nearest(target, NavMesh::kEndpointReach, filter, hasDestination_ ? corridor_->goal.ref : 0)};
   const MeshPoint goal = last.point;
   if (!goal) return false;
   // The same goal again (a chase of a target standing still, often one out of reach): the path
