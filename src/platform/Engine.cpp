@@ -197,7 +197,8 @@ void Engine::Frame() {
     time_.fixedAccumulator -= step;
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    for (size_t i = 0; i < fixedUpdaters_.size(); ++i) CallPerFrame(fixedUpdaters_[i], &Component::FixedUpdate, Component::kLacksFixedUpdate);
+    for (size_t i = 0; i < fixedUpdaters_.size(); ++i)
+      CallPerFrame(fixedUpdaters_[i], &Component::FixedUpdate, Component::kLacksFixedUpdate);
     RunHooks(FramePhase::PhysicsStep);
     time_.inFixedStep = false;
   }
@@ -205,10 +206,12 @@ void Engine::Frame() {
   if (time_.fixedAccumulator < 0) time_.fixedAccumulator = 0;
 
   FlushStarts();
-  for (size_t i = 0; i < updaters_.size(); ++i) CallPerFrame(updaters_[i], &Component::Update, Component::kLacksUpdate);
+  for (size_t i = 0; i < updaters_.size(); ++i)
+    CallPerFrame(updaters_[i], &Component::Update, Component::kLacksUpdate);
   RunInvokes();
   RunRoutines();
-  for (size_t i = 0; i < lateUpdaters_.size(); ++i) CallPerFrame(lateUpdaters_[i], &Component::LateUpdate, Component::kLacksLateUpdate);
+  for (size_t i = 0; i < lateUpdaters_.size(); ++i)
+    CallPerFrame(lateUpdaters_[i], &Component::LateUpdate, Component::kLacksLateUpdate);
   RunHooks(FramePhase::Tweens);
   RunHooks(FramePhase::Navigation);
   FlushDestroys();

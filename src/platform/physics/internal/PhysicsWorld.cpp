@@ -62,7 +62,8 @@ bool PairMatters(const btCollisionObject* a, const btCollisionObject* b) {
 
 // The stock dispatcher, but pairs that cannot matter skip the narrow phase. A pair skipped while
 // its manifold still holds points is harmless: trigger delivery applies the same rule to them.
-// Activation is not asked: standalone colliders sleep (see AddStandalone) and still collide.
+// Activation is not asked: standalone colliders and kinematic bodies sleep (see AddStandalone
+// and AddBody) and still collide.
 //
 // Manifolds are also put in the order of their objects after every dispatch. Bullet keeps them
 // in the order their pairs were found, which depends on when broadphase boxes were refitted,
@@ -79,9 +80,10 @@ class FilteringDispatcher : public btCollisionDispatcher {
     btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
     if (m_manifoldsPtr.size() < 2) return;
     btPersistentManifold** first = &m_manifoldsPtr[0];
-    std::stable_sort(first, first + m_manifoldsPtr.size(), [](const btPersistentManifold* x, const btPersistentManifold* y) {
-      return ObjectsKey(*x) < ObjectsKey(*y);
-    });
+    std::stable_sort(first, first + m_manifoldsPtr.size(),
+                     [](const btPersistentManifold* x, const btPersistentManifold* y) {
+                       return ObjectsKey(*x) < ObjectsKey(*y);
+                     });
     for (int i = 0; i < m_manifoldsPtr.size(); ++i) m_manifoldsPtr[i]->m_index1a = i;  // releaseManifold reads it
   }
 
@@ -110,7 +112,7 @@ PhysicsWorld::PhysicsWorld()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get())) {
   world_->setGravity(btVector3(0, 0, 0));  // each body gets its own, see ApplyDragAndGravity
-  world_->setForceUpdateAllAabbs(false);    // only awake objects (bodies) move inside a step
+  world_->setForceUpdateAllAabbs(false);    // only awake objects (dynamic bodies) move in a step
   RoundContactAlgorithm::Register(*dispatcher_, roundFirst_, roundSecond_);
   // Broadphase boxes are kept this much (units) larger than their shapes, so a walking character
   // refits the tree every few steps rather than every step; spare pairs this finds cost little.
@@ -189,8 +191,8 @@ void PhysicsWorld::AddStandalone(ColliderSlot& s) {
   s.object = std::make_unique<btCollisionObject>();
   s.object->setCollisionShape(s.shape->shape.get());
   s.object->setUserPointer(&s);
-  s.object->setCollisionFlags(trigger ? btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE
-                                      : btCollisionObject::CF_STATIC_OBJECT);
+  constexpr int kTriggerFlags = btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  s.object->setCollisionFlags(trigger ? kTriggerFlags : btCollisionObject::CF_STATIC_OBJECT);
   // Asleep, Bullet leaves its bounds alone each step; SyncTransforms updates them on a move.
   s.object->forceActivationState(ISLAND_SLEEPING);
   s.synced = PoseOf(s.collider->transform());

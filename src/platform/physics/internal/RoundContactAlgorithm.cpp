@@ -22,7 +22,8 @@ Nearest NearestOnCapsule(const btCapsuleShape& capsule, const btTransform& pose,
   halfAxis[capsule.getUpAxis()] = capsule.getHalfHeight();
   const btVector3 a = pose * halfAxis, b = pose * -halfAxis, ab = b - a;
   const btScalar lengthSqr = ab.length2();
-  const btScalar t = lengthSqr > SIMD_EPSILON ? btClamped((centre - a).dot(ab) / lengthSqr, btScalar(0), btScalar(1)) : 0;
+  const btScalar t =
+      lengthSqr > SIMD_EPSILON ? btClamped((centre - a).dot(ab) / lengthSqr, btScalar(0), btScalar(1)) : 0;
   const btVector3 onAxis = a + ab * t;
   const btVector3 apart = centre - onAxis;
   const btScalar length = apart.length();
@@ -126,11 +127,13 @@ void RoundContactAlgorithm::processCollision(const btCollisionObjectWrapper* bod
   const bool box = other->getShapeType() == BOX_SHAPE_PROXYTYPE;
   const btScalar radius = sphere ? static_cast<const btSphereShape*>(round)->getRadius()
                                  : static_cast<const btCapsuleShape*>(round)->getRadius();
-  const btVector3 core = sphere ? roundSide->getWorldTransform().getOrigin()
-                                : CoreNearestBox(*static_cast<const btCapsuleShape*>(round), roundSide->getWorldTransform(),
-                                                 *static_cast<const btBoxShape*>(other), otherSide->getWorldTransform());
-  const Nearest n = box ? NearestOnBox(*static_cast<const btBoxShape*>(other), otherSide->getWorldTransform(), core)
-                        : NearestOnCapsule(*static_cast<const btCapsuleShape*>(other), otherSide->getWorldTransform(), core);
+  const btTransform& roundPose = roundSide->getWorldTransform();
+  const btTransform& otherPose = otherSide->getWorldTransform();
+  const btVector3 core = sphere ? roundPose.getOrigin()
+                                : CoreNearestBox(*static_cast<const btCapsuleShape*>(round), roundPose,
+                                                 *static_cast<const btBoxShape*>(other), otherPose);
+  const Nearest n = box ? NearestOnBox(*static_cast<const btBoxShape*>(other), otherPose, core)
+                        : NearestOnCapsule(*static_cast<const btCapsuleShape*>(other), otherPose, core);
   const btScalar distance = n.gap - radius;
   if (distance < manifold_->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold) {
     if (roundSecond_)  // the round shape is B: its surface point toward the other shape
