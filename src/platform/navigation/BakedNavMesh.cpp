@@ -224,10 +224,14 @@ int BakedNavMesh::PullCorners(const dtPolyRef* polys, int count, const Vector3& 
   };
   Vector3 apex = from, left = from, right = from;
   int leftIndex = 0, rightIndex = 0;
+  bool broken = false;  // two polygons of the corridor do not touch: it leads no further
   for (int i = 0; i < count && written < maxCorners; ++i) {
     Vector3 l = end, r = end;
     if (i + 1 < count) {
-      if (!FindPortal(polys[i], polys[i + 1], l, r)) break;
+      if (!FindPortal(polys[i], polys[i + 1], l, r)) {
+        broken = true;
+        break;
+      }
       // A start on the first portal itself would make a degenerate funnel: take the next one.
       float t = 0;
       if (i == 0 && dtDistancePtSegSqr2D(Ptr(apex), Ptr(l), Ptr(r), t) < 1e-6f) continue;
@@ -255,7 +259,7 @@ int BakedNavMesh::PullCorners(const dtPolyRef* polys, int count, const Vector3& 
       }
     }
   }
-  if (written < maxCorners) add(end, true);
+  if (written < maxCorners && !broken) add(end, true);
   // As the corridor does: corners within a centimetre of the start (across) are dropped.
   constexpr float kNear = 0.01f;  // units
   int skip = 0;

@@ -61,7 +61,8 @@ class BakedNavMesh {
   // first polygon, to `end`, on its last: the funnel of Detour's straight path, without its
   // clamping of both ends onto their polygons (a corridor keeps them there) and without off-mesh
   // links (this mesh has none). The start itself is not a corner. `reachesEnd` says whether the
-  // last corner written is `end`.
+  // last corner written is `end`; a corridor with a gap between two polygons stops there, short
+  // of its end.
   int PullCorners(const dtPolyRef* polys, int count, const Vector3& from, const Vector3& end, Vector3* corners,
                   int maxCorners, bool& reachesEnd) const;
   // Both of the above, for the path queries.

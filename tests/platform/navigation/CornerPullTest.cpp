@@ -59,3 +59,20 @@ TEST(CornerPull, MatchesDetoursCorridorCorners) {
   EXPECT_GT(compared, 300);
   EXPECT_GT(withTurns, 100);  // the clutter makes real funnels, not straight lines
 }
+
+// A corridor whose polygons do not touch leads nowhere: no corners, and not the end.
+TEST(CornerPull, StopsAtAGapInTheCorridor) {
+  Engine engine;
+  auto& nav = engine.Service<NavigationService>();
+  ASSERT_TRUE(nav.Bake(ClutteredFloor()));
+  BakedNavMesh& mesh = *nav.bakedMesh();
+  const dtQueryFilter filter = BakedNavMesh::Filter(-1);
+  MeshPoint a = mesh.Nearest({-18, 0, -18}, {1, 2, 1}, filter);
+  MeshPoint b = mesh.Nearest({18, 0, 18}, {1, 2, 1}, filter);
+  ASSERT_TRUE(a && b);
+  const dtPolyRef gap[] = {a.ref, b.ref};
+  Vector3 corners[4];
+  bool reachesEnd = true;
+  EXPECT_EQ(mesh.PullCorners(gap, 2, a.position, b.position, corners, 4, reachesEnd), 0);
+  EXPECT_FALSE(reachesEnd);
+}
