@@ -7,6 +7,13 @@
 #include <limits>
 #include <utility>
 
+namespace {
+// The filter's test of a polygon's flags (Detour keeps its own out of the library's exports).
+bool Admits(const dtQueryFilter& filter, const dtPoly& poly) {
+  return (poly.flags & filter.getIncludeFlags()) && !(poly.flags & filter.getExcludeFlags());
+}
+}  // namespace
+
 BakedNavMesh::~BakedNavMesh() {
   dtFreeNavMeshQuery(query_);
   dtFreeNavMesh(mesh_);
@@ -101,9 +108,7 @@ MeshPoint BakedNavMesh::OnPolygon(dtPolyRef ref, const Vector3& p, const Vector3
                                   const dtQueryFilter& filter) const {
   const dtMeshTile* tile = nullptr;
   const dtPoly* poly = nullptr;
-  if (!ref || dtStatusFailed(mesh_->getTileAndPolyByRef(ref, &tile, &poly)) ||
-      !(poly->flags & filter.getIncludeFlags()) || (poly->flags & filter.getExcludeFlags()))
-    return {};
+  if (!ref || dtStatusFailed(mesh_->getTileAndPolyByRef(ref, &tile, &poly)) || !Admits(filter, *poly)) return {};
   float point[3];
   bool over = false;
   if (dtStatusSucceed(query_->closestPointOnPoly(ref, Ptr(p), point, &over)) && over &&
@@ -149,21 +154,23 @@ NavMeshPathStatus BakedNavMesh::Corridor(const MeshPoint& from, const MeshPoint&
 
 MeshPoint BakedNavMesh::NearestReachable(const MeshPoint& from, const Vector3& target,
                                          const dtQueryFilter& filter) {
-  constexpr float kWholeMesh = 1e6f;  // units: a search circle that holds every polygon
-  std::vector<dtPolyRef> reached(polygonCount());
-  int count = 0;
-  query_->findPolysAroundCircle(from.ref, Ptr(from.position), kWholeMesh, &filter, reached.data(),
-                                nullptr, nullptr, &count, static_cast<int>(reached.size()));
+  // What the start reaches is its island (one tile, one area: every link goes both ways), less
+  // the polygons the filter refuses, which with one area is all of them or none.
+  const dtMeshTile* tile = std::as_const(*mesh_).getTile(0);
+  const dtPolyRef base = mesh_->getPolyRefBase(tile);
+  const int island = Info(from.ref).island;
   MeshPoint best;
   float bestDistance = std::numeric_limits<float>::infinity();
-  for (int i = 0; i < count; ++i) {
-    if (BoundsDistanceSqr(reached[i], target) >= bestDistance) continue;  // cannot come nearer
+  for (int i = 0; i < static_cast<int>(polys_.size()); ++i) {
+    const dtPolyRef ref = base | static_cast<dtPolyRef>(i);
+    if (ref != from.ref && (polys_[i].island != island || !Admits(filter, tile->polys[i]))) continue;
+    if (BoundsDistanceSqr(ref, target) >= bestDistance) continue;  // cannot come nearer
     float point[3];
-    if (dtStatusFailed(query_->closestPointOnPoly(reached[i], Ptr(target), point, nullptr))) continue;
+    if (dtStatusFailed(query_->closestPointOnPoly(ref, Ptr(target), point, nullptr))) continue;
     float d = dtVdistSqr(point, Ptr(target));
     if (d < bestDistance) {
       bestDistance = d;
-      best = {reached[i], ToVector(point)};
+      best = {ref, ToVector(point)};
     }
   }
   return best;
