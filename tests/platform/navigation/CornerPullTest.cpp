@@ -17,24 +17,30 @@ NavMeshGeometry ClutteredFloor() {
   g.AddBox({10, 0.8f, -12}, {3, 0.3f, 6}, Quat::Euler(-15, 0, 0));  // a ramp
   return g;
 }
+// The cluttered floor, baked.
+class CornerPull : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(engine.Service<NavigationService>().Bake(ClutteredFloor()));
+    mesh = engine.Service<NavigationService>().bakedMesh();
+  }
+  Engine engine;
+  BakedNavMesh* mesh = nullptr;
+  const dtQueryFilter filter = BakedNavMesh::Filter(-1);
+};
 }  // namespace
 
-TEST(CornerPull, MatchesDetoursCorridorCorners) {
-  Engine engine;
-  auto& nav = engine.Service<NavigationService>();
-  ASSERT_TRUE(nav.Bake(ClutteredFloor()));
-  BakedNavMesh& mesh = *nav.bakedMesh();
-  const dtQueryFilter filter = BakedNavMesh::Filter(-1);
+TEST_F(CornerPull, MatchesDetoursCorridorCorners) {
   std::mt19937 rng(11);
   std::uniform_real_distribution<float> place(-19, 19);
   int compared = 0, withTurns = 0;
   for (int trial = 0; trial < 300; ++trial) {
-    MeshPoint from = mesh.Nearest({place(rng), 0, place(rng)}, {1, 2, 1}, filter);
-    MeshPoint to = mesh.Nearest({place(rng), 0, place(rng)}, {1, 2, 1}, filter);
+    MeshPoint from = mesh->Nearest({place(rng), 0, place(rng)}, {1, 2, 1}, filter);
+    MeshPoint to = mesh->Nearest({place(rng), 0, place(rng)}, {1, 2, 1}, filter);
     if (!from || !to) continue;
     std::vector<dtPolyRef> polys;
     Vector3 end;
-    if (mesh.Corridor(from, to, filter, polys, end) == NavMeshPathStatus::PathInvalid) continue;
+    if (mesh->Corridor(from, to, filter, polys, end) == NavMeshPathStatus::PathInvalid) continue;
     dtPathCorridor corridor;
     corridor.init(BakedNavMesh::kMaxPathPolys);
     corridor.reset(from.ref, Ptr(from.position));
@@ -44,10 +50,10 @@ TEST(CornerPull, MatchesDetoursCorridorCorners) {
       float points[3 * 16];
       unsigned char flags[16];
       dtPolyRef refs[16];
-      int expected = corridor.findCorners(points, flags, refs, budget + 1, &mesh.query(), &filter);
+      int expected = corridor.findCorners(points, flags, refs, budget + 1, &mesh->query(), &filter);
       Vector3 corners[16];
       bool reachesEnd = false;
-      int count = mesh.PullCorners(corridor.getPath(), corridor.getPathCount(), ToVector(corridor.getPos()),
+      int count = mesh->PullCorners(corridor.getPath(), corridor.getPathCount(), ToVector(corridor.getPos()),
                                    ToVector(corridor.getTarget()), corners, budget, reachesEnd);
       ASSERT_EQ(count, expected);
       EXPECT_EQ(reachesEnd, expected > 0 && (flags[expected - 1] & DT_STRAIGHTPATH_END) != 0);
@@ -61,18 +67,13 @@ TEST(CornerPull, MatchesDetoursCorridorCorners) {
 }
 
 // A corridor whose polygons do not touch leads nowhere: no corners, and not the end.
-TEST(CornerPull, StopsAtAGapInTheCorridor) {
-  Engine engine;
-  auto& nav = engine.Service<NavigationService>();
-  ASSERT_TRUE(nav.Bake(ClutteredFloor()));
-  BakedNavMesh& mesh = *nav.bakedMesh();
-  const dtQueryFilter filter = BakedNavMesh::Filter(-1);
-  MeshPoint a = mesh.Nearest({-18, 0, -18}, {1, 2, 1}, filter);
-  MeshPoint b = mesh.Nearest({18, 0, 18}, {1, 2, 1}, filter);
+TEST_F(CornerPull, StopsAtAGapInTheCorridor) {
+  MeshPoint a = mesh->Nearest({-18, 0, -18}, {1, 2, 1}, filter);
+  MeshPoint b = mesh->Nearest({18, 0, 18}, {1, 2, 1}, filter);
   ASSERT_TRUE(a && b);
   const dtPolyRef gap[] = {a.ref, b.ref};
   Vector3 corners[4];
   bool reachesEnd = true;
-  EXPECT_EQ(mesh.PullCorners(gap, 2, a.position, b.position, corners, 4, reachesEnd), 0);
+  EXPECT_EQ(mesh->PullCorners(gap, 2, a.position, b.position, corners, 4, reachesEnd), 0);
   EXPECT_FALSE(reachesEnd);
 }
