@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or build-sanitize/ with --sanitize). Used by run.sh and test.sh.
+# QUILLFEN_JOBS caps the parallel compiles (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$root/build"
@@ -9,5 +10,5 @@ if [ "${1:-}" = "--sanitize" ]; then
   flags=(-DCMAKE_BUILD_TYPE=Debug -DQUILLFEN_SANITIZE=ON -DQUILLFEN_BENCH=OFF)
 fi
 cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" > /dev/null
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "${QUILLFEN_JOBS:-$(nproc)}"
 echo "$dir"
