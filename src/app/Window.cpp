@@ -13,6 +13,8 @@
 #include "platform/SceneManager.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/Time.h"
+#include "platform/reminders/RecordingReminders.h"
+#include "platform/reminders/Reminders.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -41,6 +43,8 @@ Outcome Play(const AppOptions& options, std::string& error) {
                                                   : OpenPrefStore(ResolveDataFolder(options.dataDir)));
   Random::InitState(options.seed ? *options.seed : std::random_device{}());
   StoreMatchChoice(options);
+  // A screenshot is nobody's session: its reminders stay off the desktop.
+  if (screenshot) Reminders::SetBackend(std::make_unique<RecordingReminders>());
 
   WindowOptions windowOptions;
   windowOptions.hidden = screenshot;
