@@ -11,6 +11,7 @@
 
 namespace {
 constexpr float kPanelWidth = 1300;
+constexpr Color kPanelColor{0.1f, 0.12f, 0.16f, 1};  // opaque: the screen under it is dimmed, not read
 constexpr float kButtonWidth = 340;
 constexpr float kButtonGap = 40;
 }  // namespace
@@ -50,7 +51,7 @@ void DialogView::Rebuild() {
   Image& cover = MakePanel("DialogCover", canvas_->transform(), UiPlace::Fill(), {0, 0, 0, 0.6f}, false);
   content_ = cover.gameObject();
   Image& panel = MakePanel("DialogPanel", cover.transform(), UiPlace::At({0.5f, 0.5f}, {0, 0}, {kPanelWidth, 520}),
-                           HudColors::panel);
+                           kPanelColor);
   Transform& p = panel.transform();
   MakeLabel("DialogTitle", p, UiPlace::At({0.5f, 1}, {0, -40}, {kPanelWidth - 80, 100}), dialog->title, 64);
   MakeLabel("DialogMessage", p, UiPlace::At({0.5f, 0.5f}, {0, 40}, {kPanelWidth - 80, 120}), dialog->message, 38);
