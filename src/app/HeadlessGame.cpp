@@ -9,15 +9,12 @@
 #include "platform/Engine.h"
 #include "platform/MemoryPrefStore.h"
 #include "platform/SqlitePrefStore.h"
-#include "platform/reminders/RecordingReminders.h"
-#include "platform/reminders/Reminders.h"
 #include "scenes/SceneList.h"
 
 std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions& options, DefaultStore store,
                                                std::ostream& err) {
   RegisterGameScenes(engine.scenes());
   engine.SetPresenting(false);  // no one sees these frames
-  Reminders::SetBackend(std::make_unique<RecordingReminders>());  // nor is anyone to be reminded
   const bool onDisk = store == DefaultStore::DataFolder ? !options.memoryStore : options.dataDir && !options.memoryStore;
   engine.SetPrefs(onDisk ? OpenPrefStore(ResolveDataFolder(options.dataDir)) : std::make_unique<MemoryPrefStore>());
   const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();

@@ -1,6 +1,5 @@
 #include "platform/reminders/Reminders.h"
 
-#include <optional>
 #include <utility>
 
 #include "platform/Debug.h"
@@ -14,20 +13,14 @@ namespace {
 struct ReminderState {
   ReminderState() {
     Engine::Current().AddHook(FramePhase::EndOfFrame, [this] {
-      if (!backends) return;
       const double now = Time::realtimeSinceStartup();
-      for (auto& b : *backends) b->Poll(now);
+      for (auto& b : chain) b->Poll(now);
     });
   }
   ReminderState(const ReminderState&) = delete;
   ReminderState& operator=(const ReminderState&) = delete;
 
-  std::vector<std::unique_ptr<ReminderBackend>>& chain() {
-    if (!backends) backends = Reminders::DesktopBackends();
-    return *backends;
-  }
-
-  std::optional<std::vector<std::unique_ptr<ReminderBackend>>> backends;  // chosen on first use
+  std::vector<std::unique_ptr<ReminderBackend>> chain;
 };
 
 ReminderState& State() { return Engine::Current().Service<ReminderState>(); }
@@ -35,17 +28,17 @@ ReminderState& State() { return Engine::Current().Service<ReminderState>(); }
 
 void Reminders::Schedule(std::string title, std::string text, double delaySeconds) {
   const Reminder reminder{std::move(title), std::move(text), delaySeconds};
-  for (auto& backend : State().chain())
+  for (auto& backend : State().chain)
     if (backend->Schedule(reminder)) return;
   Debug::LogWarning("reminder dropped: there is no service manager and no notification service");
 }
 
 void Reminders::CancelAll() {
-  for (auto& backend : State().chain()) backend->CancelAll();
+  for (auto& backend : State().chain) backend->CancelAll();
 }
 
 void Reminders::SetBackends(std::vector<std::unique_ptr<ReminderBackend>> backends) {
-  State().backends = std::move(backends);
+  State().chain = std::move(backends);
 }
 
 void Reminders::SetBackend(std::unique_ptr<ReminderBackend> backend) {

@@ -1,12 +1,13 @@
 #pragma once
 // Reminders of the current engine: scheduled and cancelled through a chain of backends, the
-// first that takes a reminder keeps it. Until a chain is set, the desktop's is used:
+// first that takes a reminder keeps it; when none does, a warning says it was dropped. The chain
+// is empty until one is set, so only a session that asks for it (the game's window) reaches the
+// desktop, never a test or a headless run. The desktop's chain (DesktopBackends) is
 //   1. the user's service manager (ServiceManagerReminders), which shows the reminder even when
 //      the game has quit by then, when there is one;
 //   2. a timer in the game that shows it with libnotify (InProcessReminders), while the game runs,
-//      when there is a session bus;
-// and when no backend takes a reminder, a warning says it was dropped. Nothing here blocks the
-// main thread.
+//      when there is a session bus.
+// Nothing here blocks the main thread.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ class Reminders {
   static void CancelAll();
   // Replaces the chain; an empty one drops every reminder.
   static void SetBackends(std::vector<std::unique_ptr<ReminderBackend>> backends);
-  // Convenience for tests and headless runs: one backend only.
+  // One backend only (tests).
   static void SetBackend(std::unique_ptr<ReminderBackend> backend);
   static std::vector<std::unique_ptr<ReminderBackend>> DesktopBackends();
 };
