@@ -5,12 +5,13 @@
 #include "match/GameController.h"
 #include "match/MatchTrace.h"
 #include "match/SceneObjects.h"
+#include "menus/Coins.h"
 #include "menus/PrefKeys.h"
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/TimeFreeze.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -52,21 +53,20 @@ void UI_Manager::SetControlsShown(bool shown) {
 void UI_Manager::PauseGame() {
   SetShown(PausePanel, true);
   SetHudShown(false);
-  Time::SetTimeScale(0);
+  TimeFreeze::Hold(PausePanel.get());
 }
 
 void UI_Manager::UnPauseGame() {
   SetHudShown(true);
-  Time::SetTimeScale(1);
+  TimeFreeze::Release(PausePanel.get());
   SetShown(PausePanel, false);
 }
 
 void UI_Manager::WinGame() {
   if (leaving_) return;
   SetHudShown(false);
-  Time::SetTimeScale(0);
-  int coins = PlayerPrefs::GetInt(PrefKeys::Coins) + kWinCoins;
-  PlayerPrefs::SetInt(PrefKeys::Coins, coins);
+  TimeFreeze::Hold(WinPanel.get());
+  AddCoins(kWinCoins);
   SetText(WinCoins, std::to_string(kWinCoins) + " Coins");
   SetShown(WinPanel, true);
   MatchTrace::Emit("result", {{"outcome", std::string("win")},
@@ -77,7 +77,7 @@ void UI_Manager::WinGame() {
 void UI_Manager::LoseGame() {
   if (leaving_) return;
   SetHudShown(false);
-  Time::SetTimeScale(0);
+  TimeFreeze::Hold(LosePanel.get());
   SetShown(LosePanel, true);
   MatchTrace::Emit("result", {{"outcome", std::string("lose")},
                               {"text", LoseText ? LoseText->text : std::string()},
@@ -107,7 +107,7 @@ void UI_Manager::RateUs() {
 
 void UI_Manager::RemoveAds() {
   SetShown(AdLoadingPanel, true);
-  Time::SetTimeScale(0);
+  TimeFreeze::Hold(AdLoadingPanel.get());
 }
 
 void UI_Manager::LoadSelectedScene(std::string_view sceneName) {
@@ -115,7 +115,7 @@ void UI_Manager::LoadSelectedScene(std::string_view sceneName) {
   SetShown(PausePanel, false);
   SetShown(LosePanel, false);
   leaving_ = true;
-  Time::SetTimeScale(1);
+  TimeFreeze::ReleaseAll();
   SetShown(LoadingPanel, true);
   StartCoroutine(LoadNextScene(std::string(sceneName)));
 }
