@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/Debug.h"
@@ -55,6 +56,13 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
   return true;
 }
 
+// xdg-open needs a graphical session to hand the link to; without one it only fails.
+bool HasDesktopSession() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return false;
+}
+
 bool IsOpenableUrl(std::string_view url) {
   auto colon = url.find(':');
   if (colon == std::string_view::npos || colon + 1 == url.size()) return false;
@@ -86,6 +94,10 @@ bool Application::OpenURL(std::string_view url) {
   }
   std::vector<std::string> argv{"xdg-open", std::string(url)};
   auto& opener = State().opener;
+  if (!opener && !HasDesktopSession()) {
+    Debug::LogError("no desktop session to open '" + std::string(url) + "' in");
+    return false;
+  }
   bool started = opener ? opener(argv) : SpawnDetached(argv);
   if (!started) Debug::LogError("could not start xdg-open for '" + std::string(url) + "'");
   return started;
