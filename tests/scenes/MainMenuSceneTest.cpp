@@ -15,7 +15,10 @@
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneList.h"
 
@@ -56,6 +59,11 @@ TEST_F(MainMenuSceneTest, TheStoreButtonsSayTheStoreIsNotAvailableOnAnOpaqueOver
   for (const char* button : {"RemoveAdsButton", "RestoreButton"}) {
     Press(button);
     EXPECT_EQ(Message("StoreLoading"), StoreOverlay::kConnecting) << button;
+    // The menu's buttons lie under it, out of reach.
+    EventSystem& events = EventSystem::current();
+    Graphic* hit = events.Raycast(ScreenRectOf(Named("PlayButton"), events.screenSize()).center());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->transform().IsChildOf(Overlay("StoreLoading").transform())) << hit->gameObject().name;
     engine.RunFor(StoreOverlay::kAnswerSeconds + 0.1);
     EXPECT_EQ(Message("StoreLoading"), StoreOverlay::kUnavailable) << button;
     PressClose("StoreLoading");
