@@ -8,6 +8,7 @@
 #include <regex>
 #include <tuple>
 
+#include "platform/SqlitePrefStore.h"
 #include "platform/TestEnvironment.h"
 
 extern char** environ;
@@ -111,6 +112,8 @@ TEST_F(Quillfen, PrefsRefusesValuesThatAreNotNumbersOfTheKeysType) {
 
 TEST_F(Quillfen, PrefsWritesTheTypeTheGameReads) {
   // A whole number for a volume must still be a float: the game would read an int as silence.
+  // A store that holds one already (an older command wrote it) is mended.
+  SqlitePrefStore::Open(data.path())->Set("Sound", std::int32_t{1});
   const std::tuple<const char*, const char*, const char*> written[] = {
       {"Sound", "1", "Sound float 1\n"}, {"Music", "0", "Music float 0\n"},
       {"Coins", "-0", "Coins int 0\n"}, {"Env_Unlocked_2", "1", "Env_Unlocked_2 int 1\n"},
