@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/NumberText.h"
+#include "menus/PrefKeys.h"
 #include "platform/DataFolder.h"
 #include "platform/SqlitePrefStore.h"
 
@@ -22,17 +23,25 @@ bool IsIntegerLiteral(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The value `text` stands for, given the type the key holds already (if any); or why it is refused.
-std::variant<PrefValue, std::string> ParseValue(std::string_view text, const std::optional<PrefValue>& existing) {
-  const bool keepsFloat = existing && std::holds_alternative<float>(*existing);
-  const bool keepsInt = existing && !keepsFloat;
-  if (!keepsFloat && IsIntegerLiteral(text)) {
+// The type a value set from the command line must have: the key table's, else the type the key
+// holds already; none for a new key the game does not know.
+std::optional<PrefKeys::Type> WantedType(std::string_view key, const std::optional<PrefValue>& existing) {
+  if (auto type = PrefKeys::TypeOf(key)) return type;
+  if (!existing) return std::nullopt;
+  return std::holds_alternative<float>(*existing) ? PrefKeys::Type::Float : PrefKeys::Type::Int;
+}
+
+// The value `text` stands for as that type (without one: an integer literal is an int, any other
+// number a float); or why it is refused.
+std::variant<PrefValue, std::string> ParseValue(std::string_view text, std::optional<PrefKeys::Type> type) {
+  const std::string quoted = "'" + std::string(text) + "'";
+  if (type != PrefKeys::Type::Float && IsIntegerLiteral(text)) {
     if (auto i = ParseNumber<std::int32_t>(text)) return *i;
-    return "'" + std::string(text) + "' is out of the 32-bit int range";
+    return quoted + " is out of the 32-bit int range";
   }
-  if (keepsInt) return "the key holds an int and '" + std::string(text) + "' is not a whole number";
+  if (type == PrefKeys::Type::Int) return "the key holds an int and " + quoted + " is not a whole number";
   if (auto f = ParseNumber<float>(text); f && std::isfinite(*f)) return *f;
-  return "'" + std::string(text) + "' is not a number";
+  return type ? "the key holds a float and " + quoted + " is not a float" : quoted + " is not a number";
 }
 
 void PrintEntry(std::ostream& out, std::string_view key, const PrefValue& v) {
@@ -65,7 +74,7 @@ int RunPrefsCommand(const AppOptions& options, std::ostream& out, std::ostream& 
     out << ValueText(*value) << '\n';
     return 0;
   }
-  auto parsed = ParseValue(words[3], store->Get(key));
+  auto parsed = ParseValue(words[3], WantedType(key, store->Get(key)));
   if (auto* error = std::get_if<std::string>(&parsed)) {
     err << "quillfen: cannot set '" << key << "': " << *error << '\n';
     return 2;

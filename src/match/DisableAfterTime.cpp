@@ -1,11 +1,11 @@
 #include "match/DisableAfterTime.h"
 
-#include "platform/Time.h"
+#include "platform/TimeFreeze.h"
 
 void DisableAfterTime::OnEnable() { StartCoroutine(waitforTime()); }
 
 Routine DisableAfterTime::waitforTime() {
   co_await WaitForSecondsRealtime(static_cast<float>(waitTime));
-  Time::SetTimeScale(1);
+  TimeFreeze::Release(&gameObject());
   gameObject().SetActive(false);
 }

@@ -35,6 +35,8 @@ void SetText(const Ref<Text>& text, std::string value) {
   if (text) text->text = std::move(value);
 }
 
+std::string ArenaScene(int env) { return "Environment_" + std::to_string(env); }
+
 template <class T>
 int IndexIn(const std::vector<Ref<T>>& list, const T* item) {
   auto it = std::find_if(list.begin(), list.end(), [&](const Ref<T>& r) { return r.get() == item; });
@@ -45,7 +47,14 @@ int IndexIn(const std::vector<Ref<T>>& list, const T* item) {
 void GameController::Awake() {
   if (!instance) instance = this;
   int env = PlayerPrefs::GetInt(PrefKeys::Env);
-  SceneManager::LoadSceneAsync("Environment_" + std::to_string(env), LoadSceneMode::Additive);
+  if (!SceneManager::IsInBuild(ArenaScene(env))) {
+    // A damaged or hand-edited store: a match without an arena would sit on a black screen.
+    Debug::LogWarning("GameController: \"Env\" holds " + std::to_string(env) +
+                      ", which is no arena of this game; playing arena 0");
+    env = 0;
+    PlayerPrefs::SetInt(PrefKeys::Env, env);
+  }
+  SceneManager::LoadSceneAsync(ArenaScene(env), LoadSceneMode::Additive);
   if (vCam) vCam->lens.nearClipPlane = 0.1f;
   Vibration::Init();
 }

@@ -11,6 +11,9 @@ class IPickable {
   virtual Vector3 Pick(PickUpObject& hit, bool isPlayer) = 0;
   // The carried object has been delivered.
   virtual void Drop() = 0;
+  // Picked up once already: two runners touching it in one physics step both get the contact
+  // before the first pick switches its collider off, so the second must ask.
+  virtual bool IsPicked() const = 0;
 
  protected:
   ~IPickable() = default;

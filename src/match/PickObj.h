@@ -27,6 +27,7 @@ class PickObj : public Behaviour, public IPickable {
   // Returns the drop point's world position.
   Vector3 Pick(PickUpObject& hit, bool isPlayer) override;
   void Drop() override;
+  bool IsPicked() const override { return isPicked; }
 
  protected:
   void Start() override;

@@ -12,7 +12,7 @@ void PickUpObject::OnTriggerEnter(Collider& other) {
   if (objectPicked) return;
   GameObject& banana = other.gameObject();
   IPickable* pickable = banana.GetComponent<IPickable>();
-  if (!pickable) return;
+  if (!pickable || pickable->IsPicked()) return;
   pickedObj = pickable;
   objectPicked = true;
   if (pickPos) {

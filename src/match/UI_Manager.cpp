@@ -5,12 +5,13 @@
 #include "match/GameController.h"
 #include "match/MatchTrace.h"
 #include "match/SceneObjects.h"
+#include "menus/Coins.h"
 #include "menus/PrefKeys.h"
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/TimeFreeze.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/TPMovementRB.h"
@@ -59,21 +60,20 @@ void UI_Manager::SetControlsShown(bool shown) {
 void UI_Manager::PauseGame() {
   SetShown(PausePanel, true);
   SetHudShown(false);
-  Time::SetTimeScale(0);
+  TimeFreeze::Hold(PausePanel.get());
 }
 
 void UI_Manager::UnPauseGame() {
   SetHudShown(true);
-  Time::SetTimeScale(1);
+  TimeFreeze::Release(PausePanel.get());
   SetShown(PausePanel, false);
 }
 
 void UI_Manager::WinGame() {
   if (leaving_) return;
   SetHudShown(false);
-  Time::SetTimeScale(0);
-  int coins = PlayerPrefs::GetInt(PrefKeys::Coins) + kWinCoins;
-  PlayerPrefs::SetInt(PrefKeys::Coins, coins);
+  TimeFreeze::Hold(WinPanel.get());
+  AddCoins(kWinCoins);
   SetText(WinCoins, std::to_string(kWinCoins) + " Coins");
   SetShown(WinPanel, true);
   KelmorAnalytics::Log(PlayerIsHunter() ? "Player_Hunter_Win" : "Player_Runner_Win");
@@ -85,7 +85,7 @@ void UI_Manager::WinGame() {
 void UI_Manager::LoseGame() {
   if (leaving_) return;
   SetHudShown(false);
-  Time::SetTimeScale(0);
+  TimeFreeze::Hold(LosePanel.get());
   SetShown(LosePanel, true);
   KelmorAnalytics::Log(PlayerIsHunter() ? "Player_Hunter_Lose" : "Player_Runner_Lose");
   MatchTrace::Emit("result", {{"outcome", std::string("lose")},
@@ -120,7 +120,7 @@ void UI_Manager::RateUs() {
 
 void UI_Manager::RemoveAds() {
   SetShown(AdLoadingPanel, true);
-  Time::SetTimeScale(0);
+  TimeFreeze::Hold(AdLoadingPanel.get());
 }
 
 void UI_Manager::LoadSelectedScene(std::string_view sceneName) {
@@ -128,7 +128,7 @@ void UI_Manager::LoadSelectedScene(std::string_view sceneName) {
   SetShown(PausePanel, false);
   SetShown(LosePanel, false);
   leaving_ = true;
-  Time::SetTimeScale(1);
+  TimeFreeze::ReleaseAll();
   SetShown(LoadingPanel, true);
   StartCoroutine(LoadNextScene(std::string(sceneName)));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/Coins.h"
 #include "menus/Item.h"
 #include "menus/ItemSelection.h"
 #include "menus/PrefKeys.h"
@@ -82,13 +83,13 @@ void CharacterCustomizations::BuyItem() {
 
 void CharacterCustomizations::rewardCoins() {
   // The rewarded ad comes with the ad facade; the coins never wait for it.
-  PlayerPrefs::SetInt(PrefKeys::Coins, PlayerPrefs::GetInt(PrefKeys::Coins) + 200);
+  AddCoins(200);
   ShowCoins();
   SetShown(notEnoughCoinsPanel, false);
 }
 
 void CharacterCustomizations::CheatMoney() {
-  PlayerPrefs::SetInt(PrefKeys::Coins, PlayerPrefs::GetInt(PrefKeys::Coins) + 1000);
+  AddCoins(1000);
   ShowCoins();
 }
 

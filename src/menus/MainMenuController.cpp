@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menus/DeploymentConfig.h"
+#include "menus/LinkMessage.h"
 #include "menus/MusicController.h"
 #include "menus/PrefKeys.h"
 #include "menus/MenuHelpers.h"
@@ -17,8 +18,12 @@
 #include "platform/ui/Toggle.h"
 
 namespace {
-void OpenIfConfigured(const std::string& url) {
-  if (!url.empty()) Application::OpenURL(url);
+void OpenIfConfigured(const Ref<LinkMessage>& message, const std::string& url) {
+  if (url.empty()) return;
+  if (message)
+    message->Open(url);
+  else
+    Application::OpenURL(url);
 }
 }  // namespace
 
@@ -80,9 +85,9 @@ void MainMenuController::PlayBtnPressed() {
   ShowLoadingAndLoad(LoadingPanel, "CharacterSelection");
 }
 
-void MainMenuController::RateUs() { OpenIfConfigured(DeploymentConfig::Get().StoreUrl()); }
-void MainMenuController::PrivacyPolicy() { OpenIfConfigured(DeploymentConfig::Get().privacyPolicy); }
-void MainMenuController::MoreGames() { OpenIfConfigured(DeploymentConfig::Get().DeveloperUrl()); }
+void MainMenuController::RateUs() { OpenIfConfigured(linkMessage, DeploymentConfig::Get().StoreUrl()); }
+void MainMenuController::PrivacyPolicy() { OpenIfConfigured(linkMessage, DeploymentConfig::Get().privacyPolicy); }
+void MainMenuController::MoreGames() { OpenIfConfigured(linkMessage, DeploymentConfig::Get().DeveloperUrl()); }
 
 void MainMenuController::RemoveAds() { SetShown(storeLoading, true); }
 void MainMenuController::RestorePurchases() { SetShown(storeLoading, true); }

@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
+class LinkMessage;
 class Slider;
 class Text;
 class Toggle;
@@ -22,6 +23,7 @@ class MainMenuController : public Behaviour {
   Ref<Slider> SoundSlider;
   Ref<Text> Coins;
   Ref<GameObject> storeLoading;
+  Ref<LinkMessage> linkMessage;  // says so when an outside page cannot be opened
   Ref<Toggle> low, mid, high;
 
   // Device memory in MB -> quality level: up to 2499 Low, up to 3199 Mid, above High.

@@ -3,7 +3,9 @@
 // write them with PlayerPrefs at the moment of use; an absent key reads as 0. Types: int is a
 // 32-bit signed integer, float a 32-bit float. Composite keys are a prefix followed by a
 // non-negative number in plain decimal without leading zeros ("Env_Unlocked_12").
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +44,28 @@ inline std::string EnvUnlocked(int arenaIndex) { return Composite(EnvUnlockedPre
 // int: 1 = the item `itemId` of the category is owned ("Skin_0").
 inline std::string ItemOwned(std::string_view categoryKey, int itemId) {
   return Composite(std::string(categoryKey) + "_", itemId);
+}
+
+enum class Type { Int, Float };
+
+// The type the game reads under `key`, or nothing for a key the game does not know. A value of
+// another type reads as 0, so whatever writes from outside the game must write this type.
+inline std::optional<Type> TypeOf(std::string_view key) {
+  if (key == Sound || key == Music) return Type::Float;
+  constexpr std::array<std::string_view, 10> ints = {FirstStart, GraphicsSetting, Coins, Character, Env,
+                                                     ShowAds, Adspur, SubscriptionOffer, CanShowRate, AmazonAds};
+  if (std::find(ints.begin(), ints.end(), key) != ints.end()) return Type::Int;
+  if (std::find(CategoryKeys.begin(), CategoryKeys.end(), key) != CategoryKeys.end()) return Type::Int;
+  // Composite keys: prefix + a number in plain decimal without leading zeros.
+  auto composite = [key](std::string_view prefix) {
+    if (!key.starts_with(prefix)) return false;
+    std::string_view n = key.substr(prefix.size());
+    return !n.empty() && n.find_first_not_of("0123456789") == std::string_view::npos && (n == "0" || n[0] != '0');
+  };
+  if (composite(TutorialPrefix) || composite(EnvUnlockedPrefix)) return Type::Int;
+  for (std::string_view category : CategoryKeys)
+    if (composite(std::string(category) + "_")) return Type::Int;
+  return std::nullopt;
 }
 
 }  // namespace PrefKeys

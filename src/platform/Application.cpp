@@ -3,8 +3,10 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "platform/Debug.h"
 #include "platform/Engine.h"
@@ -42,6 +44,13 @@ NetworkReachability ReachabilityFromOs() {
   for (ifaddrs* entry = list; entry && !reachable; entry = entry->ifa_next) reachable = HasRoutableAddress(*entry);
   freeifaddrs(list);
   return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
+// xdg-open needs a graphical session to hand the link to; without one it only fails.
+bool HasDesktopSession() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return false;
 }
 
 bool IsOpenableUrl(std::string_view url) {
@@ -87,6 +96,10 @@ bool Application::OpenURL(std::string_view url) {
   }
   std::vector<std::string> argv{"xdg-open", std::string(url)};
   auto& opener = State().opener;
+  if (!opener && !HasDesktopSession()) {
+    Debug::LogError("no desktop session to open '" + std::string(url) + "' in");
+    return false;
+  }
   bool started = opener ? opener(argv) : SpawnDetached(argv);
   if (!started) Debug::LogError("could not start xdg-open for '" + std::string(url) + "'");
   return started;

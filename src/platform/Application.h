@@ -33,7 +33,9 @@ class Application {
   using UrlOpener = std::function<bool(const std::vector<std::string>& argv)>;
   // Hands an http, https or mailto URL to the system's opener (xdg-open, started directly with
   // posix_spawn: no shell ever sees the URL). Other schemes, and URLs with spaces or control
-  // characters, are refused with an error. Does not wait for the opener; true when it started.
+  // characters, are refused with an error, and so is any link when there is no desktop session
+  // (no DISPLAY or WAYLAND_DISPLAY) or xdg-open cannot be started. Does not wait for the opener;
+  // true when it started, so a caller can offer the address another way when it is false.
   static bool OpenURL(std::string_view url);
   // Replaces how the URL is opened (tests record); an empty opener restores xdg-open.
   static void SetUrlOpener(UrlOpener opener);

@@ -86,6 +86,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
   return op;
 }
 
+bool SceneManager::IsInBuild(std::string_view name) { return Engine::Current().scenes().IndexOf(name) >= 0; }
+
 Scene SceneManager::GetActiveScene() {
   auto& reg = Engine::Current().scenes();
   for (auto& s : reg.loaded_)

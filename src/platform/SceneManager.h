@@ -22,4 +22,5 @@ class SceneManager {
   static Scene GetSceneAt(int index);
   static Scene GetSceneByName(std::string_view name);
   static int sceneCountInBuildSettings();
+  static bool IsInBuild(std::string_view name);
 };

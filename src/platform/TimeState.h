@@ -1,6 +1,9 @@
 #pragma once
 // The engine's clock readings for the current frame; read through the Time facade.
 #include <cstdint>
+#include <vector>
+
+#include "platform/Ref.h"
 
 struct TimeState {
   double time = 0;                 // game time: sum of scaled frame deltas
@@ -15,4 +18,5 @@ struct TimeState {
   std::uint64_t frameCount = 0;
   bool inFixedStep = false;
   double fixedAccumulator = 0;
+  std::vector<Ref<Object>> freezeHolders;  // see TimeFreeze
 };

@@ -6,7 +6,9 @@
 
 #include <fstream>
 #include <regex>
+#include <tuple>
 
+#include "platform/SqlitePrefStore.h"
 #include "platform/TestEnvironment.h"
 
 extern char** environ;
@@ -95,15 +97,33 @@ TEST_F(Quillfen, PrefsSetGetList) {
 
 TEST_F(Quillfen, PrefsRefusesValuesThatAreNotNumbersOfTheKeysType) {
   ASSERT_EQ(Prefs({"set", "Coins", "5"}).exitCode, 0);
-  const std::pair<const char*, const char*> refused[] = {
-      {"Music", "loud"}, {"Music", "nan"}, {"Music", "1e99"}, {"Music", "2147483648"}, {"Music", ""},
-      {"Coins", "2.5"}};
-  for (const auto& [key, value] : refused) {
+  ASSERT_EQ(Prefs({"set", "Mystery", "5"}).exitCode, 0);  // unknown to the game: an integer is an int
+  const std::tuple<const char*, const char*, const char*> refused[] = {
+      {"Music", "loud", "float"}, {"Music", "nan", "float"}, {"Music", "1e99", "float"}, {"Music", "", "float"},
+      {"Coins", "2147483648", "int"}, {"Coins", "2.5", "int"}, {"Hat_2", "1.5", "int"},
+      {"Tutorial_0", "yes", "int"}, {"Mystery", "2.5", "int"}};
+  for (const auto& [key, value, type] : refused) {
     auto r = Prefs({"set", key, value});
     EXPECT_EQ(r.exitCode, 2) << key << " " << value;
-    EXPECT_FALSE(r.err.empty()) << value;
+    EXPECT_NE(r.err.find(type), std::string::npos) << key << " " << value << ": " << r.err;
   }
-  EXPECT_EQ(Prefs({"list"}).out, "Coins int 5\n");
+  EXPECT_EQ(Prefs({"list"}).out, "Coins int 5\nMystery int 5\n");
+}
+
+TEST_F(Quillfen, PrefsWritesTheTypeTheGameReads) {
+  // A whole number for a volume must still be a float: the game would read an int as silence.
+  // A store that holds one already (an older command wrote it) is mended.
+  SqlitePrefStore::Open(data.path())->Set("Sound", std::int32_t{1});
+  const std::tuple<const char*, const char*, const char*> written[] = {
+      {"Sound", "1", "Sound float 1\n"}, {"Music", "0", "Music float 0\n"},
+      {"Coins", "-0", "Coins int 0\n"}, {"Env_Unlocked_2", "1", "Env_Unlocked_2 int 1\n"},
+      {"Skin", "3", "Skin int 3\n"}, {"Glasses_10", "1", "Glasses_10 int 1\n"},
+      {"Skin_01", "2.5", "Skin_01 float 2.5\n"}};  // not a composite key of the game: today's rule
+  for (const auto& [key, value, line] : written) {
+    auto r = Prefs({"set", key, value});
+    EXPECT_EQ(r.exitCode, 0) << key << " " << value << ": " << r.err;
+    EXPECT_EQ(r.out, line);
+  }
 }
 
 TEST_F(Quillfen, UnknownOptionsAndBadNumbersPrintTheUsage) {

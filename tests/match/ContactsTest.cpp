@@ -44,6 +44,20 @@ TEST_F(Contacts, ACarrierIgnoresASecondBananaAndACarriedBananaStaysWithItsCarrie
   EXPECT_EQ(Events("pick").size(), 1u);
 }
 
+TEST_F(Contacts, TwoRunnersTouchingOneBananaInOneStepLeaveItWithTheFirst) {
+  // Both contacts are already queued when the first pick switches the collider off.
+  Touch(Runner(0), Banana(0));
+  Touch(Runner(1), Banana(0));
+  PickUpObject& second = *Runner(1).GetComponent<PickUpObject>();
+  EXPECT_FALSE(second.objectPicked);
+  EXPECT_EQ(gc->pickableObjects[0]->PickCharacter.get(), Runner(0).GetComponent<PickUpObject>());
+  EXPECT_EQ(Banana(0).transform().parent(), &Runner(0).transform());
+  EXPECT_EQ(Events("pick").size(), 1u);
+  // The second runner is still free to pick another banana.
+  Touch(Runner(1), Banana(1));
+  EXPECT_EQ(gc->pickableObjects[1]->PickCharacter.get(), &second);
+}
+
 TEST_F(Contacts, AZoneAcceptsOnlyItsOwnBananasCarrierOnce) {
   Touch(Runner(0), Banana(0));
   Touch(Player(), Zone(0));     // not the carrier

@@ -1,8 +1,10 @@
 #include "MatchWorld.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
+#include "match/DisableAfterTime.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
 
@@ -95,6 +97,53 @@ TEST_F(MatchWorld, PauseHoldsTheGameAndResumeGivesItBack) {
   ui->UnPauseGame();
   EXPECT_FALSE(Shown(ui->PausePanel));
   EXPECT_TRUE(Shown(gc->hudCanvas));
+  EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+// The ad-loading panel gives time back when it hides, unless something else froze the game
+// meanwhile ("No Ads", then Esc within its two seconds).
+struct FreezeCase {
+  const char* name;
+  std::function<void(UI_Manager&)> meanwhile;
+  float scaleAfterThePanel;
+};
+
+class AdPanelAndFreeze : public MatchWorld, public ::testing::WithParamInterface<FreezeCase> {};
+
+TEST_P(AdPanelAndFreeze, ThePanelResumesOnlyWhatNothingElseHolds) {
+  StartMatch(0);
+  PlayPastStart();
+  ui->AdLoadingPanel->AddComponent<DisableAfterTime>().waitTime = 2;
+  ui->RemoveAds();
+  EXPECT_EQ(Time::timeScale(), 0.f);
+  engine.RunFor(1, 0.05);
+  GetParam().meanwhile(*ui);
+  engine.RunFor(1.1, 0.05);
+  EXPECT_FALSE(Shown(ui->AdLoadingPanel));
+  EXPECT_EQ(Time::timeScale(), GetParam().scaleAfterThePanel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, AdPanelAndFreeze,
+    ::testing::Values(FreezeCase{"Nothing", [](UI_Manager&) {}, 1},
+                      FreezeCase{"Pause", [](UI_Manager& ui) { ui.PauseGame(); }, 0},
+                      FreezeCase{"Win", [](UI_Manager& ui) { ui.WinGame(); }, 0},
+                      FreezeCase{"Lose", [](UI_Manager& ui) { ui.LoseGame(); }, 0},
+                      FreezeCase{"PauseAndResume",
+                                 [](UI_Manager& ui) {
+                                   ui.PauseGame();
+                                   ui.UnPauseGame();
+                                   EXPECT_EQ(Time::timeScale(), 0.f);  // the ad panel still holds
+                                 },
+                                 1}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(MatchWorld, LeavingEndsEveryFreeze) {
+  StartMatch(0);
+  PlayPastStart();
+  ui->RemoveAds();
+  ui->PauseGame();
+  ui->MainMenu();
   EXPECT_EQ(Time::timeScale(), 1.f);
 }
 

@@ -1,5 +1,7 @@
 #include "MatchWorld.h"
 
+#include <limits>
+
 namespace {
 
 struct EndCase {
@@ -86,6 +88,9 @@ TEST_F(MatchWorld, EveryWinPaysThreeHundredCoins) {
   ui->WinGame();
   EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 650);
   EXPECT_EQ(Events("result").back()["coins"], 650);
+  PlayerPrefs::SetInt(PrefKeys::Coins, std::numeric_limits<int>::max() - 47);  // a hand-edited store
+  ui->WinGame();
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), std::numeric_limits<int>::max());
 }
 
 }  // namespace

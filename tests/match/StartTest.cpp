@@ -179,6 +179,27 @@ TEST_F(MatchWorld, ArenaHandOverGivesTheControllerTheArenaAndPlaysTheCutscene) {
   EXPECT_EQ(Events("spawn").size(), 7u);
 }
 
+TEST_F(MatchWorld, AStoredArenaOutsideTheGameFallsBackToArenaZeroWithAWarning) {
+  const std::pair<int, std::string> cases[] = {{2, "Environment_2"}, {4, "Environment_0"}, {-1, "Environment_0"},
+                                               {99, "Environment_0"}};
+  for (const auto& [env, expected] : cases) {
+    std::string loaded;
+    for (int arena = 0; arena < 3; ++arena) {
+      std::string name = "Environment_" + std::to_string(arena);
+      engine.scenes().Register(name, [&loaded, name] { loaded = name; });
+    }
+    PlayerPrefs::SetInt(PrefKeys::Env, env);
+    LogCapture log;
+    BuildController();
+    engine.Step(0.01);
+    EXPECT_EQ(loaded, expected) << env;
+    EXPECT_EQ(log.Contains("playing arena 0"), expected != "Environment_2") << env;
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Env), env == 2 ? 2 : 0) << env;
+    Object::Destroy(gc->gameObject());
+    engine.Step(0.01);
+  }
+}
+
 TEST_F(MatchWorld, AnArenaOnItsOwnHandsNothingOver) {
   BuildArena();
   engine.Step(0.01);

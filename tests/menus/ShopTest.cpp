@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "menus/CharacterCustomizations.h"
 #include "menus/CharacterSelection.h"
 #include "menus/Customizations.h"
@@ -145,6 +147,16 @@ TEST_F(ShopTest, RewardAddsTwoHundredAndHidesThePanelAndCheatAddsAThousand) {
   shop->CheatMoney();
   EXPECT_EQ(Coins(), 1200);
   EXPECT_EQ(shop->Coins->text, "1200");
+}
+
+TEST_F(ShopTest, RewardsStopAtTheLargestBalanceInsteadOfWrapping) {
+  const int most = std::numeric_limits<int>::max();
+  for (int start : {most - 100, most - 1000, most}) {
+    PlayerPrefs::SetInt(PrefKeys::Coins, start);
+    shop->rewardCoins();
+    shop->CheatMoney();
+    EXPECT_EQ(Coins(), most) << start;
+  }
 }
 
 TEST_F(ShopTest, LeavingHidesThePreviewMonkey) {

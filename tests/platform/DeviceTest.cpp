@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "platform/Application.h"
 #include "platform/Debug.h"
@@ -97,6 +98,26 @@ TEST_F(OpenUrl, OtherSchemesAndMalformedUrlsAreRefused) {
     EXPECT_EQ(log.lines().size(), 1u) << url;
   }
   EXPECT_TRUE(started.empty());
+}
+
+// Without a recording opener the real path runs; these cases fail before anything is started.
+TEST(OpenUrlWithTheSystem, SaysSoWhenThereIsNoDesktopOrNoOpener) {
+  Engine engine;
+  TempFolder emptyPath;
+  struct Case {
+    std::optional<std::string> display, wayland, path;
+  };
+  const Case cases[] = {{std::nullopt, std::nullopt, std::nullopt},       // no desktop session
+                        {std::string(""), std::nullopt, std::nullopt},    // an empty DISPLAY is none
+                        {std::string(":99"), std::nullopt, emptyPath.path().string()}};  // no xdg-open
+  for (const Case& c : cases) {
+    ScopedEnv display("DISPLAY", c.display), wayland("WAYLAND_DISPLAY", c.wayland);
+    std::optional<ScopedEnv> path;
+    if (c.path) path.emplace("PATH", c.path);
+    LogCapture log;
+    EXPECT_FALSE(Application::OpenURL("https://example.com")) << c.display.value_or("unset");
+    EXPECT_TRUE(log.Contains("https://example.com")) << c.display.value_or("unset");
+  }
 }
 
 class ResourcesTest : public ::testing::Test {

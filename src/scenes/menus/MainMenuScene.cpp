@@ -2,8 +2,10 @@
 
 #include "menus/AppSettings.h"
 #include "menus/ClickItem.h"
+#include "menus/LinkMessage.h"
 #include "menus/MainMenuController.h"
 #include "menus/MultiTextGradient.h"
+#include "menus/StoreOverlay.h"
 #include "platform/Prefab.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -46,6 +48,22 @@ void MakeBackdropItems() {
   }
 }
 
+// A hidden full-screen overlay, opaque so nothing of the menu shows through, with a message
+// ("MessageText") and a Close button.
+struct MessageOverlay {
+  GameObject& overlay;
+  Text& message;
+};
+MessageOverlay MakeMessageOverlay(const std::string& name, Transform& canvas) {
+  Image& overlay = MakePanel(name, canvas, UiPlace::Fill(), {0.06f, 0.08f, 0.11f, 1}, false);
+  Text& message = MakeLabel("MessageText", overlay.transform(), UiPlace::At({0.5f, 0.5f}, {0, 80}, {1600, 200}), "", 52);
+  Ref<GameObject> self(overlay.gameObject());
+  MakeButton("CloseButton", overlay.transform(), UiPlace::At({0.5f, 0.5f}, {0, -120}, {300, 100}), "Close",
+             [self] { if (self) self->SetActive(false); });
+  overlay.gameObject().SetActive(false);
+  return {overlay.gameObject(), message};
+}
+
 Prefab CollectEffect(const std::string& name, Color color) {
   return Prefab(name, [color, name](GameObject& root) {
     auto& r = root.AddComponent<MeshRenderer>();
@@ -61,7 +79,8 @@ void BuildMainMenuScene() {
   GameObject& controllerObject = GameObject::Create("MainMenuController");
   auto& menu = controllerObject.AddComponent<MainMenuController>();
   auto& qualityGroup = controllerObject.AddComponent<ToggleGroup>();
-  controllerObject.AddComponent<AppSettings>();
+  // Development builds only (AppSettings idles otherwise): lower the resolution when frames are slow.
+  controllerObject.AddComponent<AppSettings>().variableResolution = true;
   Ref<MainMenuController> m(menu);
 
   MakeBackdropItems();
@@ -116,14 +135,13 @@ void BuildMainMenuScene() {
   menu.SettingPanel = settings.gameObject();
 
   // The store is not reachable on this platform; the overlay says so and closes on a tap.
-  Image& store = MakePanel("StoreLoading", canvas, UiPlace::Fill(), {0, 0, 0, 0.85f}, false);
-  MakeLabel("StoreText", store.transform(), UiPlace::At({0.5f, 0.5f}, {0, 60}, {1200, 100}),
-            "Connecting to the store...", 52);
-  Ref<GameObject> storeRef(store.gameObject());
-  MakeButton("StoreCloseButton", store.transform(), UiPlace::At({0.5f, 0.5f}, {0, -100}, {300, 100}), "Close",
-             [storeRef] { if (storeRef) storeRef->SetActive(false); });
-  store.gameObject().SetActive(false);
-  menu.storeLoading = store.gameObject();
+  MessageOverlay store = MakeMessageOverlay("StoreLoading", canvas);
+  store.overlay.AddComponent<StoreOverlay>().message = store.message;
+  menu.storeLoading = store.overlay;
+  MessageOverlay link = MakeMessageOverlay("LinkMessage", canvas);
+  auto& linkMessage = link.overlay.AddComponent<LinkMessage>();
+  linkMessage.message = link.message;
+  menu.linkMessage = linkMessage;
 
   menu.LoadingPanel = AddLoadingPanel(screen);
 }

@@ -1,0 +1,15 @@
+#include "menus/LinkMessage.h"
+
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Text.h"
+
+std::string LinkMessage::TextFor(std::string_view url) {
+  return "The link could not be opened. Its address:\n" + std::string(url);
+}
+
+void LinkMessage::Open(std::string_view url) {
+  if (Application::OpenURL(url)) return;
+  if (message) message->text = TextFor(url);
+  gameObject().SetActive(true);
+}
