@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace {
 
@@ -43,7 +44,11 @@ Graphic* EventSystem::Raycast(Vector2 position) const {
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     Graphic* g = *it;
     if (!g->raycastTarget) continue;
-    if (RectTransform* rt = g->rectTransform(); rt && rt->ScreenRect(screenSize()).Contains(position)) return g;
+    RectTransform* rt = g->rectTransform();
+    if (!rt || !rt->ScreenRect(screenSize()).Contains(position)) continue;
+    // Scrolled-out content is not drawn outside its viewport, so it cannot be pressed there.
+    if (Rect clip; ScrollViewClip(g->gameObject(), screenSize(), clip) && !clip.Contains(position)) continue;
+    return g;
   }
   return nullptr;
 }
