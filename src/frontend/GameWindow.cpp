@@ -58,7 +58,7 @@ struct GameWindow::State {
   void HandleFinger(const SDL_Event& e);
   void HandleWindow(const SDL_WindowEvent& e);
   void PressPause();
-  // A press goes to the UI when it lands on a graphic that is not one of the touch controls.
+  // A press goes to the UI when the topmost graphic under it is not one of the touch controls.
   bool TakesUiPress(Vector2 p) const;
   void OpenController(int index);
 };
@@ -173,7 +173,7 @@ void GameWindow::State::OpenController(int index) {
 }
 
 bool GameWindow::State::TakesUiPress(Vector2 p) const {
-  return EventSystem::current().Raycast(p) && touch->ControlAt(p) == TouchControls::Control::None;
+  return EventSystem::current().Raycast(p) && !touch->OwnsPress(p);
 }
 
 void GameWindow::State::PressPause() {
