@@ -13,7 +13,7 @@
 #include "scenes/hud/HudWidgets.h"
 
 namespace {
-constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
+constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0}, kLeft{0, 0.5f};
 constexpr Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 constexpr Color kDim{0, 0, 0, 0.6f};
 constexpr int kAdLoadingSeconds = 2;  // the no-ads panel's freeze, given back when it hides
@@ -91,14 +91,18 @@ void BuildControls(HudRefs& refs, Transform& hud) {
 }
 
 void BuildTutorial(HudRefs& refs, Transform& hud) {
-  Card intro = MakeCard("TutorialPanel", hud, UiPlace::At(kCentre, {0, 80}, {1240, 470}), "How to Play",
-                        "Runners pick up bananas and carry each one\n"
-                        "to its own drop point: one point per banana.\n"
-                        "Hunters tag runners: one point per tag, and\n"
-                        "a tagged runner sits in jail for five seconds.\n"
-                        "When the clock runs out, more points wins.");
+  // The tour's camera puts what it shows in the middle of the screen, so the intro card and its
+  // button keep to the left (clear of the middle even at 4:3), under the radar and above the
+  // tour's cards, while they wait for the player.
+  Card intro = MakeCard("TutorialPanel", hud, UiPlace::At(kTopLeft, {40, -330}, {620, 540}), "How to Play",
+                        "Runners carry bananas to their\n"
+                        "drop points: a point per banana.\n"
+                        "Hunters tag runners: a point per\n"
+                        "tag, and five seconds in jail.\n"
+                        "When the clock runs out, more\n"
+                        "points wins.");
   refs.TutorialPanel = Hidden(*intro.object);
-  Button& start = MakeButton("TutorialStart", hud, UiPlace::At(kCentre, {0, -230}, {440, 110}), "Let's Go!", {});
+  Button& start = MakeButton("TutorialStart", hud, UiPlace::At(kLeft, {130, -270}, {440, 100}), "Let's Go!", {});
   GameObject* panel = intro.object;
   GameObject* prompt = &start.gameObject();
   start.onClick.AddListener([panel, prompt] {
@@ -108,7 +112,7 @@ void BuildTutorial(HudRefs& refs, Transform& hud) {
   refs.TutorialStart = Hidden(start.gameObject());
 
   // The tour's cards sit low, over the disabled controls, while the tutorial camera looks around.
-  const UiPlace tour = UiPlace::At(kBottom, {0, 60}, {1200, 200});
+  const UiPlace tour = UiPlace::At(kBottom, {0, 40}, {1200, 150});
   refs.runnerHint1 = Hidden(*MakeCard("runnerHint1", hud, tour, "",
                                       "This is a banana. Run into it to pick it up,\n"
                                       "then carry it to the drop point that lights up.")
