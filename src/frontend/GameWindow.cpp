@@ -7,7 +7,6 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <vector>
 
@@ -25,7 +24,6 @@
 #include "platform/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/QualitySettings.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TextGlyphs.h"
 
@@ -57,7 +55,6 @@ struct GameWindow::State {
   void HandleMouse(const SDL_Event& e);
   void HandleFinger(const SDL_Event& e);
   void HandleWindow(const SDL_WindowEvent& e);
-  void PressPause();
   // A press goes to the UI when the topmost graphic under it is not one of the touch controls.
   bool TakesUiPress(Vector2 p) const;
   void OpenController(int index);
@@ -66,10 +63,9 @@ struct GameWindow::State {
 namespace {
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
-bool NameHasPause(const std::string& name) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.find("pause") != std::string::npos;
+// The controller's Start and B do what Esc does.
+bool IsBackButton(Uint8 button) {
+  return button == SDL_CONTROLLER_BUTTON_START || button == SDL_CONTROLLER_BUTTON_B;
 }
 }  // namespace
 
@@ -176,14 +172,6 @@ bool GameWindow::State::TakesUiPress(Vector2 p) const {
   return EventSystem::current().Raycast(p) && !touch->OwnsPress(p);
 }
 
-void GameWindow::State::PressPause() {
-  for (Button* b : FindObjectsOfType<Button>())
-    if (b->IsInteractable() && NameHasPause(b->gameObject().name)) {
-      b->onClick.Invoke();
-      return;
-    }
-}
-
 void GameWindow::State::HandleWindow(const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(); break;
@@ -261,7 +249,10 @@ bool GameWindow::PollEvents() {
           SDL_SetWindowFullscreen(s.window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
           s.UpdateScreen();
         }
-        if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) s.PressPause();
+        if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) EventSystem::current().Back();
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        if (IsBackButton(e.cbutton.button)) EventSystem::current().Back();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

@@ -8,8 +8,8 @@
 //
 // Pointers: a press on the HUD's touch controls works them (TouchControls.h); a press on any
 // other UI graphic goes through the UI's event path (EventSystem); any other mouse press drags
-// the camera. Esc presses the active
-// HUD pause button (a Button on an object whose name contains "Pause"), if there is one.
+// the camera. Esc, and a controller's Start or B, take the way back of the top-most screen,
+// panel or popup (EventSystem::Back).
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -41,8 +41,9 @@ GameObject& MakeDismissableCard(const std::string& name, Transform& parent, cons
                                 const std::string& body) {
   Card card = MakeCard(name, parent, place, "", body);
   GameObject* object = card.object;
-  MakeButton("OkButton", *card.body, UiPlace::At({1, 0.5f}, {-20, 0}, {140, 80}), "OK",
-             [object] { object->SetActive(false); });
+  Button& ok = MakeButton("OkButton", *card.body, UiPlace::At({1, 0.5f}, {-20, 0}, {140, 80}), "OK",
+                          [object] { object->SetActive(false); });
+  BackVia(*object, ok);
   card.object->SetActive(false);
   return *card.object;
 }
@@ -109,6 +110,7 @@ void BuildTutorial(HudRefs& refs, Transform& hud) {
     panel->SetActive(false);
     prompt->SetActive(false);
   });
+  BackVia(start.gameObject(), start);
   refs.TutorialStart = Hidden(start.gameObject());
 
   // The tour's cards sit low, over the disabled controls, while the tutorial camera looks around.
@@ -158,7 +160,9 @@ void BuildHud(HudRefs& refs, Transform& root) {
   refs.hudSystem = radar.AddComponent<HudNavigationSystem>();
   radar.SetActive(false);
 
-  refs.pauseButton = MakeButton("PauseButton", hud, UiPlace::At(kTopRight, {-30, -30}, {120, 120}), "II", {});
+  Button& pause = MakeButton("PauseButton", hud, UiPlace::At(kTopRight, {-30, -30}, {120, 120}), "II", {});
+  BackVia(hudObject, pause);
+  refs.pauseButton = pause;
   refs.noAdsButton = MakeButton("NoAdsButton", hud, UiPlace::At(kTopRight, {-170, -45}, {170, 90}), "No Ads", {},
                                 HudColors::secondaryButton);
 
@@ -181,7 +185,9 @@ void BuildHud(HudRefs& refs, Transform& root) {
 
 void BuildPausePanel(HudRefs& refs, Transform& root) {
   Transform& panel = MakeScreenPanel("PausePanel", root, "Paused", HudColors::text);
-  refs.resumeButton = MakeButton("ResumeButton", panel, UiPlace::At(kCentre, {0, 40}, {520, 130}), "Resume", {});
+  Button& resume = MakeButton("ResumeButton", panel, UiPlace::At(kCentre, {0, 40}, {520, 130}), "Resume", {});
+  BackVia(panel.gameObject(), resume);
+  refs.resumeButton = resume;
   refs.pauseMainMenuButton = MakeButton("MainMenuButton", panel, UiPlace::At(kCentre, {0, -140}, {520, 130}),
                                         "Main Menu", {}, HudColors::secondaryButton);
   refs.PausePanel = Hidden(panel.gameObject());
@@ -224,6 +230,7 @@ GameObject& MakeWaitPanel(const std::string& name, Transform& root, const std::s
   animation.timeR = 0.4f;
   animation.count = 3;
   animation.t = row;
+  HoldBack(panel.gameObject());
   return Hidden(panel.gameObject());
 }
 }  // namespace

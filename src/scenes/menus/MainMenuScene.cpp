@@ -107,8 +107,8 @@ void BuildMainMenuScene() {
   menu.low->onValueChanged.AddListener([m](bool) { if (m && m->low) m->Quality_Low(*m->low); });
   menu.mid->onValueChanged.AddListener([m](bool) { if (m && m->mid) m->Quality_Mid(*m->mid); });
   menu.high->onValueChanged.AddListener([m](bool) { if (m && m->high) m->Qualtiy_High(*m->high); });
-  MakeButton("CloseSettingsButton", sp, UiPlace::At({0.5f, 0}, {0, 40}, {300, 100}), "Close",
-             [m] { if (m) m->CloseSettingPanel(); });
+  BackVia(settings.gameObject(), MakeButton("CloseSettingsButton", sp, UiPlace::At({0.5f, 0}, {0, 40}, {300, 100}),
+                                            "Close", [m] { if (m) m->CloseSettingPanel(); }));
   settings.gameObject().SetActive(false);
   // Joined while hidden: the toggles enter the group when the panel opens, all off until the
   // menu switches on the stored level, so the group never picks a level by itself.
@@ -120,8 +120,9 @@ void BuildMainMenuScene() {
   MakeLabel("StoreText", store.transform(), UiPlace::At({0.5f, 0.5f}, {0, 60}, {1200, 100}),
             "Connecting to the store...", 52);
   Ref<GameObject> storeRef(store.gameObject());
-  MakeButton("StoreCloseButton", store.transform(), UiPlace::At({0.5f, 0.5f}, {0, -100}, {300, 100}), "Close",
-             [storeRef] { if (storeRef) storeRef->SetActive(false); });
+  BackVia(store.gameObject(), MakeButton("StoreCloseButton", store.transform(),
+                                         UiPlace::At({0.5f, 0.5f}, {0, -100}, {300, 100}), "Close",
+                                         [storeRef] { if (storeRef) storeRef->SetActive(false); }));
   store.gameObject().SetActive(false);
   menu.storeLoading = store.gameObject();
 
