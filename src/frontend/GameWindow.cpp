@@ -7,6 +7,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -47,6 +48,7 @@ struct GameWindow::State {
   PointerOwner mouse = PointerOwner::None;
   SDL_FingerID uiFinger = -1;  // the finger that works the UI, if any
   bool fullscreen = false;
+  bool focused = true;  // until the window manager says otherwise (a bare X server never does)
 
   ~State();
   PixelSize Drawable() const;
@@ -149,6 +151,24 @@ PixelSize GameWindow::State::Drawable() const {
 
 PixelSize GameWindow::size() const { return s_->Drawable(); }
 
+bool GameWindow::visible() const {
+  return (SDL_GetWindowFlags(s_->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+bool GameWindow::away() const { return !visible() || !s_->focused; }
+
+void GameWindow::WaitForEvent(double seconds) {
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::lround(std::max(seconds, 0.0) * 1000)));
+}
+
+int GameWindow::refreshRate() const {
+  constexpr int kUnknownRate = 60;
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(s_->window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return kUnknownRate;
+  return mode.refresh_rate;
+}
+
 void GameWindow::State::UpdateScreen() {
   PixelSize d = Drawable();
   Screen::SetResolution(d.width, d.height, fullscreen);
@@ -175,8 +195,14 @@ bool GameWindow::State::TakesUiPress(Vector2 p) const {
 void GameWindow::State::HandleWindow(const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Current().SetApplicationFocus(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: Engine::Current().SetApplicationFocus(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused = true;
+      Engine::Current().SetApplicationFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focused = false;
+      Engine::Current().SetApplicationFocus(false);
+      break;
     case SDL_WINDOWEVENT_MINIMIZED: Engine::Current().SetApplicationPause(true); break;
     case SDL_WINDOWEVENT_RESTORED: Engine::Current().SetApplicationPause(false); break;
     default: break;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "frontend/DesktopInput.h"
+#include "frontend/FramePacer.h"
 #include "frontend/MeshGeometry.h"
 #include "frontend/Mixer.h"
 #include "frontend/RenderScale.h"
@@ -200,4 +201,31 @@ TEST(UiPainterTest, RectanglesFlipToTopLeftPixels) {
   EXPECT_EQ(r.min.y, 650);
   EXPECT_EQ(r.max.x, 110);
   EXPECT_EQ(r.max.y, 700);
+}
+
+TEST(FramePacerTest, FramesStartOneIntervalApartWhateverTheyTakeAndALateOneIsNotMadeUp) {
+  struct Case {
+    const char* what;
+    double work;  // seconds each frame takes before the pacer is asked
+    double wait;  // what it should then wait, from the third frame on
+  };
+  const Case cases[] = {
+      {"a still menu without vsync", 0.002, 1 / 60.0 - 0.002},
+      {"vsync already at 60", 1 / 60.0, 0},
+      {"a frame slower than the cap", 0.030, 0},
+  };
+  for (const Case& c : cases) {
+    FramePacer pacer(60);
+    double now = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+      now += c.work;
+      const double wait = pacer.WaitBeforeNextFrame(now);
+      if (frame >= 2) {
+        EXPECT_NEAR(wait, c.wait, 1e-9) << c.what << ", frame " << frame;
+      }
+      now += wait;
+    }
+  }
+  FramePacer uncapped(0);
+  EXPECT_EQ(uncapped.WaitBeforeNextFrame(1), 0);
 }
