@@ -48,11 +48,11 @@ float AudioSystem::EffectiveVolume(const Live& v) const {
   return std::clamp(v.source->volume() * v.volumeScale * listenerVolume_ * v.distanceGain, 0.f, 1.f);
 }
 
-AudioSystem::Placement AudioSystem::PlacementOf(const AudioSource& source) const {
+const GameObject* AudioSystem::Listener() { return GameObject::FindWithTag("MainCamera"); }
+
+AudioSystem::Placement AudioSystem::PlacementOf(const AudioSource& source, const GameObject* listener) {
   const float blend = std::clamp(source.spatialBlend, 0.f, 1.f);
-  if (blend <= 0) return {};
-  const GameObject* listener = GameObject::FindWithTag("MainCamera");
-  if (!listener) return {};
+  if (blend <= 0 || !listener) return {};
   const Vector3 offset = source.transform().position() - listener->transform().position();
   const float distance = glm::length(offset);
   const float gain = DistanceGain(distance, source.minDistance, source.maxDistance);
@@ -93,7 +93,7 @@ void AudioSystem::MakeRoomFor(const AudioClip& clip) {
 std::uint64_t AudioSystem::StartVoice(AudioSource& source, std::shared_ptr<const AudioClip> clip,
                                       float volumeScale, bool oneShot) {
   MakeRoomFor(*clip);
-  const Placement placement = PlacementOf(source);
+  const Placement placement = PlacementOf(source, source.spatialBlend > 0 ? Listener() : nullptr);
   Live live{{}, &source, volumeScale, placement.gain};
   AudioVoice& v = live.voice;
   v.id = nextVoice_++;
@@ -157,9 +157,11 @@ void AudioSystem::DropFinished() {
 }
 
 void AudioSystem::PlaceVoices() {
+  if (voices_.empty()) return;
+  const GameObject* listener = Listener();
   for (Live& v : voices_) {
     if (v.source->spatialBlend <= 0) continue;
-    const Placement p = PlacementOf(*v.source);
+    const Placement p = PlacementOf(*v.source, listener);
     v.distanceGain = p.gain;
     const float volume = EffectiveVolume(v);
     if (std::abs(volume - v.voice.volume) >= kPlacementStep) {

@@ -14,6 +14,7 @@
 #include "platform/audio/AudioBackend.h"
 
 class AudioSource;
+class GameObject;
 
 class AudioSystem {
  public:
@@ -57,7 +58,9 @@ class AudioSystem {
     float pan = 0;
   };
   float EffectiveVolume(const Live& v) const;
-  Placement PlacementOf(const AudioSource& source) const;
+  // `listener`: the main camera's object, or nullptr when there is none.
+  static Placement PlacementOf(const AudioSource& source, const GameObject* listener);
+  static const GameObject* Listener();
   void MakeRoomFor(const AudioClip& clip);
   void Stop(const Live& v);
   double Now() const;
