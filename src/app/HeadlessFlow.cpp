@@ -79,8 +79,13 @@ class Driver {
     engine_.Step(1.0 / 60.0);
   }
 
-
  public:
+  // The way back, as Esc or a controller's B would take it, then frames until `done` holds.
+  void Back(const std::string& what, const std::function<bool()>& done) {
+    if (!EventSystem::current().Back()) throw FlowError{"nothing on screen has a way back to " + what};
+    WaitFor(what, done);
+  }
+
   static GameObject* FindUnder(Transform& root, const std::string& name) {
     for (Transform* child : root.children()) {
       GameObject& go = child->gameObject();
@@ -127,6 +132,8 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed) {
     d.Press("SettingsButton");
     d.Press("MidToggle");
     d.Press("CloseSettingsButton");
+    d.Press("SettingsButton");
+    d.Back("the settings closed", [] { return !GameObject::Find("SettingPanel"); });
     d.Press("PlayButton");
     d.WaitForScene("CharacterSelection");
     d.Press(summary.role == 0 ? "RunnerButton" : "HunterButton");

@@ -1,11 +1,17 @@
 #include "app/Window.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <random>
+#include <thread>
 
 #include "app/HeadlessMatch.h"
+#include "frontend/FramePacer.h"
 #include "frontend/GameWindow.h"
 #include "menus/PrefKeys.h"
+#include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/MemoryPrefStore.h"
@@ -19,6 +25,7 @@
 namespace {
 constexpr double kScreenshotFrameStep = 1.0 / 60.0;
 constexpr double kDefaultScreenshotSeconds = 3;
+constexpr double kAwayRedrawSeconds = 0.1;  // how often a visible window redraws while the player is away
 
 enum class Outcome { Done, NoDisplay, Failed };
 
@@ -28,9 +35,56 @@ void StoreMatchChoice(const AppOptions& options) {
   if (options.arena) PlayerPrefs::SetInt(PrefKeys::Env, *options.arena);
 }
 
+// Application::targetFrameRate when the game set one, else the display's own rate.
+double FrameCap(const GameWindow& window) {
+  const int target = Application::targetFrameRate();
+  return target > 0 ? target : window.refreshRate();
+}
+
+// The player quit (a closed window, SIGTERM): the store is closed and the process leaves at once.
+// Taking the world down piece by piece first cost a tenth of a second and more: SDL's audio
+// thread waits out two buffers (and a sound server's drain) before it joins, and every object,
+// GL resource and physics body is freed for nothing. Every write is committed when made, so
+// nothing is lost.
+[[noreturn]] void QuitNow(Engine& engine) {
+  engine.SetPrefs(std::make_unique<MemoryPrefStore>());
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+// The game on the steady clock until it quits, at most at FrameCap frames per second. While the
+// player is away (minimised, hidden or in the background) the game's time is held: nothing
+// moves, and it goes on where it was on return; the window then only waits for events.
+void PlayLive(Engine& engine, HoldableClock& clock, GameWindow& window, const AppOptions& options) {
+  const SteadyClock wall;
+  FramePacer pacer;
+  while (window.PollEvents() && !engine.quitRequested()) {
+    const bool away = window.away();
+    clock.SetHeld(away);
+    if (away) {
+      if (window.visible()) {
+        window.Render();
+        window.Present();
+      }
+      window.WaitForEvent(kAwayRedrawSeconds);
+      continue;
+    }
+    engine.Frame();
+    if (options.seconds && Time::timeAsDouble() >= *options.seconds) return;
+    window.Render();
+    window.Present();
+    pacer.SetRate(FrameCap(window));
+    std::this_thread::sleep_for(std::chrono::duration<double>(pacer.WaitBeforeNextFrame(wall.Now())));
+  }
+  QuitNow(engine);
+}
+
 Outcome Play(const AppOptions& options, std::string& error) {
   const bool screenshot = options.screenshot.has_value();
-  Engine engine(screenshot ? nullptr : std::make_unique<SteadyClock>());
+  auto liveClock = screenshot ? nullptr : std::make_unique<HoldableClock>(std::make_unique<SteadyClock>());
+  HoldableClock* clock = liveClock.get();
+  Engine engine(std::move(liveClock));
   RegisterGameScenes(engine.scenes());
   const std::string scene = options.scene.empty() ? engine.scenes().NameAt(0) : options.scene;
   if (engine.scenes().IndexOf(scene) < 0) {
@@ -67,12 +121,7 @@ Outcome Play(const AppOptions& options, std::string& error) {
     std::cout << "screenshot=" << options.screenshot->string() << " game_seconds=" << Time::timeAsDouble() << '\n';
     return Outcome::Done;
   }
-  while (window->PollEvents() && !engine.quitRequested()) {
-    engine.Frame();
-    if (options.seconds && Time::timeAsDouble() >= *options.seconds) break;
-    window->Render();
-    window->Present();
-  }
+  PlayLive(engine, *clock, *window, options);
   return Outcome::Done;
 }
 }  // namespace

@@ -6,7 +6,7 @@
 //   at kMouseAxisPerPixel per pixel; the mouse buttons -> Mouse0..2 and the pointer position.
 //   Controllers: left stick -> "Horizontal"/"Vertical", right stick -> "Mouse X"/"Mouse Y"
 //   (analog, dead zone kStickDeadZone), A -> Space (jump), X or a shoulder -> LeftShift (run),
-//   Start -> Escape (pause), B -> Return.
+//   Start -> Escape, B -> Return (the window also takes Esc, Start and B as the way back).
 // Pointer positions are in pixels from the bottom left, as the UI and Input expect.
 #include <SDL.h>
 

@@ -7,7 +7,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -26,7 +26,6 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/input/Input.h"
 #include "platform/render/QualitySettings.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TextGlyphs.h"
 
@@ -50,6 +49,7 @@ struct GameWindow::State {
   PointerOwner mouse = PointerOwner::None;
   SDL_FingerID uiFinger = -1;  // the finger that works the UI, if any
   bool fullscreen = false;
+  bool focused = true;  // until the window manager says otherwise (a bare X server never does)
 
   ~State();
   PixelSize Drawable() const;
@@ -58,8 +58,7 @@ struct GameWindow::State {
   void HandleMouse(const SDL_Event& e);
   void HandleFinger(const SDL_Event& e);
   void HandleWindow(const SDL_WindowEvent& e);
-  void PressPause();
-  // A press goes to the UI when it lands on a graphic that is not one of the touch controls.
+  // A press goes to the UI when the topmost graphic under it is not one of the touch controls.
   bool TakesUiPress(Vector2 p) const;
   void OpenController(int index);
 };
@@ -67,10 +66,9 @@ struct GameWindow::State {
 namespace {
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
-bool NameHasPause(const std::string& name) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.find("pause") != std::string::npos;
+// The controller's Start and B do what Esc does.
+bool IsBackButton(Uint8 button) {
+  return button == SDL_CONTROLLER_BUTTON_START || button == SDL_CONTROLLER_BUTTON_B;
 }
 }  // namespace
 
@@ -154,6 +152,24 @@ PixelSize GameWindow::State::Drawable() const {
 
 PixelSize GameWindow::size() const { return s_->Drawable(); }
 
+bool GameWindow::visible() const {
+  return (SDL_GetWindowFlags(s_->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+bool GameWindow::away() const { return !visible() || !s_->focused; }
+
+void GameWindow::WaitForEvent(double seconds) {
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::lround(std::max(seconds, 0.0) * 1000)));
+}
+
+int GameWindow::refreshRate() const {
+  constexpr int kUnknownRate = 60;
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(s_->window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return kUnknownRate;
+  return mode.refresh_rate;
+}
+
 void GameWindow::State::UpdateScreen() {
   PixelSize d = Drawable();
   Screen::SetResolution(d.width, d.height, fullscreen);
@@ -175,24 +191,20 @@ void GameWindow::State::OpenController(int index) {
 
 // A popup that is up takes every press, on-screen controls included.
 bool GameWindow::State::TakesUiPress(Vector2 p) const {
-  return EventSystem::current().Raycast(p) &&
-         (Dialogs::current() || touch->ControlAt(p) == TouchControls::Control::None);
-}
-
-void GameWindow::State::PressPause() {
-  if (Dialogs::current()) return;  // Esc answers the popup instead (the popup view reads it)
-  for (Button* b : FindObjectsOfType<Button>())
-    if (b->IsInteractable() && NameHasPause(b->gameObject().name)) {
-      b->onClick.Invoke();
-      return;
-    }
+  return EventSystem::current().Raycast(p) && (Dialogs::current() || !touch->OwnsPress(p));
 }
 
 void GameWindow::State::HandleWindow(const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Current().SetApplicationFocus(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: Engine::Current().SetApplicationFocus(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused = true;
+      Engine::Current().SetApplicationFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focused = false;
+      Engine::Current().SetApplicationFocus(false);
+      break;
     case SDL_WINDOWEVENT_MINIMIZED: Engine::Current().SetApplicationPause(true); break;
     case SDL_WINDOWEVENT_RESTORED: Engine::Current().SetApplicationPause(false); break;
     default: break;
@@ -265,7 +277,10 @@ bool GameWindow::PollEvents() {
           SDL_SetWindowFullscreen(s.window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
           s.UpdateScreen();
         }
-        if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) s.PressPause();
+        if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) EventSystem::current().Back();
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        if (IsBackButton(e.cbutton.button)) EventSystem::current().Back();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

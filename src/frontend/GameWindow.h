@@ -5,11 +5,12 @@
 // and touch controls drawn over it at full size with Dear ImGui, SDL audio, and every input
 // device feeding the engine's input. Open it after the engine exists; close it before the
 // engine goes. It keeps Screen's size current and tells the engine about focus and minimising.
+// The loop that drives it (app/Window.cpp) stops the game while the player is away().
 //
 // Pointers: a press on the HUD's touch controls works them (TouchControls.h); a press on any
 // other UI graphic goes through the UI's event path (EventSystem); any other mouse press drags
-// the camera. Esc presses the active
-// HUD pause button (a Button on an object whose name contains "Pause"), if there is one.
+// the camera. Esc, and a controller's Start or B, take the way back of the top-most screen,
+// panel or popup (EventSystem::Back).
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,6 +41,15 @@ class GameWindow {
   // Writes the last rendered frame as a PNG; false with a logged error when it cannot.
   bool SavePng(const std::filesystem::path& file) const;
   PixelSize size() const;
+
+  // Something of the window is on screen: it is neither minimised nor hidden.
+  bool visible() const;
+  // The player is away: the window is not visible, or another window has the focus.
+  bool away() const;
+  // Sleeps until an event arrives or `seconds` pass.
+  void WaitForEvent(double seconds);
+  // The display's refresh rate in frames per second; 60 when the display does not say.
+  int refreshRate() const;
 
   struct State;
 

@@ -9,7 +9,8 @@
 
 namespace {
 void Pull(void* user, Uint8* stream, int bytes) {
-  static_cast<Mixer*>(user)->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
+  static_cast<Mixer*>(user)->Mix(reinterpret_cast<float*>(stream),
+                                 bytes / static_cast<int>(sizeof(float) * Mixer::kChannels));
 }
 }  // namespace
 
@@ -21,7 +22,7 @@ SdlAudio::SdlAudio() : mixer_(std::make_shared<Mixer>(kAudioSampleRate)) {
   SDL_AudioSpec want{};
   want.freq = kAudioSampleRate;
   want.format = AUDIO_F32SYS;
-  want.channels = 1;
+  want.channels = Mixer::kChannels;
   want.samples = 1024;
   want.callback = Pull;
   want.userdata = mixer_.get();

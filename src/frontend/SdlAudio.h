@@ -1,5 +1,5 @@
 #pragma once
-// The audio output: an SDL audio device (mono float at kAudioSampleRate) pulling from a Mixer,
+// The audio output: an SDL audio device (stereo float at kAudioSampleRate) pulling from a Mixer,
 // installed as the current engine's audio backend. Without an audio device (no sound card, a
 // CI machine) it logs a warning and the game plays silently.
 #include <memory>

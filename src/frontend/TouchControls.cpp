@@ -1,25 +1,25 @@
 #include "frontend/TouchControls.h"
 
 #include "platform/GameObject.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
-namespace {
-std::optional<Rect> RectOf(const char* name, Vector2 screen, RectTransform** out = nullptr) {
-  GameObject* go = GameObject::Find(name);
-  if (!go) return std::nullopt;
-  auto* rt = go->GetComponent<RectTransform>();
-  if (!rt) return std::nullopt;
-  if (out) *out = rt;
-  return rt->ScreenRect(screen);
-}
-}  // namespace
-
 void TouchControls::Refresh(Vector2 screen) {
+  objects_.clear();
+  auto rectOf = [&](const char* name, RectTransform** out = nullptr) -> std::optional<Rect> {
+    GameObject* go = GameObject::Find(name);
+    auto* rt = go ? go->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return std::nullopt;
+    objects_.emplace_back(go);
+    if (out) *out = rt;
+    return rt->ScreenRect(screen);
+  };
   RectTransform* stick = nullptr;
-  joystick_ = RectOf("Joystick", screen, &stick);
-  look_ = RectOf("LookArea", screen);
-  jump_ = RectOf("JumpButton", screen);
-  run_ = RectOf("RunButton", screen);
+  joystick_ = rectOf("Joystick", &stick);
+  look_ = rectOf("LookArea");
+  jump_ = rectOf("JumpButton");
+  run_ = rectOf("RunButton");
   knob_ = nullptr;
   if (stick)
     if (Transform* k = stick->transform().Find("Knob")) knob_ = k->gameObject().GetComponent<RectTransform>();
@@ -43,6 +43,15 @@ TouchControls::Control TouchControls::ControlAt(Vector2 p) const {
   if (joystick_ && joystick_->Contains(p)) return Control::Joystick;
   if (look_ && look_->Contains(p)) return Control::Look;
   return Control::None;
+}
+
+bool TouchControls::OwnsPress(Vector2 p) const {
+  const Graphic* hit = EventSystem::current().Raycast(p);
+  if (!hit) return false;
+  for (const Transform* t = &hit->transform(); t; t = t->parent())
+    for (const Ref<GameObject>& control : objects_)
+      if (control.get() == &t->gameObject()) return true;
+  return false;
 }
 
 bool TouchControls::PointerDown(long id, Vector2 position) {

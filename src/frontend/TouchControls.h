@@ -6,14 +6,17 @@
 //   follows the finger), the look area -> "Mouse X"/"Mouse Y" at kTouchLookPerPixel per pixel
 //   dragged, jump -> Space, run -> LeftShift (held while pressed).
 // Each finger (pointer id) keeps the control it pressed until it lifts. Positions are screen
-// pixels from the bottom left.
+// pixels from the bottom left. A widget drawn over a control (a card's button over the look
+// area) takes the press instead: OwnsPress says which.
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/Ref.h"
 #include "platform/input/InputSource.h"
 #include "platform/ui/Rect.h"
 
+class GameObject;
 class RectTransform;
 
 inline constexpr float kTouchLookPerPixel = 0.1f;
@@ -29,6 +32,9 @@ class TouchControls : public InputSource {
 
   // The control a press here would work; None outside them all.
   Control ControlAt(Vector2 position) const;
+  // True when the topmost UI graphic here is one of the controls (or part of one), so a press
+  // here works the control and not the UI.
+  bool OwnsPress(Vector2 position) const;
   // True when the press was taken by a control.
   bool PointerDown(long id, Vector2 position);
   void PointerMove(long id, Vector2 position);
@@ -45,6 +51,7 @@ class TouchControls : public InputSource {
   bool Held(Control c) const;
   void PlaceKnob();
   std::optional<Rect> joystick_, look_, jump_, run_;
+  std::vector<Ref<GameObject>> objects_;  // the active controls' objects
   Ref<RectTransform> knob_;
   std::map<long, Finger> fingers_;
   Vector2 lookDelta_{0};

@@ -29,26 +29,6 @@ bool Dimmed(const GameObject& go) {
   return false;
 }
 
-// The viewports of the scroll views above an object, intersected; false when there is none.
-bool ScrollClip(const GameObject& go, Vector2 screen, Rect& clip) {
-  bool any = false;
-  for (const Transform* t = go.transform().parent(); t; t = t->parent()) {
-    const ScrollRect* scroll = t->gameObject().GetComponent<ScrollRect>();
-    if (!scroll || !scroll->isActiveAndEnabled()) continue;
-    const RectTransform* view = scroll->viewport.get() ? scroll->viewport.get() : scroll->GetComponent<RectTransform>();
-    if (!view) continue;
-    Rect r = view->ScreenRect(screen);
-    if (any) {
-      float x0 = std::max(clip.x, r.x), y0 = std::max(clip.y, r.y);
-      float x1 = std::min(clip.x + clip.width, r.x + r.width), y1 = std::min(clip.y + clip.height, r.y + r.height);
-      r = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-    }
-    clip = r;
-    any = true;
-  }
-  return any;
-}
-
 void PaintShape(ImDrawList& dl, const DrawRect& r, const Image& image, bool dim) {
   const ImU32 col = PackColor(image.color, dim);
   const SpriteShape shape = image.sprite ? image.sprite->shape : SpriteShape::Rect;
@@ -100,7 +80,7 @@ void UiPainter::PaintGraphic(ImDrawList& dl, Graphic& g, Vector2 screenSize) {
   const Rect rect = rt->ScreenRect(screenSize);
   const DrawRect r = ToDrawRect(rect, screenSize.y);
   Rect clip;
-  const bool clipped = ScrollClip(go, screenSize, clip);
+  const bool clipped = ScrollViewClip(go, screenSize, clip);
   if (clipped) {
     DrawRect c = ToDrawRect(clip, screenSize.y);
     dl.PushClipRect(c.min, c.max, true);

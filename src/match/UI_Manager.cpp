@@ -11,7 +11,9 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
+#include "platform/Time.h"
 #include "platform/TimeFreeze.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/TPMovementRB.h"
@@ -53,8 +55,16 @@ void UI_Manager::UpdateScore() {
 void UI_Manager::EnableControls() { SetControlsShown(true); }
 void UI_Manager::DisableControls() { SetControlsShown(false); }
 
+// Hidden controls also mean no keyboard, mouse or controller for the player's monkey.
 void UI_Manager::SetControlsShown(bool shown) {
   for (auto& control : controls) SetShown(control, shown);
+  Input::SetPlayerControlsEnabled(shown);
+  controlsOff_ = !shown;
+}
+
+// Leaving mid-tour must not take the player's controls into the next scene.
+void UI_Manager::OnDestroy() {
+  if (controlsOff_) Input::SetPlayerControlsEnabled(true);
 }
 
 void UI_Manager::PauseGame() {

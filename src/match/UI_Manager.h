@@ -76,8 +76,10 @@ class UI_Manager : public Behaviour {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void SetControlsShown(bool shown);
   bool leaving_ = false;
+  bool controlsOff_ = false;
 };

@@ -1,7 +1,9 @@
 #pragma once
-// The source of real time for the engine loop. The window runs on SteadyClock; tests and headless
-// runs on ManualClock, which moves only when told, so "advance 1.5 s of real time" is exact.
+// The source of real time for the engine loop. The window runs on a HoldableClock over
+// SteadyClock; tests and headless runs on ManualClock, which moves only when told, so "advance
+// 1.5 s of real time" is exact.
 #include <chrono>
+#include <memory>
 
 class Clock {
  public:
@@ -28,4 +30,28 @@ class ManualClock final : public Clock {
 
  private:
   double now_ = 0;
+};
+
+// Another clock that can be held: while held it stands still, and released it goes on from where
+// it stood, so the held span never counts. The window holds the game's time while the player is
+// away (minimised or in the background).
+class HoldableClock final : public Clock {
+ public:
+  explicit HoldableClock(std::unique_ptr<Clock> source) : source_(std::move(source)) {}
+  double Now() const override { return held_ ? heldAt_ : source_->Now() - skipped_; }
+  bool held() const { return held_; }
+  void SetHeld(bool held) {
+    if (held == held_) return;
+    if (held)
+      heldAt_ = source_->Now() - skipped_;
+    else
+      skipped_ = source_->Now() - heldAt_;
+    held_ = held;
+  }
+
+ private:
+  std::unique_ptr<Clock> source_;
+  double skipped_ = 0;  // seconds held so far
+  double heldAt_ = 0;
+  bool held_ = false;
 };

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/dialogs/Dialogs.h"
-#include "platform/input/Input.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -28,10 +28,6 @@ void DialogView::Awake() {
   canvas_ = canvasObject;
 }
 
-void DialogView::Update() {
-  if (Dialogs::current() && Input::GetKeyDown(KeyCode::Escape)) Dismiss();
-}
-
 // After Update and the calls by name, so a popup put up this frame is drawn this frame.
 void DialogView::LateUpdate() {
   const std::uint64_t up = Dialogs::current() ? Dialogs::currentSerial() : 0;
@@ -50,6 +46,7 @@ void DialogView::Rebuild() {
 
   Image& cover = MakePanel("DialogCover", canvas_->transform(), UiPlace::Fill(), {0, 0, 0, 0.6f}, false);
   content_ = cover.gameObject();
+  cover.gameObject().AddComponent<BackAction>().onBack.AddListener([] { Dismiss(); });
   Image& panel = MakePanel("DialogPanel", cover.transform(), UiPlace::At({0.5f, 0.5f}, {0, 0}, {kPanelWidth, 520}),
                            kPanelColor);
   Transform& p = panel.transform();

@@ -2,8 +2,8 @@
 // Draws the popup that is up (Dialogs.h) as UI objects on a canvas above every other one: a
 // dimmed cover that takes every press while the popup is up, a panel with the title and the
 // message, and the buttons in their order ("DialogButton_0", ...; an unlabelled one is drawn
-// and pressed like the others). Esc presses the dismiss button; Dismiss() is the same entry for
-// a back action. The view lives on the long-lived services object, so it serves every scene.
+// and pressed like the others). The cover's back action (Esc) presses the dismiss button. The
+// view lives on the long-lived services object, so it serves every scene.
 #include <cstdint>
 
 #include "platform/Behaviour.h"
@@ -18,7 +18,6 @@ class DialogView : public Behaviour {
 
  protected:
   void Awake() override;
-  void Update() override;
   void LateUpdate() override;
 
  private:

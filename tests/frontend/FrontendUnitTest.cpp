@@ -2,7 +2,11 @@
 // the mixer's overlapping voices, key and stick mapping from SDL events, the UI's y flip.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "frontend/DesktopInput.h"
+#include "frontend/FramePacer.h"
 #include "frontend/MeshGeometry.h"
 #include "frontend/Mixer.h"
 #include "frontend/RenderScale.h"
@@ -63,32 +67,78 @@ TEST(SynthTest, EveryRecipeIsExactlyItsLengthAndInRange) {
   EXPECT_EQ(SynthesiseClip("jump", 0, 8000).size(), 1u);
 }
 
+namespace {
+AudioVoice Voice(std::uint64_t id, std::shared_ptr<const AudioClip> clip, float volume, bool loop = false,
+                 float pan = 0) {
+  AudioVoice v{id, std::move(clip), "source", volume, 1, loop, !loop, 0, loop ? 1e9 : 0.1};
+  v.pan = pan;
+  return v;
+}
+
+float Peak(const std::vector<float>& samples) {
+  float peak = 0;
+  for (float v : samples) peak = std::max(peak, std::abs(v));
+  return peak;
+}
+}  // namespace
+
 TEST(MixerTest, OneShotsOverlapScaleByVolumeAndEnd) {
   Mixer mixer(1000);
   auto clip = AudioClip::Create("c", 0.1f, "click");
-  AudioVoice a{1, clip, "a", 1.f, 1, false, true, 0, 0.1};
-  AudioVoice b{2, clip, "b", 0.5f, 1, false, true, 0, 0.1};
-  mixer.OnVoiceStarted(a);
-  std::vector<float> one(50);
+  mixer.OnVoiceStarted(Voice(1, clip, 1.f));
+  std::vector<float> one(100);
   mixer.Mix(one.data(), 50);
   Mixer both(1000);
-  both.OnVoiceStarted(a);
-  both.OnVoiceStarted(b);
-  std::vector<float> two(50);
+  both.OnVoiceStarted(Voice(1, clip, 1.f));
+  both.OnVoiceStarted(Voice(2, clip, 0.5f));
+  std::vector<float> two(100);
   both.Mix(two.data(), 50);
   EXPECT_EQ(both.voiceCount(), 2);
-  for (size_t i = 0; i < 50; ++i) EXPECT_NEAR(two[i], std::clamp(one[i] * 1.5f, -1.f, 1.f), 1e-5f);
-  two.resize(60);
+  // Centred, quiet enough for the limiter to leave alone: a plain sum, the same on both sides.
+  EXPECT_GT(Peak(one), 0.1f);
+  for (size_t i = 0; i < 100; ++i) EXPECT_NEAR(two[i], one[i] * 1.5f, 1e-5f);
+  for (size_t i = 0; i < 100; i += 2) EXPECT_EQ(one[i], one[i + 1]);
+  two.resize(120);
   both.Mix(two.data(), 60);  // past the end: both one-shots are done
   EXPECT_EQ(both.voiceCount(), 0);
-  AudioVoice loop{3, clip, "m", 1, 1, true, false, 0, 1e9};
-  both.OnVoiceStarted(loop);
+  both.OnVoiceStarted(Voice(3, clip, 1, true));
   both.Mix(two.data(), 50);
   both.Mix(two.data(), 50);
   both.Mix(two.data(), 50);
   EXPECT_EQ(both.voiceCount(), 1);
   both.OnVoiceStopped(3);
   EXPECT_EQ(both.voiceCount(), 0);
+}
+
+TEST(MixerTest, PanTurnsTheOtherSideDownAndMovesWithoutAJump) {
+  Mixer mixer(1000);
+  auto tone = AudioClip::Create("t", 1, "music_loop");
+  mixer.OnVoiceStarted(Voice(1, tone, 0.5f, true, 1));
+  std::vector<float> out(200);
+  mixer.Mix(out.data(), 100);
+  float right = 0;
+  for (size_t i = 0; i < out.size(); i += 2) {
+    EXPECT_EQ(out[i], 0) << "a sound all the way right is heard on the left";
+    right = std::max(right, std::abs(out[i + 1]));
+  }
+  EXPECT_GT(right, 0.01f);
+  mixer.OnVoicePan(1, -1);
+  mixer.Mix(out.data(), 100);  // the left side comes up over the buffer, the right goes down
+  EXPECT_LT(std::abs(out[0]), std::abs(out[1]) * 0.05f + 1e-4f);
+  mixer.Mix(out.data(), 100);
+  for (size_t i = 0; i < out.size(); i += 2) EXPECT_EQ(out[i + 1], 0);
+}
+
+TEST(MixerTest, TheLimiterKeepsAPileOfLoudVoicesBelowFullScale) {
+  Mixer mixer(8000);
+  auto scream = AudioClip::Create("s", 0.7f, "scream_a");
+  auto punch = AudioClip::Create("p", 0.15f, "punch");
+  for (std::uint64_t id = 1; id <= 40; ++id) mixer.OnVoiceStarted(Voice(id, id % 2 ? scream : punch, 1));
+  std::vector<float> out(2 * 8000);
+  mixer.Mix(out.data(), 8000);
+  const float peak = Peak(out);
+  EXPECT_LE(peak, Mixer::kLimiterCeiling + 1e-6f);
+  EXPECT_GT(peak, Mixer::kLimiterCeiling * 0.9f) << "the pile is loud, only not clipped";
 }
 
 TEST(DesktopInputTest, KeysSticksAndLookDragsFromSdlEvents) {
@@ -151,4 +201,31 @@ TEST(UiPainterTest, RectanglesFlipToTopLeftPixels) {
   EXPECT_EQ(r.min.y, 650);
   EXPECT_EQ(r.max.x, 110);
   EXPECT_EQ(r.max.y, 700);
+}
+
+TEST(FramePacerTest, FramesStartOneIntervalApartWhateverTheyTakeAndALateOneIsNotMadeUp) {
+  struct Case {
+    const char* what;
+    double work;  // seconds each frame takes before the pacer is asked
+    double wait;  // what it should then wait, from the third frame on
+  };
+  const Case cases[] = {
+      {"a still menu without vsync", 0.002, 1 / 60.0 - 0.002},
+      {"vsync already at 60", 1 / 60.0, 0},
+      {"a frame slower than the cap", 0.030, 0},
+  };
+  for (const Case& c : cases) {
+    FramePacer pacer(60);
+    double now = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+      now += c.work;
+      const double wait = pacer.WaitBeforeNextFrame(now);
+      if (frame >= 2) {
+        EXPECT_NEAR(wait, c.wait, 1e-9) << c.what << ", frame " << frame;
+      }
+      now += wait;
+    }
+  }
+  FramePacer uncapped(0);
+  EXPECT_EQ(uncapped.WaitBeforeNextFrame(1), 0);
 }

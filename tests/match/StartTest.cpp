@@ -5,6 +5,8 @@
 
 #include "platform/Debug.h"
 #include "platform/Random.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
 
 namespace {
 
@@ -109,6 +111,9 @@ TEST_F(MatchWorld, FirstPersonMatchSwitchesOnOnlyTheFirstPersonCamera) {
 }
 
 TEST_F(MatchWorld, RunnerTutorialTourThenAIWaitsForTheFirstDelivery) {
+  auto keyboard = std::make_shared<ScriptedInput>();
+  Input::AddSource(keyboard);
+  keyboard->SetAxis("Vertical", 1);  // W held all through the tour
   StartMatch(0, false);
   EXPECT_TRUE(gc->isTutorial);
   EXPECT_FALSE(Shown(ui->hintPanel));
@@ -124,10 +129,13 @@ TEST_F(MatchWorld, RunnerTutorialTourThenAIWaitsForTheFirstDelivery) {
   EXPECT_FALSE(Shown(ui->runnerHint1));
   EXPECT_TRUE(Shown(ui->runnerHint2));
   EXPECT_EQ(gc->tutorialCam->LookAt.get(), &gc->hunters[0]->transform());
+  EXPECT_EQ(Input::GetAxisRaw("Vertical"), 0) << "the keyboard moves the monkey during the tour";
   engine.RunFor(3);
   EXPECT_FALSE(Shown(ui->runnerHint2));
   EXPECT_FALSE(gc->tutorialCam->gameObject().activeSelf());
   for (auto& control : ui->controls) EXPECT_TRUE(control->activeSelf());
+  engine.Step(1 / 60.0);
+  EXPECT_EQ(Input::GetAxisRaw("Vertical"), 1);
   engine.RunFor(20);
   EXPECT_TRUE(AllAI(*gc, false));
   EXPECT_FALSE(PlayerPrefs::HasKey(PrefKeys::Tutorial(0)));

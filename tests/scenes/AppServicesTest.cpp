@@ -10,8 +10,6 @@
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "platform/dialogs/Dialogs.h"
-#include "platform/input/Input.h"
-#include "platform/input/ScriptedInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -81,13 +79,11 @@ TEST_F(DialogViewTest, WhileUpItTakesEveryPressAndAfterItTheScreenHasThemAgain) 
   EXPECT_EQ(underneathClicks, 2);
 }
 
-TEST_F(DialogViewTest, EscAnswersWithTheDismissButton) {
-  auto input = std::make_shared<ScriptedInput>();
-  Input::AddSource(input);
+TEST_F(DialogViewTest, TheWayBackAnswersWithTheDismissButton) {
   Dialogs::Show(NativeDialog::RatePopup("t", "m"));
   Dialogs::Show(NativeDialog::MessagePopup("second", "m"));
   engine.Step(1.0 / 60);
-  input->Tap(KeyCode::Escape);
+  EXPECT_TRUE(EventSystem::current().Back()) << "Esc reaches the popup, not the screen under it";
   engine.Step(1.0 / 60);
   EXPECT_EQ(heard, std::vector<MessageState>{MessageState::REMIND});
   EXPECT_EQ(Label("DialogButton_0"), "Retry") << "the next popup is drawn";
@@ -95,7 +91,6 @@ TEST_F(DialogViewTest, EscAnswersWithTheDismissButton) {
   engine.Step(1.0 / 60);
   EXPECT_EQ(Dialogs::current(), nullptr);
   EXPECT_FALSE(DialogView::Dismiss());
-  Input::RemoveSource(*input);
 }
 
 struct StartupServicesTest : ::testing::Test {

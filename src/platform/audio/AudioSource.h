@@ -4,6 +4,11 @@
 // the source plays. Sounds run on real time: a clip lasts length / pitch seconds whatever the
 // time scale, a looping main sound until stopped. Stop() silences everything the source plays, as
 // do disabling and destroying it. Volume changes apply to sounds already playing.
+// A source with spatialBlend 1 is placed in the world at its object: full volume up to
+// minDistance from the listener (the main camera), then falling off as minDistance / distance
+// and fading out to silence at maxDistance, and panned toward the side it is on; 0 plays as it
+// is wherever it is (music, the UI); values between blend the two. AudioSystem.h keeps one clip
+// from piling up.
 #include <memory>
 
 #include "platform/Behaviour.h"
@@ -16,6 +21,9 @@ class AudioSource : public Behaviour {
   float pitch = 1;           // read when a sound starts; 0.01..3
   bool loop = false;         // the main sound repeats until stopped
   bool playOnAwake = true;   // plays `clip` each time the source is enabled
+  float spatialBlend = 0;    // 0 as it is .. 1 placed in the world
+  float minDistance = 2;     // units
+  float maxDistance = 40;    // units
 
   float volume() const { return volume_; }
   void SetVolume(float volume);  // clamped to 0..1

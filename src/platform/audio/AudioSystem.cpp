@@ -8,8 +8,26 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 
+namespace {
+// Changes smaller than this are not worth a message to the backend.
+constexpr float kPlacementStep = 1e-3f;
+}  // namespace
+
+float DistanceGain(float distance, float minDistance, float maxDistance) {
+  const float near = std::max(minDistance, 1e-3f);
+  const float far = std::max(maxDistance, near);
+  if (distance <= near) return 1;
+  if (distance >= far) return 0;
+  const float fadeStart = std::max(near, far * 0.75f);
+  const float fade = distance <= fadeStart ? 1.f : (far - distance) / (far - fadeStart);
+  return near / distance * fade;
+}
+
 AudioSystem::AudioSystem() {
-  hook_ = Engine::Current().AddHook(FramePhase::EndOfFrame, [this] { DropFinished(); });
+  hook_ = Engine::Current().AddHook(FramePhase::EndOfFrame, [this] {
+    DropFinished();
+    PlaceVoices();
+  });
 }
 
 AudioSystem::~AudioSystem() {
@@ -27,7 +45,20 @@ void AudioSystem::SetBackend(std::shared_ptr<AudioBackend> backend) {
 }
 
 float AudioSystem::EffectiveVolume(const Live& v) const {
-  return std::clamp(v.source->volume() * v.volumeScale * listenerVolume_, 0.f, 1.f);
+  return std::clamp(v.source->volume() * v.volumeScale * listenerVolume_ * v.distanceGain, 0.f, 1.f);
+}
+
+const GameObject* AudioSystem::Listener() { return GameObject::FindWithTag("MainCamera"); }
+
+AudioSystem::Placement AudioSystem::PlacementOf(const AudioSource& source, const GameObject* listener) {
+  const float blend = std::clamp(source.spatialBlend, 0.f, 1.f);
+  if (blend <= 0 || !listener) return {};
+  const Vector3 offset = source.transform().position() - listener->transform().position();
+  const float distance = glm::length(offset);
+  const float gain = DistanceGain(distance, source.minDistance, source.maxDistance);
+  // Sideways share of the direction; a sound at the listener itself stays centred.
+  const float side = distance > 1e-3f ? glm::dot(offset, listener->transform().right()) / distance : 0.f;
+  return {1 + (gain - 1) * blend, std::clamp(side, -1.f, 1.f) * kPanWidth * blend};
 }
 
 void AudioSystem::SetListenerVolume(float volume) {
@@ -39,9 +70,31 @@ void AudioSystem::SetListenerVolume(float volume) {
   }
 }
 
+void AudioSystem::MakeRoomFor(const AudioClip& clip) {
+  const double now = Now();
+  auto sounding = [&](const Live& v) { return v.voice.endTime > now; };
+  auto oldestOneShot = [&](auto&& alsoMatches) {
+    return std::find_if(voices_.begin(), voices_.end(),
+                        [&](const Live& v) { return !v.voice.loop && sounding(v) && alsoMatches(v); });
+  };
+  auto sameClip = [&](const Live& v) { return v.voice.clip->name() == clip.name(); };
+  auto take = [&](std::vector<Live>::iterator it) {
+    if (it == voices_.end()) return;
+    Stop(*it);
+    voices_.erase(it);
+  };
+  if (std::count_if(voices_.begin(), voices_.end(), [&](const Live& v) { return sounding(v) && sameClip(v); }) >=
+      kVoicesPerClip)
+    take(oldestOneShot(sameClip));
+  if (std::count_if(voices_.begin(), voices_.end(), sounding) >= kMaxVoices)
+    take(oldestOneShot([](const Live&) { return true; }));
+}
+
 std::uint64_t AudioSystem::StartVoice(AudioSource& source, std::shared_ptr<const AudioClip> clip,
                                       float volumeScale, bool oneShot) {
-  Live live{{}, &source, volumeScale};
+  MakeRoomFor(*clip);
+  const Placement placement = PlacementOf(source, source.spatialBlend > 0 ? Listener() : nullptr);
+  Live live{{}, &source, volumeScale, placement.gain};
   AudioVoice& v = live.voice;
   v.id = nextVoice_++;
   v.source = source.gameObject().name;
@@ -53,6 +106,7 @@ std::uint64_t AudioSystem::StartVoice(AudioSource& source, std::shared_ptr<const
                      : v.startTime + static_cast<double>(clip->length()) / v.pitch;
   v.clip = std::move(clip);
   v.volume = EffectiveVolume(live);
+  v.pan = placement.pan;
   voices_.push_back(live);
   if (backend_) backend_->OnVoiceStarted(v);
   return v.id;
@@ -100,4 +154,23 @@ void AudioSystem::DropFinished() {
     if (done) Stop(v);
     return done;
   });
+}
+
+void AudioSystem::PlaceVoices() {
+  if (voices_.empty()) return;
+  const GameObject* listener = Listener();
+  for (Live& v : voices_) {
+    if (v.source->spatialBlend <= 0) continue;
+    const Placement p = PlacementOf(*v.source, listener);
+    v.distanceGain = p.gain;
+    const float volume = EffectiveVolume(v);
+    if (std::abs(volume - v.voice.volume) >= kPlacementStep) {
+      v.voice.volume = volume;
+      if (backend_) backend_->OnVoiceVolume(v.voice.id, volume);
+    }
+    if (std::abs(p.pan - v.voice.pan) >= kPlacementStep) {
+      v.voice.pan = p.pan;
+      if (backend_) backend_->OnVoicePan(v.voice.id, p.pan);
+    }
+  }
 }

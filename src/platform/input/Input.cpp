@@ -25,6 +25,9 @@ float Input::GetAxisRaw(std::string_view axisName) {
   return axis ? InputSystem::Current().Raw(*axis) : 0.f;
 }
 
+bool Input::playerControlsEnabled() { return InputSystem::Current().controlsEnabled(); }
+void Input::SetPlayerControlsEnabled(bool enabled) { InputSystem::Current().SetControlsEnabled(enabled); }
+
 bool Input::GetKey(KeyCode key) { return InputSystem::Current().Held(key); }
 bool Input::GetKeyDown(KeyCode key) { return InputSystem::Current().Down(key); }
 bool Input::GetKeyUp(KeyCode key) { return InputSystem::Current().Up(key); }

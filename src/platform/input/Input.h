@@ -29,6 +29,12 @@ class Input {
   // The primary pointer, pixels from the bottom left; z is 0.
   static Vector3 mousePosition();
 
+  // The player's controls: while off (a cut-scene, the tutorial tour), every source's keys,
+  // buttons and axes read as released and at rest, keyboard, mouse and controllers alike; the
+  // pointer still moves, so the UI keeps working. On by default.
+  static bool playerControlsEnabled();
+  static void SetPlayerControlsEnabled(bool enabled);
+
   static void AddSource(std::shared_ptr<InputSource> source);
   static void RemoveSource(const InputSource& source);
 };

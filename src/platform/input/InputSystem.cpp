@@ -47,6 +47,13 @@ void InputSystem::Sample(float dt) {
   before_ = now_;
   now_ = InputFrame{};
   for (auto& s : sources_) s->Sample(now_);
+  if (!controlsEnabled_) {
+    const bool hasPointer = now_.hasPointer;
+    const Vector2 pointer = now_.pointer;
+    now_ = InputFrame{};
+    now_.hasPointer = hasPointer;
+    now_.pointer = pointer;
+  }
   now_.held |= now_.pressed & ~before_.held;  // a tap between samples still counts as a press
   if (!now_.hasPointer) now_.pointer = before_.pointer;  // the pointer stays where it was last seen
 

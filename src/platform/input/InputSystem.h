@@ -28,6 +28,9 @@ class InputSystem {
 
   void AddSource(std::shared_ptr<InputSource> source);
   void RemoveSource(const InputSource& source);
+  // Off: samples keep only the pointer (see Input::SetPlayerControlsEnabled).
+  bool controlsEnabled() const { return controlsEnabled_; }
+  void SetControlsEnabled(bool enabled) { controlsEnabled_ = enabled; }
   // Samples the sources; `dt` is the real time since the last sample.
   void Sample(float dt);
 
@@ -47,4 +50,5 @@ class InputSystem {
   std::array<float, kInputAxisCount> smoothed_{};
   std::set<std::string, std::less<>> unknownAxes_;
   std::uint64_t hook_ = 0;
+  bool controlsEnabled_ = true;
 };

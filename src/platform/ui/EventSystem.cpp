@@ -4,18 +4,33 @@
 
 #include "platform/Engine.h"
 #include "platform/Screen.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace {
 
-void CollectGraphics(const GameObject& obj, const GameObject& canvasRoot, std::vector<Graphic*>& out) {
+// The enabled components of type T under one canvas, in drawing order.
+template <class T>
+void CollectInDrawOrder(const GameObject& obj, const GameObject& canvasRoot, std::vector<T*>& out) {
   if (!obj.activeInHierarchy()) return;
   if (&obj != &canvasRoot && obj.GetComponent<Canvas>()) return;  // drawn in its own turn
-  for (Graphic* g : obj.GetComponents<Graphic>())
-    if (g->enabled()) out.push_back(g);
-  for (Transform* child : obj.transform().children()) CollectGraphics(child->gameObject(), canvasRoot, out);
+  for (T* c : obj.GetComponents<T>())
+    if (c->enabled()) out.push_back(c);
+  for (Transform* child : obj.transform().children()) CollectInDrawOrder(child->gameObject(), canvasRoot, out);
+}
+
+template <class T>
+std::vector<T*> InDrawOrder() {
+  std::vector<Canvas*> canvases = FindObjectsOfType<Canvas>();
+  std::erase_if(canvases, [](Canvas* c) { return !c->enabled(); });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::vector<T*> out;
+  for (Canvas* c : canvases) CollectInDrawOrder(c->gameObject(), c->gameObject(), out);
+  return out;
 }
 
 PointerHandler* AsHandler(Component* c) { return c ? dynamic_cast<PointerHandler*>(c) : nullptr; }
@@ -28,14 +43,13 @@ Vector2 EventSystem::screenSize() const {
   return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
-std::vector<Graphic*> EventSystem::GraphicsInDrawOrder() const {
-  std::vector<Canvas*> canvases = FindObjectsOfType<Canvas>();
-  std::erase_if(canvases, [](Canvas* c) { return !c->enabled(); });
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  std::vector<Graphic*> out;
-  for (Canvas* c : canvases) CollectGraphics(c->gameObject(), c->gameObject(), out);
-  return out;
+std::vector<Graphic*> EventSystem::GraphicsInDrawOrder() const { return InDrawOrder<Graphic>(); }
+
+bool EventSystem::Back() {
+  std::vector<BackAction*> actions = InDrawOrder<BackAction>();
+  if (actions.empty()) return false;
+  actions.back()->onBack.Invoke();
+  return true;
 }
 
 Graphic* EventSystem::Raycast(Vector2 position) const {
@@ -43,7 +57,11 @@ Graphic* EventSystem::Raycast(Vector2 position) const {
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     Graphic* g = *it;
     if (!g->raycastTarget) continue;
-    if (RectTransform* rt = g->rectTransform(); rt && rt->ScreenRect(screenSize()).Contains(position)) return g;
+    RectTransform* rt = g->rectTransform();
+    if (!rt || !rt->ScreenRect(screenSize()).Contains(position)) continue;
+    // Scrolled-out content is not drawn outside its viewport, so it cannot be pressed there.
+    if (Rect clip; ScrollViewClip(g->gameObject(), screenSize(), clip) && !clip.Contains(position)) continue;
+    return g;
   }
   return nullptr;
 }

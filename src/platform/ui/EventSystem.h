@@ -9,6 +9,7 @@
 // A press at a position goes to the topmost drawn raycast-target graphic containing it; from
 // there it bubbles up to the nearest enabled handler (PointerHandler.h). A non-interactable
 // widget swallows it. Positions are screen pixels, origin lower-left.
+// Back presses go to the way back the top-most shown screen, panel or popup registered.
 #include <vector>
 
 #include "platform/Component.h"
@@ -29,6 +30,10 @@ class EventSystem {
   std::vector<Graphic*> GraphicsInDrawOrder() const;
   // The topmost raycast-target graphic at the position, or nullptr.
   Graphic* Raycast(Vector2 position) const;
+
+  // The way back (Esc, a controller's Start or B): runs the top-most active BackAction
+  // (BackAction.h); false when no screen, panel or popup has one.
+  bool Back();
 
   void PointerDown(Vector2 position);
   void PointerDrag(Vector2 position);

@@ -1,11 +1,31 @@
 #include "platform/ui/ScrollRect.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/ui/EventSystem.h"
 
 namespace {
 Vector2 ScreenSize() { return EventSystem::current().screenSize(); }
 }  // namespace
+
+bool ScrollViewClip(const GameObject& go, Vector2 screenSize, Rect& clip) {
+  bool any = false;
+  for (const Transform* t = go.transform().parent(); t; t = t->parent()) {
+    const ScrollRect* scroll = t->gameObject().GetComponent<ScrollRect>();
+    if (!scroll || !scroll->isActiveAndEnabled()) continue;
+    const RectTransform* view = scroll->viewRect();
+    if (!view) continue;
+    Rect r = view->ScreenRect(screenSize);
+    if (any) {
+      const Vector2 lo = glm::max(clip.min(), r.min()), hi = glm::min(clip.max(), r.max());
+      r = {lo.x, lo.y, std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)};
+    }
+    clip = r;
+    any = true;
+  }
+  return any;
+}
 
 RectTransform* ScrollRect::viewRect() const {
   if (RectTransform* v = viewport.get()) return v;

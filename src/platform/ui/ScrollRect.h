@@ -23,15 +23,21 @@ class ScrollRect : public Component, public PointerHandler {
   float verticalNormalizedPosition() const { return NormalizedPosition(1); }
   void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
 
+  // The viewport, or this object's own rectangle when none is set.
+  RectTransform* viewRect() const;
+
   bool handlesDrag() const override { return true; }
   void OnBeginDrag(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;
 
  private:
-  RectTransform* viewRect() const;
   // Both rectangles in canvas units; false without a content or viewport.
   bool Bounds(Rect& contentRect, Rect& viewportRect) const;
   float NormalizedPosition(int axis) const;
   void SetNormalizedPosition(float v, int axis);
   Vector2 contentStart_{0};
 };
+
+// Where an object inside scroll views can be seen and pressed: the intersection of the viewports
+// of the active scroll views above it, in screen pixels. False when no scroll view is above it.
+bool ScrollViewClip(const GameObject& go, Vector2 screenSize, Rect& clip);

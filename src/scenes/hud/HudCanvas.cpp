@@ -13,7 +13,7 @@
 #include "scenes/hud/HudWidgets.h"
 
 namespace {
-constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
+constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0}, kLeft{0, 0.5f};
 constexpr Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 constexpr Color kDim{0, 0, 0, 0.6f};
 constexpr int kAdLoadingSeconds = 2;  // the no-ads panel's freeze, given back when it hides
@@ -41,8 +41,9 @@ GameObject& MakeDismissableCard(const std::string& name, Transform& parent, cons
                                 const std::string& body) {
   Card card = MakeCard(name, parent, place, "", body);
   GameObject* object = card.object;
-  MakeButton("OkButton", *card.body, UiPlace::At({1, 0.5f}, {-20, 0}, {140, 80}), "OK",
-             [object] { object->SetActive(false); });
+  Button& ok = MakeButton("OkButton", *card.body, UiPlace::At({1, 0.5f}, {-20, 0}, {140, 80}), "OK",
+                          [object] { object->SetActive(false); });
+  BackVia(*object, ok);
   card.object->SetActive(false);
   return *card.object;
 }
@@ -91,24 +92,29 @@ void BuildControls(HudRefs& refs, Transform& hud) {
 }
 
 void BuildTutorial(HudRefs& refs, Transform& hud) {
-  Card intro = MakeCard("TutorialPanel", hud, UiPlace::At(kCentre, {0, 80}, {1240, 470}), "How to Play",
-                        "Runners pick up bananas and carry each one\n"
-                        "to its own drop point: one point per banana.\n"
-                        "Hunters tag runners: one point per tag, and\n"
-                        "a tagged runner sits in jail for five seconds.\n"
-                        "When the clock runs out, more points wins.");
+  // The tour's camera puts what it shows in the middle of the screen, so the intro card and its
+  // button keep to the left (clear of the middle even at 4:3), under the radar and above the
+  // tour's cards, while they wait for the player.
+  Card intro = MakeCard("TutorialPanel", hud, UiPlace::At(kTopLeft, {40, -330}, {620, 540}), "How to Play",
+                        "Runners carry bananas to their\n"
+                        "drop points: a point per banana.\n"
+                        "Hunters tag runners: a point per\n"
+                        "tag, and five seconds in jail.\n"
+                        "When the clock runs out, more\n"
+                        "points wins.");
   refs.TutorialPanel = Hidden(*intro.object);
-  Button& start = MakeButton("TutorialStart", hud, UiPlace::At(kCentre, {0, -230}, {440, 110}), "Let's Go!", {});
+  Button& start = MakeButton("TutorialStart", hud, UiPlace::At(kLeft, {130, -270}, {440, 100}), "Let's Go!", {});
   GameObject* panel = intro.object;
   GameObject* prompt = &start.gameObject();
   start.onClick.AddListener([panel, prompt] {
     panel->SetActive(false);
     prompt->SetActive(false);
   });
+  BackVia(start.gameObject(), start);
   refs.TutorialStart = Hidden(start.gameObject());
 
   // The tour's cards sit low, over the disabled controls, while the tutorial camera looks around.
-  const UiPlace tour = UiPlace::At(kBottom, {0, 60}, {1200, 200});
+  const UiPlace tour = UiPlace::At(kBottom, {0, 40}, {1200, 150});
   refs.runnerHint1 = Hidden(*MakeCard("runnerHint1", hud, tour, "",
                                       "This is a banana. Run into it to pick it up,\n"
                                       "then carry it to the drop point that lights up.")
@@ -154,7 +160,9 @@ void BuildHud(HudRefs& refs, Transform& root) {
   refs.hudSystem = radar.AddComponent<HudNavigationSystem>();
   radar.SetActive(false);
 
-  refs.pauseButton = MakeButton("PauseButton", hud, UiPlace::At(kTopRight, {-30, -30}, {120, 120}), "II", {});
+  Button& pause = MakeButton("PauseButton", hud, UiPlace::At(kTopRight, {-30, -30}, {120, 120}), "II", {});
+  BackVia(hudObject, pause);
+  refs.pauseButton = pause;
   refs.noAdsButton = MakeButton("NoAdsButton", hud, UiPlace::At(kTopRight, {-170, -45}, {170, 90}), "No Ads", {},
                                 HudColors::secondaryButton);
 
@@ -177,7 +185,9 @@ void BuildHud(HudRefs& refs, Transform& root) {
 
 void BuildPausePanel(HudRefs& refs, Transform& root) {
   Transform& panel = MakeScreenPanel("PausePanel", root, "Paused", HudColors::text);
-  refs.resumeButton = MakeButton("ResumeButton", panel, UiPlace::At(kCentre, {0, 40}, {520, 130}), "Resume", {});
+  Button& resume = MakeButton("ResumeButton", panel, UiPlace::At(kCentre, {0, 40}, {520, 130}), "Resume", {});
+  BackVia(panel.gameObject(), resume);
+  refs.resumeButton = resume;
   refs.pauseMainMenuButton = MakeButton("MainMenuButton", panel, UiPlace::At(kCentre, {0, -140}, {520, 130}),
                                         "Main Menu", {}, HudColors::secondaryButton);
   refs.PausePanel = Hidden(panel.gameObject());
@@ -220,6 +230,7 @@ GameObject& MakeWaitPanel(const std::string& name, Transform& root, const std::s
   animation.timeR = 0.4f;
   animation.count = 3;
   animation.t = row;
+  HoldBack(panel.gameObject());
   return Hidden(panel.gameObject());
 }
 }  // namespace

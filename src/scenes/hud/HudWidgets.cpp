@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -48,3 +50,12 @@ Button& MakeButton(const std::string& name, Transform& parent, const UiPlace& pl
             color == HudColors::button ? HudColors::buttonText : HudColors::text);
   return button;
 }
+
+void BackVia(GameObject& owner, Button& button) {
+  Ref<Button> way(button);
+  owner.AddComponent<BackAction>().onBack.AddListener([way] {
+    if (way && way->IsInteractable()) way->onClick.Invoke();
+  });
+}
+
+void HoldBack(GameObject& owner) { owner.AddComponent<BackAction>(); }

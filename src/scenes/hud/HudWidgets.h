@@ -53,3 +53,8 @@ Text& MakeLabel(const std::string& name, Transform& parent, const UiPlace& place
 // for the caller to bind.
 Button& MakeButton(const std::string& name, Transform& parent, const UiPlace& place, const std::string& caption,
                    std::function<void()> onClick, Color color = HudColors::button);
+// Esc, Start and B press `button` while `owner` is shown: the way back of the screen, panel or
+// popup `owner` is (BackAction.h). A button that is not interactable then does nothing.
+void BackVia(GameObject& owner, Button& button);
+// While `owner` is shown, back presses do nothing (a cover that waits for a load).
+void HoldBack(GameObject& owner);

@@ -20,8 +20,8 @@ void BuildCharacterSelectionScene() {
             "Hunter\n\nTag the runners\nbefore time runs out", 40, TextAnchor::UpperCenter, HudColors::hunter);
   MakeButton("HunterButton", hunter.transform(), UiPlace::At({0.5f, 0}, {0, 40}, {400, 120}), "Hunter",
              [s] { if (s) s->SelectCharacter(1); });
-  MakeButton("BackButton", canvas, UiPlace::At({0, 1}, {40, -40}, {240, 100}), "Back",
-             [s] { if (s) s->BackToMainMenu(); }, HudColors::secondaryButton);
+  BackVia(*screen.canvas, MakeButton("BackButton", canvas, UiPlace::At({0, 1}, {40, -40}, {240, 100}), "Back",
+                                     [s] { if (s) s->BackToMainMenu(); }, HudColors::secondaryButton));
 
   selection.LoadingPanel = AddLoadingPanel(screen);
 }

@@ -125,8 +125,8 @@ void BuildCustomizationsScene() {
   if (Debug::isDebugBuild())
     MakeButton("CheatMoneyButton", canvas, UiPlace::At({0, 0}, {440, 180}, {300, 100}), "+1000 (dev)",
                [c] { if (c) c->CheatMoney(); }, HudColors::secondaryButton);
-  MakeButton("BackButton", canvas, UiPlace::At({0, 0}, {40, 40}, {240, 100}), "Back", [c] { if (c) c->BackBtn(); },
-             HudColors::secondaryButton);
+  BackVia(*screen.canvas, MakeButton("BackButton", canvas, UiPlace::At({0, 0}, {40, 40}, {240, 100}), "Back",
+                                     [c] { if (c) c->BackBtn(); }, HudColors::secondaryButton));
   MakeButton("NextButton", canvas, UiPlace::At({1, 0}, {-40, 30}, {320, 110}), "Next", [c] { if (c) c->NextBtn(); });
 
   Image& broke = MakePanel("NotEnoughCoinsPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, 0}, {900, 460}), HudColors::panel);
@@ -134,8 +134,9 @@ void BuildCustomizationsScene() {
   MakeButton("PanelRewardButton", broke.transform(), UiPlace::At({0.5f, 0}, {-200, 50}, {360, 110}), "+200 coins",
              [c] { if (c) c->rewardCoins(); });
   Ref<GameObject> brokeRef(broke.gameObject());
-  MakeButton("PanelCloseButton", broke.transform(), UiPlace::At({0.5f, 0}, {200, 50}, {300, 110}), "Close",
-             [brokeRef] { if (brokeRef) brokeRef->SetActive(false); }, HudColors::secondaryButton);
+  BackVia(broke.gameObject(), MakeButton("PanelCloseButton", broke.transform(), UiPlace::At({0.5f, 0}, {200, 50}, {300, 110}),
+                                         "Close", [brokeRef] { if (brokeRef) brokeRef->SetActive(false); },
+                                         HudColors::secondaryButton));
   broke.gameObject().SetActive(false);
   shop.notEnoughCoinsPanel = broke.gameObject();
 

@@ -45,8 +45,8 @@ void BuildEnvSelectionScene() {
     selection.Locks.emplace_back(lock.gameObject());
   }
   selection.m_ScrolRect = scroll;
-  MakeButton("BackButton", canvas, UiPlace::At({0, 1}, {40, -40}, {240, 100}), "Back",
-             [s] { if (s) s->BackToCharacterSelection(); }, HudColors::secondaryButton);
+  BackVia(*screen.canvas, MakeButton("BackButton", canvas, UiPlace::At({0, 1}, {40, -40}, {240, 100}), "Back",
+                                     [s] { if (s) s->BackToCharacterSelection(); }, HudColors::secondaryButton));
 
   selection.LoadingPanel = AddLoadingPanel(screen);
 }

@@ -58,8 +58,9 @@ MessageOverlay MakeMessageOverlay(const std::string& name, Transform& canvas) {
   Image& overlay = MakePanel(name, canvas, UiPlace::Fill(), {0.06f, 0.08f, 0.11f, 1}, false);
   Text& message = MakeLabel("MessageText", overlay.transform(), UiPlace::At({0.5f, 0.5f}, {0, 80}, {1600, 200}), "", 52);
   Ref<GameObject> self(overlay.gameObject());
-  MakeButton("CloseButton", overlay.transform(), UiPlace::At({0.5f, 0.5f}, {0, -120}, {300, 100}), "Close",
-             [self] { if (self) self->SetActive(false); });
+  BackVia(overlay.gameObject(),
+          MakeButton("CloseButton", overlay.transform(), UiPlace::At({0.5f, 0.5f}, {0, -120}, {300, 100}), "Close",
+                     [self] { if (self) self->SetActive(false); }));
   overlay.gameObject().SetActive(false);
   return {overlay.gameObject(), message};
 }
@@ -126,8 +127,8 @@ void BuildMainMenuScene() {
   menu.low->onValueChanged.AddListener([m](bool) { if (m && m->low) m->Quality_Low(*m->low); });
   menu.mid->onValueChanged.AddListener([m](bool) { if (m && m->mid) m->Quality_Mid(*m->mid); });
   menu.high->onValueChanged.AddListener([m](bool) { if (m && m->high) m->Qualtiy_High(*m->high); });
-  MakeButton("CloseSettingsButton", sp, UiPlace::At({0.5f, 0}, {0, 40}, {300, 100}), "Close",
-             [m] { if (m) m->CloseSettingPanel(); });
+  BackVia(settings.gameObject(), MakeButton("CloseSettingsButton", sp, UiPlace::At({0.5f, 0}, {0, 40}, {300, 100}),
+                                            "Close", [m] { if (m) m->CloseSettingPanel(); }));
   settings.gameObject().SetActive(false);
   // Joined while hidden: the toggles enter the group when the panel opens, all off until the
   // menu switches on the stored level, so the group never picks a level by itself.

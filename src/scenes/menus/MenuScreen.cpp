@@ -26,6 +26,7 @@ GameObject& AddLoadingPanel(MenuScreen& screen) {
   GameObject& loading = MakePanel("LoadingPanel", screen.canvas->transform(), UiPlace::Fill(), {0, 0, 0, 0.92f}, false)
                             .gameObject();
   MakeLabel("LoadingText", loading.transform(), UiPlace::At({0.5f, 0.5f}, {0, 0}, {800, 120}), "Loading...", 64);
+  HoldBack(loading);
   loading.SetActive(false);
   screen.loadingPanel = &loading;
   return loading;

@@ -63,6 +63,7 @@ class Builder {
   AudioSource& Audio(Transform& parent, const std::string& name) {
     auto& source = Part(parent, name, Vec3::zero).gameObject().AddComponent<AudioSource>();
     source.playOnAwake = false;
+    source.spatialBlend = 1;  // a monkey is heard where it is
     return source;
   }
 

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kRadius = 0.35f;  // units, the capsule around the monkey
 constexpr float kHeight = 1.6f;   // units, feet to the top of the head
+constexpr float kOwnSoundsFullVolumeWithin = 5;  // units: past the third-person camera
 
 Transform& Point(Transform& parent, const char* name, const Vector3& local) {
   GameObject& go = GameObject::Create(name);
@@ -48,6 +49,9 @@ TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
                                                    : MonkeyBodyOptions::Monkey());
   // The player's monkey wears what was equipped in the shop.
   AddCustomizations(root, body);
+  // The camera follows a few units behind: the player's own monkey is heard at full volume.
+  for (const Ref<AudioSource>& source : {body.voiceSource, body.effectSource})
+    if (source) source->minDistance = kOwnSoundsFullVolumeWithin;
   Transform& t = root.transform();
   auto& m = root.AddComponent<TPMovementRB>();
   m.isChaser = isChaser;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/Time.h"
@@ -62,4 +63,50 @@ TEST_F(AudioTest, SoundsLastTheirLengthInRealTimeAndStopEndsThem) {
   source.gameObject().SetActive(false);
   EXPECT_FALSE(source.isPlaying());
   EXPECT_TRUE(AudioSystem::Current().liveVoices().empty());
+}
+
+TEST(DistanceGainTest, FullNearbyThenInverseThenFadingToSilence) {
+  struct Case { float distance, gain; };
+  const Case cases[] = {{0, 1}, {2, 1}, {4, 0.5f}, {20, 0.1f}, {30, 2.f / 30}, {35, 2.f / 35 * 0.5f}, {40, 0}, {90, 0}};
+  for (const Case& c : cases) EXPECT_NEAR(DistanceGain(c.distance, 2, 40), c.gain, 1e-5f) << c.distance;
+}
+
+TEST_F(AudioTest, PlacedSoundsFallOffWithDistanceAndPanTowardTheirSide) {
+  GameObject& camera = GameObject::Create("Main Camera");
+  camera.tag = "MainCamera";  // at the origin, looking along +z
+  source.spatialBlend = 1;
+  source.transform().SetPosition({0, 0, 1});  // just in front
+  source.PlayOneShot(scream);
+  EXPECT_FLOAT_EQ(rec->started().back().volume, 1);
+  EXPECT_FLOAT_EQ(rec->started().back().pan, 0);
+
+  source.transform().SetPosition({20, 0, 0});  // far off to the right
+  engine.Step(0.1);
+  ASSERT_FALSE(rec->volumeChanges().empty());
+  EXPECT_NEAR(rec->volumeChanges().back().volume, 0.1f, 1e-4f);
+  ASSERT_FALSE(rec->panChanges().empty());
+  EXPECT_NEAR(rec->panChanges().back().pan, AudioSystem::kPanWidth, 1e-4f);
+
+  AudioSource& music = GameObject::Create("music").AddComponent<AudioSource>();
+  music.transform().SetPosition({-50, 0, 0});  // unplaced: heard as it is anywhere
+  music.PlayOneShot(jump);
+  EXPECT_FLOAT_EQ(rec->started().back().volume, 1);
+  EXPECT_FLOAT_EQ(rec->started().back().pan, 0);
+}
+
+TEST_F(AudioTest, OneClipStacksOnlyAFewVoicesAndTheOldestMakesRoom) {
+  std::vector<AudioSource*> monkeys;
+  for (int i = 0; i < 5; ++i) monkeys.push_back(&GameObject::Create("m").AddComponent<AudioSource>());
+  for (AudioSource* m : monkeys) m->PlayOneShot(scream);
+  const auto live = AudioSystem::Current().liveVoices();
+  EXPECT_EQ(static_cast<int>(live.size()), AudioSystem::kVoicesPerClip);
+  EXPECT_EQ(live.front().id, rec->started()[5 - AudioSystem::kVoicesPerClip].id) << "the newest ones play";
+  EXPECT_EQ(rec->stopped().size(), 5u - AudioSystem::kVoicesPerClip);
+
+  source.clip = jump;
+  source.loop = true;
+  source.Play();  // other clips and loops are not counted against the scream
+  for (int i = 0; i < 40; ++i) monkeys[static_cast<size_t>(i % 5)]->PlayOneShot(AudioClip::Create("c" + std::to_string(i), 1));
+  EXPECT_EQ(static_cast<int>(AudioSystem::Current().liveVoices().size()), AudioSystem::kMaxVoices);
+  EXPECT_TRUE(source.isPlaying()) << "a loop was taken to make room";
 }

@@ -141,4 +141,17 @@ TEST_F(ScrollRectTest, DragScrollsInsideTheBoundsAndCancelsAClick) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(ScrollRectTest, ContentOutsideTheViewportCannotBePressed) {
+  int clicks = 0;
+  auto& item = scene.Widget("Item", {500, 50}, {100, 100}, &content->transform()).AddComponent<Button>();
+  item.onClick.AddListener([&] { ++clicks; });
+  auto& es = EventSystem::current();
+  es.Click({700, 300});  // on screen, right of the viewport's edge at x 600
+  EXPECT_EQ(clicks, 0);
+  EXPECT_NE(es.Raycast({700, 300}), item.GetComponent<Image>());
+  scroll.SetHorizontalNormalizedPosition(0.5f);  // scrolled into view, at x 400
+  es.Click({400, 300});
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace

@@ -1,0 +1,97 @@
+// Esc, Start and B in the real scenes: each screen, panel and popup goes back its own way.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "match/GameController.h"
+#include "match/UI_Manager.h"
+#include "menus/PrefKeys.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "scenes/SceneList.h"
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+
+class BackActionsTest : public ::testing::Test {
+ protected:
+  BackActionsTest() {
+    Screen::SetResolution(1920, 1080, false);
+    RegisterGameScenes(engine.scenes());
+  }
+  void Open(const std::string& scene) {
+    SceneManager::LoadSceneAsync(scene);
+    WaitForScene(scene);
+  }
+  void WaitForScene(const std::string& scene) {
+    for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != scene; ++i) engine.Step(kFrame);
+    ASSERT_EQ(SceneManager::GetActiveScene().name, scene);
+    engine.Step(kFrame);
+  }
+  bool Back() {
+    const bool taken = EventSystem::current().Back();
+    engine.Step(kFrame);
+    return taken;
+  }
+  static bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
+  Engine engine;
+};
+
+TEST_F(BackActionsTest, InAMatchBackPausesAndResumesAsOftenAsItIsPressed) {
+  PlayerPrefs::SetInt(PrefKeys::Character, 0);
+  PlayerPrefs::SetInt(PrefKeys::Env, 0);
+  PlayerPrefs::SetInt(PrefKeys::Tutorial(0), 1);
+  Open("Controller");
+  for (int i = 0; i < 600 && !(GameController::instance && GameController::instance->player); ++i) engine.Step(kFrame);
+  engine.RunFor(2);
+  UI_Manager* ui = UI_Manager::instance.get();
+  ASSERT_NE(ui, nullptr);
+  for (int press = 0; press < 20; ++press) {
+    ASSERT_TRUE(Back());
+    const bool paused = press % 2 == 0;
+    EXPECT_EQ(ui->PausePanel->activeSelf(), paused) << "press " << press;
+    EXPECT_EQ(Time::timeScale(), paused ? 0 : 1) << "press " << press;
+  }
+  ASSERT_TRUE(Back());  // paused; its main menu button leaves behind the loading cover
+  ui->MainMenu();
+  const double scale = Time::timeScale();
+  EXPECT_TRUE(Back()) << "the loading cover takes the press";
+  EXPECT_FALSE(ui->PausePanel->activeSelf());
+  EXPECT_EQ(Time::timeScale(), scale);
+}
+
+TEST_F(BackActionsTest, InTheMenusBackClosesTheTopPanelOrGoesBackOneScreen) {
+  Open("MainMenu");
+  EXPECT_FALSE(Back()) << "the main menu has no way back";
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
+  GameObject::Find("SettingsButton")->GetComponent<Button>()->onClick.Invoke();
+  ASSERT_TRUE(Shown("SettingPanel"));
+  EXPECT_TRUE(Back());
+  EXPECT_FALSE(Shown("SettingPanel"));
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
+
+  Open("EnvSelection");
+  EXPECT_TRUE(Back());
+  WaitForScene("CharacterSelection");
+  EXPECT_TRUE(Back());
+  WaitForScene("MainMenu");
+
+  Open("Customizations");
+  GameObject* broke = nullptr;
+  for (auto& go : engine.objects())
+    if (go->name == "NotEnoughCoinsPanel") broke = go.get();
+  ASSERT_NE(broke, nullptr);
+  broke->SetActive(true);
+  EXPECT_TRUE(Back());
+  EXPECT_FALSE(broke->activeSelf()) << "the popup closes first";
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Customizations");
+  EXPECT_TRUE(Back());
+  WaitForScene("CharacterSelection");
+}
+}  // namespace
