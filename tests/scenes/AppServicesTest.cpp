@@ -1,7 +1,6 @@
 // The popup view over the menus, and the start-up scene's long-lived services.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
