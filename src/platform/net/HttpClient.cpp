@@ -51,7 +51,7 @@ struct HttpClient::Impl {
   void Finish(Running& run, CURLcode code) {
     HttpResponse& r = run.transfer->response_;
     curl_easy_getinfo(run.easy, CURLINFO_RESPONSE_CODE, &r.status);
-    if (run.oversized) {
+    if (run.oversized || code == CURLE_FILESIZE_EXCEEDED) {
       r.error = "the answer is larger than " + std::to_string(run.maxBytes) + " bytes";
     } else if (code != CURLE_OK) {
       r.error = curl_easy_strerror(code);
