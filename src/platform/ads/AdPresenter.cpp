@@ -76,9 +76,12 @@ GameObject& Card(const std::string& name, GameObject& parent, const AdCreative& 
     Label("AdText", card, {0.5f, 0.5f}, {0, -size.y * 0.27f}, {size.x * 0.9f, size.y * 0.14f}, c.text,
           static_cast<int>(size.y * 0.065f));
   }
-  Label("AdMark", card, {0, 1}, {size.y > 100 ? 36.f : 16.f, size.y > 100 ? -22.f : -10.f}, {60, 30}, "Ad",
-        size.y > 100 ? 24 : 14)
-      .color = kBadge;
+  // Inside the card's rounded corner; on a banner at its right end.
+  const float inset = std::min(size.x, size.y) * 0.12f;
+  if (wide)
+    Label("AdMark", card, {1, 0.5f}, {-24, 0}, {40, 30}, "Ad", static_cast<int>(size.y * 0.3f)).color = kBadge;
+  else
+    Label("AdMark", card, {0, 1}, {inset + 14, -inset * 0.6f - 8}, {60, 30}, "Ad", 24).color = kBadge;
   return card;
 }
 

@@ -2,6 +2,7 @@
 #include "menus/MusicController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "scenes/menus/AdObject.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/menus/MenuScreen.h"
 
@@ -19,6 +20,7 @@ void BuildStartupScene() {
   music.BGMusic = bg;
   music.EffectSource = effects;
   music.clickSfx = AudioClip::Create("click", 0.08f);
+  BuildAdObject();
 
   MenuScreen screen = MakeMenuScreen("Splash", MenuColors::backdrop);
   Transform& canvas = screen.canvas->transform();
