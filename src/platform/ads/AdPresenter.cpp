@@ -66,7 +66,7 @@ GameObject& Card(const std::string& name, GameObject& parent, const AdCreative& 
   const bool wide = size.x > size.y * 2.5f;  // banner: one line beside the picture
   if (wide) {
     Picture(card, c, {0, 0.5f}, {size.y * 0.55f, 0}, size.y * 0.7f);
-    Label("AdTitle", card, {0.5f, 0.5f}, {size.y * 0.4f, 0}, {size.x - size.y * 1.4f, size.y},
+    Label("AdTitle", card, {0.5f, 0.5f}, {size.y * 0.4f - 20, 0}, {size.x - size.y * 1.4f - 40, size.y},
           c.title, static_cast<int>(size.y * 0.42f));
   } else {
     const float side = std::min(size.x, size.y) * 0.38f;
