@@ -5,12 +5,11 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
-#include "frontend/FontGlyphs.h"
+#include "UiPaintContext.h"
 #include "frontend/UiPainter.h"
 #include "platform/Engine.h"
 #include "platform/Screen.h"
 #include "platform/ads/HouseAdNetwork.h"
-#include "platform/ui/TextGlyphs.h"
 
 namespace {
 HouseAdNetwork& InstallHouse() {
@@ -44,15 +43,7 @@ BENCHMARK(FullScreenCycle)
 // Arg 1: with the banner shown; 0: the same frame without it.
 void BannerFrame(benchmark::State& state) {
   Engine engine;
-  ImGuiContext* ctx = ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.DisplaySize = {1280, 720};
-  const UiFonts fonts = AddUiFonts(*io.Fonts);
-  unsigned char* pixels = nullptr;
-  int w = 0, h = 0;
-  io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-  TextGlyphs::current().builder = FontGlyphBuilder(fonts);
+  UiPaintContext paint({1280, 720});
   Screen::SetResolution(1280, 720, false);
   HouseAdNetwork& net = InstallHouse();
   if (state.range(0)) {
@@ -69,8 +60,6 @@ void BannerFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(ImGui::GetDrawData());
   }
   state.SetLabel(state.range(0) ? "banner shown" : "no banner");
-  TextGlyphs::current().builder = nullptr;
-  ImGui::DestroyContext(ctx);
 }
 BENCHMARK(BannerFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace
