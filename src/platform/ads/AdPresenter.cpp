@@ -110,6 +110,8 @@ void Remove(Ref<GameObject>& ref) {
 }
 }  // namespace
 
+AdPresenter::~AdPresenter() { Remove(canvas_); }
+
 GameObject& AdPresenter::Canvas() {
   if (GameObject* c = canvas_.get()) return *c;
   GameObject& go = GameObject::Create("AdCanvas");
