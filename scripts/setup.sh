@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libimgui-dev libstb-dev libgl-dev libgl1-mesa-dri
   libbullet-dev librecast-dev
-  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
+  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev
   libglm-dev libtweeny-dev libnotify-dev libnotify-bin
   fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev

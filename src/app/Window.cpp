@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "app/AdPreview.h"
 #include "app/HeadlessMatch.h"
 #include "frontend/FramePacer.h"
 #include "frontend/GameWindow.h"
@@ -105,6 +106,7 @@ Outcome Play(const AppOptions& options, std::string& error) {
   auto window = GameWindow::Open(windowOptions, error);
   if (!window) return Outcome::NoDisplay;
   SceneManager::LoadSceneAsync(scene);
+  if (!options.showAds.empty()) StartAdPreview(options.showAds, scene == engine.scenes().NameAt(0));
 
   if (screenshot) {
     const double seconds = options.seconds.value_or(kDefaultScreenshotSeconds);

@@ -1,0 +1,64 @@
+#include "ads/AdIdsDocument.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+constexpr int kMaxDepth = 32;
+
+std::optional<std::string> TextOf(const nlohmann::json& node, const char* key) {
+  auto it = node.find(key);
+  if (it == node.end()) return std::nullopt;
+  return it->is_string() ? it->get<std::string>() : it->dump();
+}
+}  // namespace
+
+AdIdsData ReadAdIdsEntry(const nlohmann::json& node) {
+  AdIdsData d;
+  if (!node.is_object()) return d;
+  d.AppLovinInterstitialId = TextOf(node, "AppLovinInterstitialId");
+  d.AppLovinRVId = TextOf(node, "AppLovinRVId");
+  d.AppLovinAOId = TextOf(node, "AppLovinAOId");
+  d.AppLovinAOIntId = TextOf(node, "AppLovinAOIntId");
+  d.AppLovinBannerId = TextOf(node, "AppLovinBannerId");
+  d.AppLovinNativeBannerId = TextOf(node, "AppLovinNativeBannerId");
+  d.ad_miss_count = TextOf(node, "ad_miss_count");
+  d.AdsPercentage = TextOf(node, "Ads_Percentage");
+  d.DisableAds = TextOf(node, "Disable_Ads");
+  return d;
+}
+
+AdIdsDocument ParseAdIdsDocument(std::string_view text) {
+  AdIdsDocument doc;
+  // Values nested deeper than any entry needs are dropped while parsing, so nothing later recurses
+  // through a hostile document.
+  bool tooDeep = false;
+  const nlohmann::json root = nlohmann::json::parse(
+      text,
+      [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxDepth) tooDeep = true;
+        return depth <= kMaxDepth;
+      },
+      /*allow_exceptions=*/false);
+  if (tooDeep) {
+    doc.error = "the ad document is nested deeper than " + std::to_string(kMaxDepth) + " levels";
+    return doc;
+  }
+  if (root.is_discarded()) {
+    doc.error = "the ad document is not JSON";
+    return doc;
+  }
+  if (!root.is_object()) {
+    doc.error = "the ad document is not a JSON object";
+    return doc;
+  }
+  auto list = root.find("Android");
+  if (list != root.end()) {
+    if (!list->is_array()) {
+      doc.error = "the ad document's \"Android\" is not an array";
+      return doc;
+    }
+    for (const auto& entry : *list) doc.entries.push_back(ReadAdIdsEntry(entry));
+  }
+  doc.ok = true;
+  return doc;
+}

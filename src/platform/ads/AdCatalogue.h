@@ -1,0 +1,51 @@
+#pragma once
+// The house network's catalogue (assets/ads/catalogue.json): slots of creatives by size class,
+// and which slot each ad unit draws from.
+//
+//   {"slots": [{"name": "hunter_promo", "size": "fullscreen" | "banner" | "mrec",
+//               "creatives": [{"title": "...", "text": "...", "background": [r, g, b],
+//                              "accent": [r, g, b], "picture": "circle" | "rounded" | "square",
+//                              "click": "https://..."}]}],
+//    "units": {"<ad unit id>": "<slot name>"}}
+//
+// Colours are 0..1. A unit not listed draws from the first slot of its size class. Loads rotate
+// through a slot's creatives. Parse is pure: a document that is not this shape is refused with
+// the first bad field named; a bad creative or slot drops only itself (named in `warnings`).
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ads/AdCreative.h"
+#include "platform/ads/AdFormat.h"
+
+enum class AdSizeClass { FullScreen, Banner, Mrec };
+
+struct AdSlot {
+  std::string name;
+  AdSizeClass size = AdSizeClass::FullScreen;
+  std::vector<AdCreative> creatives;
+};
+
+struct AdCatalogue {
+  std::vector<AdSlot> slots;
+  std::map<std::string, std::string> units;  // unit id -> slot name
+  std::vector<std::string> warnings;
+
+  // The slot a unit of that format draws from, or null when the catalogue has none of its size.
+  const AdSlot* SlotFor(AdFormat format, const std::string& unit) const;
+
+  struct Parsed;
+  static Parsed Parse(std::string_view text);
+};
+
+struct AdCatalogue::Parsed {
+  bool ok = false;
+  std::string error;
+  AdCatalogue catalogue;
+};
+
+constexpr AdSizeClass SizeClassOf(AdFormat f) {
+  return f == AdFormat::Banner ? AdSizeClass::Banner : f == AdFormat::Mrec ? AdSizeClass::Mrec : AdSizeClass::FullScreen;
+}

@@ -1,0 +1,51 @@
+#include "platform/ads/HouseAdNetwork.h"
+
+#include "platform/Debug.h"
+#include "platform/Resources.h"
+#include "platform/Time.h"
+
+namespace {
+constexpr const char* kCatalogue = "ads/catalogue";
+}
+
+HouseAdNetwork::HouseAdNetwork(AdCatalogue catalogue) : catalogue_(std::move(catalogue)) {}
+
+AdCatalogue HouseAdNetwork::LoadCatalogue() {
+  auto text = Resources::Load(kCatalogue);
+  if (!text) return {};
+  AdCatalogue::Parsed parsed = AdCatalogue::Parse(*text);
+  if (!parsed.ok) {
+    Debug::LogError(std::string(kCatalogue) + ": " + parsed.error + "; the house network has no ads");
+    return {};
+  }
+  for (const auto& w : parsed.catalogue.warnings) Debug::LogWarning(std::string(kCatalogue) + ": " + w);
+  return std::move(parsed.catalogue);
+}
+
+void HouseAdNetwork::StartLoad(AdFormat format, const std::string& unit) {
+  pending_.push_back({format, unit, Time::realtimeSinceStartup() + loadSeconds});
+}
+
+void HouseAdNetwork::Advance() {
+  const double now = Time::realtimeSinceStartup();
+  std::vector<Pending> due;
+  std::erase_if(pending_, [&](Pending& p) {
+    if (p.readyAt > now) return false;
+    due.push_back(std::move(p));
+    return true;
+  });
+  for (const Pending& p : due) {
+    const AdSlot* slot = catalogue_.SlotFor(p.format, p.unit);
+    if (!slot) {
+      Fail(p.unit, "no " + std::string(AdFormatName(p.format)) + " creative in the catalogue");
+      continue;
+    }
+    if (std::uniform_real_distribution<float>(0, 1)(random_) >= fillRate) {
+      Fail(p.unit, "no fill");
+      continue;
+    }
+    std::size_t& next = rotation_[slot->name];
+    Succeed(p.unit, slot->creatives[next % slot->creatives.size()]);
+    ++next;
+  }
+}
