@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libimgui-dev libstb-dev libgl-dev libgl1-mesa-dri
   libbullet-dev librecast-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
-  libglm-dev libtweeny-dev libnotify-dev
+  libglm-dev libtweeny-dev libnotify-dev libtinygltf-dev
   fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

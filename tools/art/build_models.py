@@ -172,7 +172,7 @@ def make_clips(arm, clips):
     for clip, (frames, loop, fn) in clips.items():
         action = bpy.data.actions.new(clip)
         arm.animation_data.action = action
-        keys = max(2, frames // 3)
+        keys = frames if frames <= 24 else frames // 2
         for pb in arm.pose.bones:
             pb.rotation_mode = "QUATERNION"
         for k in range(keys + 1):
@@ -234,22 +234,53 @@ def cos(p, n=1, phase=0.0):
     return math.cos(2 * math.pi * (n * p + phase))
 
 
-def legs(p, swing, knee, side_phase=0.0):
-    out = {}
-    for side, ph in ((".L", 0.0), (".R", 0.5)):
-        s = sin(p, 1, ph + side_phase)
-        c = cos(p, 1, ph + side_phase)
-        out["thigh" + side] = (-swing * s, 0, 0)
-        out["shin" + side] = (knee * max(0.0, c), 0, 0)
-        out["foot" + side] = (-0.5 * knee * max(0.0, c) + 0.4 * swing * s, 0, 0)
-    return out
+def sagittal(v):
+    """A Blender offset as (forward, down)."""
+    return -v[1], -v[2]
 
 
-def arms_swing(p, swing, bend, spread, phase=0.5):
+def chain(head, mid, end):
+    return [Vector(head), Vector(mid), Vector(end)]
+
+
+def reach(limb, target, knee_forward):
+    """X rotations of the two bones of `limb` (hip, knee, ankle points) that put its end at
+    `target` (forward, down from its root), in a plane: a knee bends forward, an elbow back."""
+    root, mid, end = limb
+    l1, l2 = (mid - root).length, (end - mid).length
+    a1r = math.atan2(*sagittal(mid - root))
+    a2r = math.atan2(*sagittal(end - mid))
+    f, d = target
+    dist = min(math.hypot(f, d), (l1 + l2) * 0.999)
+    phi = math.atan2(f, d)
+    alpha = math.acos(max(-1.0, min(1.0, (l1 * l1 + dist * dist - l2 * l2) / (2 * l1 * dist))))
+    beta = math.acos(max(-1.0, min(1.0, (l2 * l2 + dist * dist - l1 * l1) / (2 * l2 * dist))))
+    a1, a2 = (phi + alpha, phi - beta) if knee_forward else (phi - alpha, phi + beta)
+    upper = -math.degrees(a1 - a1r)
+    return upper, -math.degrees(a2 - a2r) - upper
+
+
+def step(p, phase, duty, stride, lift):
+    """Where a foot is along its cycle: planted for `duty` of it, sliding back under the body at
+    an even rate (so it stays still on the ground while the body moves on), then lifted and
+    swung forward. Returns (forward offset, lift, swing progress or None while planted)."""
+    q = (p + phase) % 1.0
+    if q < duty:
+        return stride - 2 * stride * q / duty, 0.0, None
+    s = (q - duty) / (1 - duty)
+    return -stride + 2 * stride * (0.5 - 0.5 * math.cos(math.pi * s)), lift * math.sin(math.pi * s), s
+
+
+def planted_limbs(p, limbs, duty, stride, lift, drop):
+    """Poses (upper, lower, end bone names) -> X rotations for every limb in `limbs`:
+    [(names, points, phase, knee_forward)], the limb roots `drop` lower than at rest."""
     out = {}
-    for side, ph, sgn in ((".L", phase, -1), (".R", phase + 0.5, 1)):
-        out["upper_arm" + side] = (-swing * sin(p, 1, ph), sgn * spread, 0)
-        out["forearm" + side] = (-bend, 0, 0)
+    for (upper, lower, tip), points, phase, knee_forward in limbs:
+        f0, d0 = sagittal(points[2] - points[0])
+        f, up, s = step(p, phase, duty, stride, lift)
+        ux, lx = reach(points, (f0 + f, d0 + drop - up), knee_forward)
+        toe = 0.0 if s is None else 25 * math.sin(math.pi * s)
+        out[upper], out[lower], out[tip] = (ux, 0, 0), (lx, 0, 0), (-(ux + lx) + toe, 0, 0)
     return out
 
 
@@ -258,20 +289,42 @@ def arms_fixed(x, y, fore):
             "forearm.L": (fore, 0, 0), "forearm.R": (fore, 0, 0)}
 
 
-def locomotion(swing, knee, arm_swing, arm_bend, bob, lean, spread, quad):
-    def fn(p):
-        pose = legs(p, swing, knee)
-        if quad:  # knuckles: each arm moves with the opposite leg, as front legs
-            pose.update(arms_swing(p, arm_swing, arm_bend, spread, phase=0.5))
-        else:
-            pose.update(arms_swing(p, arm_swing, arm_bend, spread, phase=0.0))
-        pose["hips"] = ((0, 0, 3 * sin(p)), (0, 0, -bob * 0.5 + bob * 0.5 * cos(p, 2)))
-        pose["spine"] = (lean, 0, -4 * sin(p))
-        pose["chest"] = (0, 0, -5 * sin(p))
-        pose["head"] = (-lean * 0.7, 0, 3 * sin(p))
-        pose.update(tail(p, 10))
-        return pose
-    return fn
+def locomotion(duty, stride, lift, crouch, bob, lean, arm_swing, arm_bend, spread, quad):
+    """A walk or a run for the rig `spec`: the feet (and a gorilla's knuckles) planted by `reach`
+    so they do not slide; the hips `crouch` lower with a `bob` twice a cycle."""
+    def make(spec):
+        legs = [(("thigh" + side, "shin" + side, "foot" + side), points, phase, True)
+                for side, points, phase in limb_points(spec["leg"], 0.0)]
+        arms = [(("upper_arm" + side, "forearm" + side, "hand" + side), points, phase, False)
+                for side, points, phase in limb_points(spec["arm"], 0.5)]
+
+        def fn(p):
+            drop = crouch - bob * 0.5 + bob * 0.5 * cos(p, 2)
+            pose = planted_limbs(p, legs, duty, stride, lift, drop)
+            if quad:  # knuckles: each arm steps with the opposite leg, as front legs
+                pose.update(planted_limbs(p, arms, duty, stride, lift * 0.6, drop))
+            else:
+                for (upper, lower, _), _, phase, _ in arms:
+                    sgn = -1 if upper.endswith(".L") else 1
+                    pose[upper] = (-arm_swing * sin(p, 1, phase + 0.25), sgn * spread, 0)
+                    pose[lower] = (-arm_bend, 0, 0)
+            pose["hips"] = ((0, 0, 0 if quad else 3 * sin(p)), (0, 0, drop))
+            pose["spine"] = (lean, 0, 0 if quad else -4 * sin(p))
+            pose["chest"] = (0, 0, 0 if quad else -5 * sin(p))
+            pose["head"] = (-lean * 0.7, 0, 3 * sin(p))
+            pose.update(tail(p, 10))
+            return pose
+        return fn
+    return make
+
+
+def limb_points(joints, phase):
+    """The left and right chains of a limb spec as points, with the right half a cycle later."""
+    out = []
+    for side, sgn, ph in ((".L", 1, phase), (".R", -1, phase + 0.5)):
+        pts = [Vector((h[0] * sgn, h[1], h[2])) for _, h, _ in joints]
+        out.append((side, pts, ph))
+    return out
 
 
 def tail(p, sway, n=1):
@@ -374,6 +427,7 @@ def slump(p):
 
 
 def clips_for(quad, walk, run):
+    # walk and run take the rig they are made for
     # frames, loops, pose function
     return {
         "Idle": (60, True, idle(quad)),
@@ -459,7 +513,7 @@ def character(name, spec, fur_rgb, face_rgb, brow_rgb, quad):
         spec["face"](b, fur, face, eye, pupil, brow)
 
     build_character(name, bones, nodes, edges, {"fur": fur, "parts": parts},
-                    clips_for(quad, spec["walk"], spec["run"]))
+                    clips_for(quad, spec["walk"](spec), spec["run"](spec)))
 
 
 def monkey_face(c, r):
@@ -507,8 +561,10 @@ MONKEY = {
                    ((0, 0.56, 0.84), (0.035, 0.035)), ((0, 0.6, 1.08), (0.03, 0.03)),
                    ((0, 0.55, 1.2), (0.028, 0.028))],
     "face": monkey_face((0, -0.01, 1.4), 0.22),
-    "walk": locomotion(swing=26, knee=35, arm_swing=22, arm_bend=15, bob=0.03, lean=6, spread=6, quad=False),
-    "run": locomotion(swing=45, knee=80, arm_swing=45, arm_bend=70, bob=0.06, lean=18, spread=8, quad=False),
+    "walk": locomotion(duty=0.6, stride=0.2, lift=0.08, crouch=-0.06, bob=0.015, lean=6, arm_swing=22,
+                       arm_bend=15, spread=6, quad=False),
+    "run": locomotion(duty=0.3, stride=0.3, lift=0.16, crouch=-0.11, bob=0.03, lean=18, arm_swing=45,
+                      arm_bend=70, spread=8, quad=False),
 }
 
 
@@ -544,8 +600,10 @@ GORILLA = {
     "leg_nodes": [((0.16, 0.06, 0.6), (0.12, 0.12)), ((0.19, 0.0, 0.32), (0.1, 0.1)),
                   ((0.19, 0.05, 0.07), (0.08, 0.08)), ((0.19, -0.12, 0.03), (0.09, 0.05))],
     "face": gorilla_face((0, -0.36, 1.27), 0.2),
-    "walk": locomotion(swing=24, knee=35, arm_swing=24, arm_bend=5, bob=0.03, lean=4, spread=4, quad=True),
-    "run": locomotion(swing=40, knee=70, arm_swing=40, arm_bend=10, bob=0.07, lean=10, spread=6, quad=True),
+    "walk": locomotion(duty=0.6, stride=0.17, lift=0.07, crouch=-0.05, bob=0.015, lean=0, arm_swing=0,
+                       arm_bend=0, spread=0, quad=True),
+    "run": locomotion(duty=0.35, stride=0.25, lift=0.12, crouch=-0.08, bob=0.025, lean=0, arm_swing=0,
+                      arm_bend=0, spread=0, quad=True),
 }
 
 
