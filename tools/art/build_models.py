@@ -134,7 +134,7 @@ def build_character(name, bones, skin_nodes, skin_edges, details, clips, deform_
     bpy.context.scene.collection.objects.link(body)
     for m in b.materials:
         me.materials.append(m)
-    deform = [bb for bb in bones if bb[0] not in deform_skip]
+    deform = [bb for bb in bones if bb[0] not in deform_skip and not bb[0].startswith("socket.")]
     groups = {bb[0]: body.vertex_groups.new(name=bb[0]) for bb in deform}
     segs = [(bb[0], Vector(bb[1]), Vector(bb[2])) for bb in deform]
     for v in me.vertices:
@@ -486,6 +486,8 @@ def character(name, spec, fur_rgb, face_rgb, brow_rgb, quad):
     bones += limb_bones(spec["leg"], "hips")
     if spec.get("tail"):
         bones += spec["tail"]
+    # Sockets: where items sit. Each points along the +Y of its items' frame.
+    bones += spec["sockets"]
 
     trunk_nodes = spec["trunk_nodes"]
     nodes = list(trunk_nodes)
@@ -550,17 +552,20 @@ MONKEY = {
     "tail": [("tail.1", (0, 0.14, 0.8), (0, 0.36, 0.7), "hips"),
              ("tail.2", (0, 0.36, 0.7), (0, 0.56, 0.84), "tail.1"),
              ("tail.3", (0, 0.56, 0.84), (0, 0.6, 1.08), "tail.2")],
-    "trunk_nodes": [((0, 0, 0.8), (0.18, 0.15)), ((0, -0.01, 0.97), (0.2, 0.17)),
-                    ((0, 0, 1.14), (0.2, 0.15)), ((0, 0, 1.27), (0.08, 0.08))],
+    "trunk_nodes": [((0, 0, 0.8), (0.21, 0.18)), ((0, -0.02, 0.97), (0.24, 0.21)),
+                    ((0, 0, 1.14), (0.23, 0.18)), ((0, 0, 1.27), (0.09, 0.09))],
     "shoulder_node": 2,
-    "arm_nodes": [((0.19, 0, 1.17), (0.07, 0.07)), ((0.29, 0.02, 0.8), (0.055, 0.055)),
-                  ((0.35, -0.03, 0.42), (0.045, 0.045)), ((0.37, -0.07, 0.27), (0.06, 0.045))],
-    "leg_nodes": [((0.11, 0, 0.76), (0.085, 0.085)), ((0.13, -0.03, 0.42), (0.065, 0.065)),
-                  ((0.13, 0.02, 0.08), (0.05, 0.05)), ((0.13, -0.14, 0.03), (0.06, 0.04))],
-    "tail_nodes": [((0, 0.14, 0.8), (0.045, 0.045)), ((0, 0.36, 0.7), (0.04, 0.04)),
-                   ((0, 0.56, 0.84), (0.035, 0.035)), ((0, 0.6, 1.08), (0.03, 0.03)),
-                   ((0, 0.55, 1.2), (0.028, 0.028))],
+    "arm_nodes": [((0.19, 0, 1.17), (0.085, 0.085)), ((0.29, 0.02, 0.8), (0.068, 0.068)),
+                  ((0.35, -0.03, 0.42), (0.055, 0.055)), ((0.37, -0.07, 0.27), (0.07, 0.05))],
+    "leg_nodes": [((0.11, 0, 0.76), (0.1, 0.1)), ((0.13, -0.03, 0.42), (0.075, 0.075)),
+                  ((0.13, 0.02, 0.08), (0.06, 0.06)), ((0.13, -0.14, 0.03), (0.07, 0.045))],
+    "tail_nodes": [((0, 0.14, 0.8), (0.05, 0.05)), ((0, 0.36, 0.7), (0.045, 0.045)),
+                   ((0, 0.56, 0.84), (0.04, 0.04)), ((0, 0.6, 1.08), (0.035, 0.035)),
+                   ((0, 0.55, 1.2), (0.03, 0.03))],
     "face": monkey_face((0, -0.01, 1.4), 0.22),
+    "sockets": [("socket.head", (0, -0.01, 1.4), (0, -0.01, 1.6), "head"),
+                ("socket.eyes", (0, -0.24, 1.444), (0, -0.24, 1.644), "head"),
+                ("socket.body", (0, 0, 0), (0, 0, 0.2), "spine")],
     "walk": locomotion(duty=0.6, stride=0.2, lift=0.08, crouch=-0.06, bob=0.015, lean=6, arm_swing=22,
                        arm_bend=15, spread=6, quad=False),
     "run": locomotion(duty=0.3, stride=0.3, lift=0.16, crouch=-0.11, bob=0.03, lean=18, arm_swing=45,
@@ -600,6 +605,11 @@ GORILLA = {
     "leg_nodes": [((0.16, 0.06, 0.6), (0.12, 0.12)), ((0.19, 0.0, 0.32), (0.1, 0.1)),
                   ((0.19, 0.05, 0.07), (0.08, 0.08)), ((0.19, -0.12, 0.03), (0.09, 0.05))],
     "face": gorilla_face((0, -0.36, 1.27), 0.2),
+    # The body socket leans with the torso, behind it, so that clothes made for an upright torso
+    # land on this one.
+    "sockets": [("socket.head", (0, -0.36, 1.27), (0, -0.36, 1.47), "head"),
+                ("socket.eyes", (0, -0.57, 1.31), (0, -0.57, 1.51), "head"),
+                ("socket.body", (0, 0.34, 0.13), (0, 0.237, 0.301), "spine")],
     "walk": locomotion(duty=0.6, stride=0.17, lift=0.07, crouch=-0.05, bob=0.015, lean=0, arm_swing=0,
                        arm_bend=0, spread=0, quad=True),
     "run": locomotion(duty=0.35, stride=0.25, lift=0.12, crouch=-0.08, bob=0.025, lean=0, arm_swing=0,

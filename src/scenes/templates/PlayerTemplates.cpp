@@ -12,7 +12,9 @@
 #include "player/HandPlacement.h"
 #include "player/TPMovementRB.h"
 #include "scenes/menus/Wardrobe.h"
+#include "scenes/templates/MonkeyAnimation.h"
 #include "scenes/templates/MonkeyBody.h"
+#include "scenes/templates/SideMarker.h"
 
 namespace {
 
@@ -44,8 +46,10 @@ TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
   rb.SetFreezeRotation(true);
   root.AddComponent<CapsuleCollider>(kRadius, kHeight, Vector3(0, kHeight / 2, 0));
 
-  MonkeyBody body = BuildMonkeyBody(root, isChaser ? MonkeyBodyOptions::Gorilla()
-                                                   : MonkeyBodyOptions::Monkey());
+  // Hunters are the monkeys, runners the black gorillas of the hunter's hint.
+  MonkeyBody body = BuildMonkeyBody(root, isChaser ? MonkeyBodyOptions::Monkey()
+                                                   : MonkeyBodyOptions::Gorilla());
+  AddSideMarker(body, isChaser, 1);
   // The player's monkey wears what was equipped in the shop.
   AddCustomizations(root, body);
   Transform& t = root.transform();
@@ -73,6 +77,9 @@ TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
   hands.MaxArmDistance = 0.9f;
   hands.wallLayer = LayerMask::GetMask("Default", "Ground", "Wall");
 
+  MonkeyAnimation& look = AddMonkeyAnimation(root, body);
+  look.player = m;
+  look.rb = rb;
   if (isChaser) {
     auto& trigger = TriggerChild(t, "CatchTrigger", 0.6f).AddComponent<CharacterTrigger>();
     trigger.isAI = false;
@@ -82,6 +89,7 @@ TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
     auto& pick = reach.AddComponent<PickUpObject>();
     pick.pickPos = Point(t, "CarryPoint", {0, 1.2f, -0.25f});
     pick.isAi = false;
+    look.pickUp = pick;
   }
   return m;
 }
