@@ -177,7 +177,7 @@ def make_clips(arm, clips):
             pb.rotation_mode = "QUATERNION"
         for k in range(keys + 1):
             p = k / keys
-            frame = 1 + p * frames
+            frame = p * frames
             pose = fn(p)
             for pb in arm.pose.bones:
                 if pb.name not in pose:
@@ -568,8 +568,8 @@ MONKEY = {
                 ("socket.body", (0, 0, 0), (0, 0, 0.2), "spine")],
     "walk": locomotion(duty=0.6, stride=0.2, lift=0.08, crouch=-0.06, bob=0.015, lean=6, arm_swing=22,
                        arm_bend=15, spread=6, quad=False),
-    "run": locomotion(duty=0.3, stride=0.3, lift=0.16, crouch=-0.11, bob=0.03, lean=18, arm_swing=45,
-                      arm_bend=70, spread=8, quad=False),
+    "run": locomotion(duty=0.3, stride=0.27, lift=0.16, crouch=-0.075, bob=0.03, lean=12, arm_swing=35,
+                      arm_bend=55, spread=10, quad=False),
 }
 
 

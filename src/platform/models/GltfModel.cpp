@@ -310,6 +310,12 @@ class Reader {
       clip.duration = std::max(clip.duration, c.times.back());
       clip.channels.push_back(std::move(c));
     }
+    // A clip starts at its first key, wherever the file put it.
+    float start = clip.duration;
+    for (const ClipChannel& c : clip.channels) start = std::min(start, c.times.front());
+    for (ClipChannel& c : clip.channels)
+      for (float& t : c.times) t -= start;
+    clip.duration -= start;
     out_.clips.push_back(std::move(clip));
   }
 
