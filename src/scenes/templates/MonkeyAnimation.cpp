@@ -33,8 +33,11 @@ void MonkeyAnimation::Update() {
   if (!wasGrounded_ && grounded) a.Play("Land");
   wasGrounded_ = grounded;
 
-  if (const auto& game = GameController::instance; game && game->jailPoint) {
-    const bool jailed = glm::distance(transform().position(), game->jailPoint->position()) < kJailRadius;
+  const Vector3 position = transform().position();
+  const bool put = glm::distance(position, lastPosition_) > kTeleport;
+  lastPosition_ = position;
+  if (const auto& game = GameController::instance; game && game->jailPoint && put) {
+    const bool jailed = glm::distance(position, game->jailPoint->position()) < kJailRadius;
     if (jailed != jailed_) a.Play(jailed ? "Caught" : "Released");
     jailed_ = jailed;
   }

@@ -2,9 +2,11 @@
 // Drives a monkey's Animator from what its controller does, the player's or an AI's: speed over
 // the ground, on the ground or in the air (a jump and a landing on the changes), hanging on a
 // wall (then the arm rigs reach for the hand targets over the clip), carrying a banana, caught
-// and released (the jail), and a cheer or a slump once the result panel shows. It only reads
+// and released (put into the jail and out of it), and a cheer or a slump once the result panel
+// shows. It only reads
 // the game and only writes the look, on frames that are shown.
 #include "platform/Behaviour.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 
 class AI_Manager;
@@ -18,6 +20,7 @@ class TPMovementRB;
 class MonkeyAnimation : public Behaviour {
  public:
   static constexpr float kJailRadius = 3;  // units around the jail point that count as jailed
+  static constexpr float kTeleport = 2;    // units in one frame: put somewhere, not walking
 
   Ref<Animator> animator;
   Ref<LimbReach> leftArm, rightArm;
@@ -34,6 +37,7 @@ class MonkeyAnimation : public Behaviour {
   void Result(bool chaser);
   bool wasGrounded_ = true;
   bool jailed_ = false;
+  Vector3 lastPosition_{0};
   bool reaching_ = false;
 };
 

@@ -72,7 +72,10 @@ TEST(Models, CharactersAreSkinnedAndCarryEveryClip) {
       const AnimationClip* c = m->Clip(clip);
       ASSERT_TRUE(c) << clip;
       EXPECT_GT(c->duration, 0.1f) << clip;
-      EXPECT_FALSE(c->channels.empty()) << clip;
+      ASSERT_FALSE(c->channels.empty()) << clip;
+      float first = c->duration;
+      for (const ClipChannel& ch : c->channels) first = std::min(first, ch.times.front());
+      EXPECT_EQ(first, 0.f) << clip << " holds its first pose before it moves";
     }
   }
   ModelPtr props = Load("props");

@@ -1,6 +1,6 @@
 // The monkeys as the match builds them: skinned models on their bones, the two sides told apart
-// by model and marker, the clips moving the bones only on shown frames, and the primitive
-// shapes when a model file is missing or damaged.
+// by model and marker, the clips moving the bones only on shown frames, the driver passing on
+// what the controller does, and the primitive shapes when a model file is missing or damaged.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,7 +16,10 @@
 #include "platform/models/ModelLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "match/PickUpObject.h"
+#include "player/TPMovementRB.h"
 #include "scenes/templates/AiTemplates.h"
+#include "scenes/templates/MonkeyAnimation.h"
 #include "scenes/templates/MonkeyBody.h"
 #include "scenes/templates/PlayerTemplates.h"
 
@@ -140,4 +143,31 @@ TEST(MonkeyBody, AMissingOrDamagedModelIsNamedAndThePrimitiveShapesStandIn) {
     EXPECT_TRUE(body.leftArm && body.head && body.eyes);
   }
   ModelLibrary::Clear();
+}
+
+TEST(MonkeyBody, TheDriverHangsTheArmsOnTheRigsAndCarriesWhatTheRunnerHolds) {
+  ModelLibrary::Clear();
+  Engine engine;
+  GameObject* player = Instantiate(RunnerPlayerTemplate());
+  ASSERT_TRUE(player);
+  auto* move = player->GetComponent<TPMovementRB>();
+  auto* look = player->GetComponent<MonkeyAnimation>();
+  ASSERT_TRUE(move && look && look->animator && look->leftArm && look->pickUp);
+  move->isControlable = false;  // the controller leaves its state as the test sets it
+  engine.Step(kFrame);
+  EXPECT_FALSE(look->leftArm->enabled());
+  struct Case {
+    bool grounded, hanging, carrying;
+  };
+  for (const Case c : {Case{false, true, true}, Case{true, false, false}, Case{false, false, true}}) {
+    move->_isGrounded = c.grounded;
+    move->_isWallHanging = c.hanging;
+    look->pickUp->objectPicked = c.carrying;
+    engine.Step(kFrame);
+    EXPECT_EQ(look->animator->grounded, c.grounded);
+    EXPECT_EQ(look->animator->hanging, c.hanging);
+    EXPECT_EQ(look->animator->carrying, c.carrying);
+    EXPECT_EQ(look->leftArm->enabled(), c.hanging);
+    EXPECT_EQ(look->rightArm->enabled(), c.hanging);
+  }
 }
