@@ -349,8 +349,13 @@ GltfResult LoadGltfModel(const fs::path& file, const GltfLimits& limits) {
   }, nullptr);
   tinygltf::Model m;
   std::string err, warn;
-  if (!loader.LoadBinaryFromMemory(&m, &err, &warn, bytes.data(), static_cast<unsigned>(bytes.size()), ""))
-    return refuse("is not a glTF binary (" + (err.empty() ? std::string("no reason given") : err) + ")");
+  bool parsed = false;
+  try {
+    parsed = loader.LoadBinaryFromMemory(&m, &err, &warn, bytes.data(), static_cast<unsigned>(bytes.size()), "");
+  } catch (const std::exception& e) {  // the JSON library throws on some malformed documents
+    err = e.what();
+  }
+  if (!parsed) return refuse("is not a glTF binary (" + (err.empty() ? std::string("no reason given") : err) + ")");
   auto model = std::make_shared<ModelAsset>();
   model->file = name;
   try {

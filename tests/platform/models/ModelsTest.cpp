@@ -192,6 +192,24 @@ TEST(Models, DamagedAndMissingFilesAreRefusedByName) {
   EXPECT_FALSE(LoadGltfModel(ModelFile("monkey"), tight).model);
 }
 
+TEST(Models, FlippedBytesAnywhereAreReadOrRefusedByName) {
+  TempFolder dir;
+  std::ifstream in(ModelFile("gorilla"), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const fs::path path = dir.path() / "flipped.glb";
+  int refused = 0;
+  for (size_t at = 7; at < bytes.size(); at += bytes.size() / 47 + 1) {
+    std::string damaged = bytes;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x5a);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+    GltfResult r = LoadGltfModel(path);
+    if (r.model) continue;  // a flip in vertex data still makes a model
+    ++refused;
+    EXPECT_NE(r.error.find(path.string()), std::string::npos) << r.error;
+  }
+  EXPECT_GT(refused, 0);
+}
+
 TEST(Models, TheLibraryGivesNothingForAFileItCannotReadAndSharesTheRest) {
   ModelLibrary::Clear();
   EXPECT_FALSE(ModelLibrary::Get("no_such_model"));
