@@ -568,7 +568,7 @@ MONKEY = {
                 ("socket.body", (0, 0, 0), (0, 0, 0.2), "spine")],
     "walk": locomotion(duty=0.6, stride=0.2, lift=0.08, crouch=-0.06, bob=0.015, lean=6, arm_swing=22,
                        arm_bend=15, spread=6, quad=False),
-    "run": locomotion(duty=0.3, stride=0.27, lift=0.16, crouch=-0.075, bob=0.03, lean=12, arm_swing=35,
+    "run": locomotion(duty=0.22, stride=0.27, lift=0.16, crouch=-0.075, bob=0.03, lean=12, arm_swing=35,
                       arm_bend=55, spread=10, quad=False),
 }
 
@@ -612,7 +612,7 @@ GORILLA = {
                 ("socket.body", (0, 0.34, 0.13), (0, 0.237, 0.301), "spine")],
     "walk": locomotion(duty=0.6, stride=0.17, lift=0.07, crouch=-0.05, bob=0.015, lean=0, arm_swing=0,
                        arm_bend=0, spread=0, quad=True),
-    "run": locomotion(duty=0.35, stride=0.25, lift=0.12, crouch=-0.08, bob=0.025, lean=0, arm_swing=0,
+    "run": locomotion(duty=0.25, stride=0.25, lift=0.12, crouch=-0.08, bob=0.025, lean=0, arm_swing=0,
                       arm_bend=0, spread=0, quad=True),
 }
 
