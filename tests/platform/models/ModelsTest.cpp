@@ -1,12 +1,15 @@
 // The committed models: every file loads with its parts, skeleton and clips; looping clips meet
 // themselves at the seam; the walking clips keep the planted foot still at the speed they are
-// played for; damaged and missing files are refused by name.
+// played for, and the Animator plays them at that rate; damaged and missing files are refused
+// by name.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/TestEnvironment.h"
 #include "platform/models/Animator.h"
@@ -217,4 +220,30 @@ TEST(Models, TheLibraryGivesNothingForAFileItCannotReadAndSharesTheRest) {
   ModelPtr a = ModelLibrary::Get("monkey");
   ASSERT_TRUE(a);
   EXPECT_EQ(a, ModelLibrary::Get("monkey"));
+}
+
+TEST(Models, TheAnimatorTurnsTheCycleOverAtTheRateThatKeepsTheFeetStill) {
+  Engine engine;
+  ModelPtr m = Load("gorilla");
+  ASSERT_TRUE(m);
+  const std::vector<int> feet = {*m->Joint("foot.L"), *m->Joint("foot.R")};
+  const AnimationClip& run = *m->Clip("Run");
+  const float ground = Animator::GroundSpeed(*m, run, feet);
+  GameObject& go = GameObject::Create("Gorilla");
+  auto& animator = go.AddComponent<Animator>();
+  animator.model = m;
+  for (size_t i = 0; i < m->joints.size(); ++i) animator.bones.emplace_back(&GameObject::Create(m->joints[i].name).transform());
+  engine.SetPresenting(false);
+  engine.Step(1.0 / 60);  // Start
+  struct Case {
+    float speed;     // units/s, a run
+    float cycles;    // expected per second
+  };
+  for (const Case c : {Case{ground, 1 / run.duration}, Case{2 * ground, 2 / run.duration}}) {
+    animator.speed = c.speed;
+    const float before = animator.cyclePhase();
+    animator.Advance(0.05f);
+    EXPECT_EQ(animator.runWeight(), 1.f);
+    EXPECT_NEAR(std::fmod(animator.cyclePhase() - before + 1, 1.f), 0.05f * c.cycles, 1e-4f) << c.speed;
+  }
 }
