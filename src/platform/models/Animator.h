@@ -8,7 +8,6 @@
 // Presentation only: the pose is written in LateUpdate on frames that are shown, and nothing the
 // game reads depends on it. Bones the arm rigs drive are posed first, so the rigs (created
 // after this component) bend them on top of the clip.
-#include <string>
 #include <string_view>
 #include <vector>
 

@@ -54,7 +54,9 @@ bool BuildModelBody(GameObject& root, Transform& body, MonkeyBody& parts, const 
   animator.bones = inst.bones;
   parts.animator = animator;
   Dress(inst, parts, options);
-  auto bone = [&](const char* name) -> Transform& { return *inst.bones[static_cast<std::size_t>(*model->Joint(name))]; };
+  auto bone = [&](const std::string& name) -> Transform& {
+    return *inst.bones[static_cast<std::size_t>(*model->Joint(name))];
+  };
 
   parts.head = Socket(bone("socket.head"), "Head", Vector3(1));
   parts.eyeSocket = Socket(bone("socket.eyes"), "EyeSocket", Vector3(1));
@@ -66,9 +68,9 @@ bool BuildModelBody(GameObject& root, Transform& body, MonkeyBody& parts, const 
   parts.height = Vector3(rest[static_cast<std::size_t>(*model->Joint("socket.head"))][3]).y + 0.25f;
 
   const float chest = body.InverseTransformPoint(bone("upper_arm.L").position()).y;
-  auto arm = [&](float side, const std::string& prefix, const char* s) {
-    MonkeyArm a = WireArm(body, root.transform(), side, prefix, chest, bone(("upper_arm." + std::string(s)).c_str()),
-                          bone(("forearm." + std::string(s)).c_str()), bone(("hand." + std::string(s)).c_str()));
+  auto arm = [&](float side, const std::string& prefix, const std::string& s) {
+    MonkeyArm a = WireArm(body, root.transform(), side, prefix, chest, bone("upper_arm." + s), bone("forearm." + s),
+                          bone("hand." + s));
     // Elbows out and back while the hands are up on a wall.
     a.rig->hint = MonkeyPart(body, prefix + "ElbowHint", {0.7f * side, chest, -0.6f});
     a.rig->SetEnabled(false);
