@@ -38,11 +38,6 @@ struct AiTuning {
   float wanderRadius;      // units
 };
 
-MonkeyBodyOptions Scaled(MonkeyBodyOptions look, float scale) {
-  look.scale = scale;
-  return look;
-}
-
 // Runners are the black gorillas of the hunter's hint; hunters the monkeys, a little bigger.
 AiTuning RunnerTuning() {
   return {"RunnerAI", false, Layer::Runner, MonkeyBodyOptions::Gorilla(),
@@ -51,7 +46,7 @@ AiTuning RunnerTuning() {
 }
 
 AiTuning HunterTuning() {
-  return {"HunterAI", true, Layer::Hunter, Scaled(MonkeyBodyOptions::Monkey(), 1.15f),
+  return {"HunterAI", true, Layer::Hunter, MonkeyBodyOptions::Monkey(),
           /*speed=*/6.5f, /*detectionRadius=*/12, /*timeIntervalSfx=*/9,
           /*waitTime=*/0.5f, /*coolDownTime=*/1.5f, /*wanderTime=*/5, /*wanderRadius=*/14};
 }

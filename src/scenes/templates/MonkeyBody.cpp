@@ -93,6 +93,7 @@ MaterialPtr MonkeyFur(const MonkeyBodyOptions& options) {
 
 MonkeyBodyOptions MonkeyBodyOptions::Monkey() {
   MonkeyBodyOptions o;
+  o.scale = 1.15f;
   o.outfitFit = {0.7f, 1, 0.8f};
   return o;
 }

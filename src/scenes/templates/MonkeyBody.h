@@ -36,7 +36,7 @@ struct MonkeyBodyOptions {
   std::string model = "monkey";
   Vector3 outfitFit{1};  // scale of the clothes made for the primitive torso, on this model
 
-  // A hunter: an upright brown monkey.
+  // A hunter: an upright brown monkey, a little bigger.
   static MonkeyBodyOptions Monkey();
   // A runner: the black gorilla the hunter's hint speaks of, bulky and on its knuckles.
   static MonkeyBodyOptions Gorilla();
