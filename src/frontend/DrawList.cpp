@@ -7,6 +7,7 @@
 #include "platform/outline/Outline.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 Matrix4x4 CameraView::View() const {
   Matrix4x4 world = glm::translate(Matrix4x4(1), position) * glm::mat4_cast(rotation);
@@ -21,6 +22,7 @@ void DrawList::Clear() {
   opaque.clear();
   transparent.clear();
   particles.clear();
+  bonePalette.clear();
   hasCamera = false;
   hasOutlines = false;
 }
@@ -62,6 +64,50 @@ void ApplyAncestry(const GameObject& go, MeshDraw& d, bool& jailed) {
   }
 }
 
+// The parts of one character share their bones: the palette made for the previous part is
+// reused when the bones and the renderer's place are the same.
+class BonePalette {
+ public:
+  explicit BonePalette(std::vector<Matrix4x4>& palette) : palette_(palette) {}
+
+  void Apply(const Renderer& r, MeshDraw& d) {
+    const auto* s = dynamic_cast<const SkinnedMeshRenderer*>(&r);
+    const Mesh& mesh = *r.mesh;
+    if (!s || !mesh.skinned() || s->bones.empty() || s->bones.size() != mesh.bindposes.size() ||
+        s->bones.size() > static_cast<std::size_t>(kBonePaletteSize))
+      return;
+    const Transform* first = s->bones.front().get();
+    if (first && first == lastFirst_ && d.model == lastModel_ && s->bones.size() == lastCount_) {
+      d.bonesOffset = lastOffset_;
+      d.boneCount = static_cast<int>(lastCount_);
+      return;
+    }
+    const auto offset = palette_.size();
+    const Matrix4x4 toMesh = glm::inverse(d.model);
+    for (std::size_t i = 0; i < s->bones.size(); ++i) {
+      const Transform* bone = s->bones[i].get();
+      if (!bone) {  // a bone is gone: draw the mesh as it stands
+        palette_.resize(offset);
+        return;
+      }
+      palette_.push_back(toMesh * bone->localToWorldMatrix() * mesh.bindposes[i]);
+    }
+    d.bonesOffset = static_cast<int>(offset);
+    d.boneCount = static_cast<int>(s->bones.size());
+    lastFirst_ = first;
+    lastModel_ = d.model;
+    lastCount_ = s->bones.size();
+    lastOffset_ = d.bonesOffset;
+  }
+
+ private:
+  std::vector<Matrix4x4>& palette_;
+  const Transform* lastFirst_ = nullptr;
+  Matrix4x4 lastModel_{0};
+  std::size_t lastCount_ = 0;
+  int lastOffset_ = -1;
+};
+
 void AddParticles(const ParticleSystem& ps, std::vector<ParticleDraw>& out) {
   const ParticleBurst& b = ps.burst;
   if (!ps.IsAlive() || b.lifetime <= 0 || ps.time() >= b.lifetime) return;
@@ -87,6 +133,7 @@ void CollectDrawList(DrawList& list, const SceneLighting& lighting) {
   list.Clear();
   list.lighting = lighting;
   list.hasCamera = MainCameraView(list.camera);
+  BonePalette palette(list.bonePalette);
   for (const auto& go : Engine::Current().objects()) {
     if (go->IsDestroyed() || !go->activeInHierarchy()) continue;
     for (Renderer* r : go->GetComponents<Renderer>()) {
@@ -104,6 +151,7 @@ void CollectDrawList(DrawList& list, const SceneLighting& lighting) {
         }
       }
       d.castShadows = r->castShadows;
+      palette.Apply(*r, d);
       bool jailed = false;
       ApplyAncestry(*go, d, jailed);
       if (jailed) d.color.a = std::min(d.color.a, kJailAlpha);

@@ -28,7 +28,14 @@ struct MeshDraw {
   bool outlined = false;
   Color outlineColor;
   float outlineWidth = 0;  // pixels
+  // A skinned mesh bent by its bones: kBonePaletteSize matrices at most, from bonesOffset in the
+  // list's bone palette, each taking the mesh from its rest pose to its current one in the
+  // renderer's space. -1: drawn rigidly.
+  int bonesOffset = -1;
+  int boneCount = 0;
 };
+
+inline constexpr int kBonePaletteSize = 48;  // 192 of the 256 uniform vectors GLES 3 promises
 
 struct ParticleDraw {
   Vector3 position;
@@ -56,6 +63,7 @@ struct DrawList {
   std::vector<MeshDraw> opaque;
   std::vector<MeshDraw> transparent;  // back to front from the camera
   std::vector<ParticleDraw> particles;
+  std::vector<Matrix4x4> bonePalette;
   CameraView camera;
   bool hasCamera = false;
   SceneLighting lighting;

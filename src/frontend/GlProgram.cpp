@@ -80,3 +80,6 @@ void GlProgram::Set(const char* name, const Vector4& v) { glUniform4fv(Location(
 void GlProgram::Set(const char* name, const Matrix4x4& m) {
   glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
 }
+void GlProgram::Set(const char* name, const Matrix4x4* m, int count) {
+  glUniformMatrix4fv(Location(name), count, GL_FALSE, glm::value_ptr(*m));
+}

@@ -25,6 +25,7 @@ class GlProgram {
   void Set(const char* name, const Vector3& v);
   void Set(const char* name, const Vector4& v);
   void Set(const char* name, const Matrix4x4& m);
+  void Set(const char* name, const Matrix4x4* m, int count);  // a uniform array
 
  private:
   int Location(const char* name);

@@ -133,6 +133,28 @@ void Cylinder(Builder& b, float radius, float height) {
   }
 }
 
+void Smooth(MeshGeometry& g, const Mesh& mesh) {
+  const std::size_t count = mesh.vertices.size();
+  const bool uvs = mesh.uvs.size() == count, skinned = mesh.skinned() && mesh.boneIndices.size() == count;
+  g.vertices.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    MeshVertex v{mesh.vertices[i], mesh.normals[i], uvs ? mesh.uvs[i] : Vector2(0)};
+    if (skinned) {
+      const auto& idx = mesh.boneIndices[i];
+      v.bones = Vector4(idx[0], idx[1], idx[2], idx[3]);
+      v.weights = mesh.boneWeights[i];
+    }
+    g.vertices.push_back(v);
+  }
+  for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+    const int a = mesh.triangles[i], c = mesh.triangles[i + 1], d = mesh.triangles[i + 2];
+    const auto n = static_cast<int>(count);
+    if (a < 0 || c < 0 || d < 0 || a >= n || c >= n || d >= n) continue;  // a bad index draws nothing
+    g.indices.insert(g.indices.end(), {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(c),
+                                       static_cast<std::uint32_t>(d)});
+  }
+}
+
 void Custom(Builder& b, const Mesh& mesh) {
   const auto count = static_cast<int>(mesh.vertices.size());
   for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
@@ -160,7 +182,10 @@ MeshGeometry BuildMeshGeometry(const Mesh& mesh) {
     case MeshKind::Sphere: Sphere(b, half.x); break;
     case MeshKind::Capsule: Capsule(b, half.x, mesh.size.y); break;
     case MeshKind::Cylinder: Cylinder(b, half.x, mesh.size.y); break;
-    case MeshKind::Custom: Custom(b, mesh); break;
+    case MeshKind::Custom:
+      if (!mesh.normals.empty() && mesh.normals.size() == mesh.vertices.size()) Smooth(g, mesh);
+      else Custom(b, mesh);
+      break;
   }
   return g;
 }

@@ -3,16 +3,30 @@
 #include "frontend/Gl.h"
 
 namespace {
-const char* kLitVertex = R"(#version 330 core
+// Skinning, shared by every vertex shader: a skinned draw bends each vertex by up to four bones.
+#define QUILLFEN_SKIN \
+  "layout(location = 3) in vec4 aBones;\n" \
+  "layout(location = 4) in vec4 aWeights;\n" \
+  "uniform mat4 uBones[48];\n" \
+  "uniform int uSkinned;\n" \
+  "mat4 Skin() {\n" \
+  "  if (uSkinned == 0) return mat4(1.0);\n" \
+  "  return aWeights.x * uBones[int(aBones.x)] + aWeights.y * uBones[int(aBones.y)] +\n" \
+  "         aWeights.z * uBones[int(aBones.z)] + aWeights.w * uBones[int(aBones.w)];\n" \
+  "}\n"
+static_assert(kBonePaletteSize == 48, "the shaders' uBones size");
+
+const char* kLitVertex = "#version 330 core\n" QUILLFEN_SKIN R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel, uViewProj, uLightViewProj;
 out vec3 vNormal; out vec2 vUv; out vec4 vLight; out vec3 vWorld;
 void main() {
-  vec4 world = uModel * vec4(aPos, 1.0);
+  mat4 skin = Skin();
+  vec4 world = uModel * skin * vec4(aPos, 1.0);
   vWorld = world.xyz;
-  vNormal = mat3(transpose(inverse(uModel))) * aNormal;
+  vNormal = mat3(transpose(inverse(uModel))) * (mat3(skin) * aNormal);
   vUv = aUv;
   vLight = uLightViewProj * world;
   gl_Position = uViewProj * world;
@@ -48,21 +62,22 @@ void main() {
   fragColor = vec4(mix(lit, uSky, fog * fog * 0.6), base.a);
 })";
 
-const char* kDepthVertex = R"(#version 330 core
+const char* kDepthVertex = "#version 330 core\n" QUILLFEN_SKIN R"(
 layout(location = 0) in vec3 aPos;
 uniform mat4 uModel, uViewProj;
-void main() { gl_Position = uViewProj * uModel * vec4(aPos, 1.0); })";
+void main() { gl_Position = uViewProj * uModel * Skin() * vec4(aPos, 1.0); })";
 
 const char* kDepthFragment = R"(#version 330 core
 void main() {})";
 
-const char* kOutlineVertex = R"(#version 330 core
+const char* kOutlineVertex = "#version 330 core\n" QUILLFEN_SKIN R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel, uViewProj; uniform vec2 uViewport; uniform float uWidth;
 void main() {
-  vec4 clip = uViewProj * uModel * vec4(aPos, 1.0);
-  vec4 n = uViewProj * vec4(mat3(uModel) * aNormal, 0.0);
+  mat4 skin = Skin();
+  vec4 clip = uViewProj * uModel * skin * vec4(aPos, 1.0);
+  vec4 n = uViewProj * vec4(mat3(uModel) * (mat3(skin) * aNormal), 0.0);
   vec2 dir = length(n.xy) > 1e-5 ? normalize(n.xy) : vec2(0.0);
   clip.xy += dir * uWidth * 2.0 / uViewport * clip.w;
   gl_Position = clip;
@@ -93,6 +108,15 @@ void main() {
 
 Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 Vector4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+// Sets the draw's bones on `program` (in use), skipping the upload when the previous draw of the
+// same program used the same ones.
+void BindBones(GlProgram& program, const DrawList& list, const MeshDraw& d, int& bound) {
+  program.Set("uSkinned", d.bonesOffset >= 0 ? 1 : 0);
+  if (d.bonesOffset < 0 || d.bonesOffset == bound) return;
+  program.Set("uBones", &list.bonePalette[static_cast<std::size_t>(d.bonesOffset)], d.boneCount);
+  bound = d.bonesOffset;
+}
 
 void DrawMesh(const GpuMesh& m) {
   glBindVertexArray(m.vao);
@@ -195,9 +219,11 @@ Matrix4x4 WorldRenderer::DrawShadowMap(const DrawList& list) {
   glPolygonOffset(1.5f, 3.f);
   depth_.Use();
   depth_.Set("uViewProj", lightViewProj);
+  int bound = -1;
   for (const MeshDraw& d : list.opaque) {
     if (!d.castShadows) continue;
     depth_.Set("uModel", d.model);
+    BindBones(depth_, list, d, bound);
     DrawMesh(cache_.MeshFor(*d.mesh));
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -226,10 +252,12 @@ void WorldRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawLis
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   }
+  int bound = -1;
   for (const MeshDraw& d : draws) {
     if (stencilOutlines) glStencilFunc(GL_ALWAYS, d.outlined ? 1 : 0, 0xFF);
     if (stencilOutlines) glStencilMask(d.outlined ? 0xFF : 0x00);
     lit_.Set("uModel", d.model);
+    BindBones(lit_, list, d, bound);
     lit_.Set("uColor", Rgba(d.color));
     lit_.Set("uUvOffset", d.textureOffset);
     lit_.Set("uUvScale", d.textureScale);
@@ -248,6 +276,7 @@ void WorldRenderer::DrawParticles(const DrawList& list, const Matrix4x4& viewPro
   lit_.Use();
   lit_.Set("uViewProj", viewProj);
   lit_.Set("uUnlit", 1);
+  lit_.Set("uSkinned", 0);
   lit_.Set("uUvOffset", Vector2(0));
   lit_.Set("uUvScale", Vector2(1));
   glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(nullptr));
@@ -267,10 +296,12 @@ void WorldRenderer::DrawOutlines(const DrawList& list, const Matrix4x4& viewProj
   outline_.Use();
   outline_.Set("uViewProj", viewProj);
   outline_.Set("uViewport", Vector2(static_cast<float>(viewport.width), static_cast<float>(viewport.height)));
+  int bound = -1;
   auto outline = [&](const std::vector<MeshDraw>& draws) {
     for (const MeshDraw& d : draws) {
       if (!d.outlined || d.outlineWidth <= 0) continue;
       outline_.Set("uModel", d.model);
+      BindBones(outline_, list, d, bound);
       outline_.Set("uWidth", d.outlineWidth);
       outline_.Set("uColor", Rgba(d.outlineColor));
       DrawMesh(cache_.MeshFor(*d.mesh));

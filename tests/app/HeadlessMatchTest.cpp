@@ -16,6 +16,8 @@
 #include "match/MatchTrace.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/models/ModelLibrary.h"
 #include "platform/TestEnvironment.h"
 #include "player/TPMovementRB.h"
 #include "scenes/SceneList.h"
@@ -102,6 +104,23 @@ TEST(HeadlessMatch, OneSeedGivesOneMatchAndAnotherSeedAnother) {
 TEST(HeadlessMatch, UnshownFramesSkipOnlyTheLookNotTheGame) {
   // Headless runs skip the arm rigs; the match must be the same event for event.
   EXPECT_EQ(Play(2, 1, 8, true, false).trace, Play(2, 1, 8, true, true).trace);
+}
+
+TEST(HeadlessMatch, TheModelsAndTheirClipsNeverChangeTheMatch) {
+  // Every frame shown: with the models each monkey is animated; without them the primitive
+  // shapes stand in and nothing is. The match must be the same event for event, in both roles.
+  for (int role : {0, 1}) {
+    ModelLibrary::Clear();
+    const auto animated = Play(1, role, 5).trace;
+    TempFolder assets;
+    CopyFolderWithout(Resources::assetFolder(), assets.path(), "models");
+    ScopedEnv env{"QUILLFEN_ASSETS", assets.path().string()};
+    ModelLibrary::Clear();
+    const auto unanimated = Play(1, role, 5).trace;
+    ModelLibrary::Clear();
+    EXPECT_GT(animated.size(), 20u);
+    EXPECT_EQ(animated, unanimated) << "role " << role;
+  }
 }
 
 TEST(HeadlessMatch, WithoutAutoplayThePlayerStandsStill) {

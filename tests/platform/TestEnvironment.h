@@ -1,6 +1,7 @@
 #pragma once
 // Scratch space for tests: a fresh folder under the system's temp folder, removed afterwards,
-// and an environment variable set (or unset) for one test and restored after.
+// an environment variable set (or unset) for one test and restored after, and a copy of an
+// assets folder to change.
 #include <stdlib.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 class TempFolder {
@@ -51,3 +53,12 @@ class ScopedEnv {
   std::string name_;
   std::optional<std::string> old_;
 };
+
+// Copies the folder `from` into `to`, all but its sub-folder `except` (which is left empty).
+inline void CopyFolderWithout(const std::filesystem::path& from, const std::filesystem::path& to,
+                              std::string_view except) {
+  namespace fs = std::filesystem;
+  for (const auto& e : fs::directory_iterator(from))
+    if (e.path().filename() != except) fs::copy(e.path(), to / e.path().filename(), fs::copy_options::recursive);
+  fs::create_directories(to / except);
+}

@@ -1,6 +1,14 @@
 #pragma once
-// A renderer of a character's body. There is no skeleton: the window draws the mesh rigidly
-// with the object's transform; the type exists so that character code finds its body renderer.
+// A renderer of a character's body. With bones set (one per bone of a skinned mesh, in the mesh's
+// order) the window bends the mesh by them: each vertex follows its bones' current world
+// matrices times their bindposes. Without bones the mesh is drawn rigidly with the object.
+#include <vector>
+
+#include "platform/Ref.h"
+#include "platform/Transform.h"
 #include "platform/render/Renderer.h"
 
-class SkinnedMeshRenderer : public Renderer {};
+class SkinnedMeshRenderer : public Renderer {
+ public:
+  std::vector<Ref<Transform>> bones;
+};

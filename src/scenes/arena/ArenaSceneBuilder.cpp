@@ -8,6 +8,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/models/ModelInstance.h"
+#include "platform/models/ModelLibrary.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/SceneList.h"
@@ -23,18 +25,36 @@ struct ArenaMaterials {
         wall(Material::Create("ArenaClimbable", p.wall)),
         obstacle(Material::Create("ArenaObstacle", Mix(p.ground, p.wall))),
         banana(Material::Create("Banana", {1.f, 0.85f, 0.2f})),
-        dropZone(Material::Create("DropZone", {1.f, 0.9f, 0.3f, 0.35f})) {}
+        dropZone(Material::Create("DropZone", {1.f, 0.9f, 0.3f, 0.35f})),
+        beam(Material::Create("DropZoneBeam", {1.f, 0.95f, 0.5f, 0.22f})) {}
   const MaterialPtr& For(SurfaceKind surface) const {
     return surface == SurfaceKind::Ground ? ground : surface == SurfaceKind::ClimbableWall ? wall : obstacle;
   }
   static Color Mix(const Color& a, const Color& b) { return {(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2}; }
-  MaterialPtr ground, wall, obstacle, banana, dropZone;
+  MaterialPtr ground, wall, obstacle, banana, dropZone, beam;
 };
 
 void AddRenderer(GameObject& go, MeshPtr mesh, const MaterialPtr& material) {
   auto& r = go.AddComponent<MeshRenderer>();
   r.mesh = std::move(mesh);
   r.SetSharedMaterial(material);
+}
+
+constexpr float kBeamWidth = 0.5f;   // units
+constexpr float kBeamHeight = 14;    // units
+
+// The curved banana of the "props" model, tilted so its curve shows from a player's eye; a
+// capsule when the model cannot be read.
+void AddBananaLook(GameObject& banana, const ArenaMaterials& materials) {
+  if (const ModelPtr props = ModelLibrary::Get("props")) {
+    GameObject& look = GameObject::Create("BananaLook");
+    look.transform().SetParent(&banana.transform(), false);
+    look.transform().SetLocalRotation(Quat::Euler(0, 0, 25));
+    look.transform().SetLocalScale(Vector3(1.3f));
+    if (!InstantiateModel(*props, look.transform(), "Banana").renderers.empty()) return;
+    Object::Destroy(look);
+  }
+  AddRenderer(banana, Mesh::Primitive(MeshKind::Capsule, {0.25f, 0.7f, 0.25f}, "Banana"), materials.banana);
 }
 
 int LayerOf(SurfaceKind surface) {
@@ -117,13 +137,18 @@ ArenaRefs BuildArenaScene(const ArenaData& arena, const std::string& rootName) {
     const BananaData& b = arena.bananas[i];
     GameObject& banana = Child(bananas, "Banana_" + std::to_string(i), b.position + Vector3(0, kBananaLift, 0));
     banana.AddComponent<SphereCollider>(kBananaRadius);
-    AddRenderer(banana, Mesh::Primitive(MeshKind::Capsule, {0.25f, 0.7f, 0.25f}, "Banana"), materials.banana);
+    AddBananaLook(banana, materials);
     refs.bananas.emplace_back(Trigger(banana, Layer::Banana));
 
     const Vector3 size = b.dropZone.size;
     GameObject& zone = Child(zones, "DropZone_" + std::to_string(i), b.dropZone.position + Vector3(0, size.y / 2, 0));
     zone.AddComponent<BoxCollider>(size);
     AddRenderer(zone, Mesh::Primitive(MeshKind::Box, size), materials.dropZone);
+    // A beam of light over the zone, seen across the arena while the zone is open.
+    GameObject& beam = Child(zone.transform(), "Beam", zone.transform().position() + Vector3(0, kBeamHeight / 2, 0));
+    AddRenderer(beam, Mesh::Primitive(MeshKind::Cylinder, {kBeamWidth, kBeamHeight, kBeamWidth}, "Beam"),
+                materials.beam);
+    beam.GetComponent<MeshRenderer>()->castShadows = false;
     Trigger(zone, Layer::DropZone).SetActive(false);
     refs.dropZones.emplace_back(zone);
   }

@@ -71,7 +71,9 @@ void BuildCustomizationsScene() {
   GameObject& monkey = GameObject::Create("PreviewMonkey");
   monkey.transform().SetPosition({-1.1f, 0, 0});
   monkey.transform().SetRotation(Quat::Euler(0, 200, 0));
-  MonkeyBody body = BuildMonkeyBody(monkey, MonkeyBodyOptions::Monkey());
+  // The monkey of the role just picked: a hunter's monkey or a runner's gorilla.
+  const bool hunter = PlayerPrefs::GetInt(PrefKeys::Character) == 1;
+  MonkeyBody body = BuildMonkeyBody(monkey, hunter ? MonkeyBodyOptions::Monkey() : MonkeyBodyOptions::Gorilla());
   Wardrobe wardrobe = BuildWardrobe(body, catalog);
   shop.character = monkey;
   shop.characterMesh = body.bodyRenderer;

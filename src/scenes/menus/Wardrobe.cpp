@@ -9,8 +9,8 @@
 namespace {
 Transform* AttachPoint(const MonkeyBody& body, const std::string& attach) {
   if (attach == "head") return body.head.get();
-  if (attach == "eyes") return body.eyes.get();
-  return body.body.get();
+  if (attach == "eyes") return body.eyeSocket ? body.eyeSocket.get() : body.eyes.get();
+  return body.outfitPoint ? body.outfitPoint.get() : body.body.get();
 }
 
 // One hidden object per item, its parts drawn with primitives in their own colours.

@@ -15,7 +15,9 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/HandPlacement.h"
+#include "scenes/templates/MonkeyAnimation.h"
 #include "scenes/templates/MonkeyBody.h"
+#include "scenes/templates/SideMarker.h"
 
 namespace {
 
@@ -36,14 +38,15 @@ struct AiTuning {
   float wanderRadius;      // units
 };
 
+// Runners are the black gorillas of the hunter's hint; hunters the monkeys, a little bigger.
 AiTuning RunnerTuning() {
-  return {"RunnerAI", false, Layer::Runner, MonkeyBodyOptions::Monkey(),
+  return {"RunnerAI", false, Layer::Runner, MonkeyBodyOptions::Gorilla(),
           /*speed=*/3.5f, /*detectionRadius=*/0, /*timeIntervalSfx=*/7,
           /*waitTime=*/0, /*coolDownTime=*/0, /*wanderTime=*/3, /*wanderRadius=*/10};
 }
 
 AiTuning HunterTuning() {
-  return {"HunterAI", true, Layer::Hunter, MonkeyBodyOptions::Gorilla(),
+  return {"HunterAI", true, Layer::Hunter, MonkeyBodyOptions::Monkey(),
           /*speed=*/6.5f, /*detectionRadius=*/12, /*timeIntervalSfx=*/9,
           /*waitTime=*/0.5f, /*coolDownTime=*/1.5f, /*wanderTime=*/5, /*wanderRadius=*/14};
 }
@@ -66,6 +69,7 @@ GameObject& AddReach(GameObject& root, const char* name) {
 }
 
 void AddPickUp(GameObject& root, AI_Manager& ai) {
+  MonkeyAnimation* look = root.GetComponent<MonkeyAnimation>();
   GameObject& reach = AddReach(root, "PickUpReach");
   GameObject& carry = GameObject::Create("CarryPoint");  // the banana rides on the back
   carry.transform().SetParent(&root.transform(), false);
@@ -74,6 +78,7 @@ void AddPickUp(GameObject& root, AI_Manager& ai) {
   pickUp.pickPos = carry.transform();
   pickUp.isAi = true;
   pickUp.fleeState = ai.fleeState;
+  if (look) look->pickUp = pickUp;
 }
 
 void AddCatch(GameObject& root, AI_Manager& ai) {
@@ -160,6 +165,11 @@ AI_Manager& BuildAi(GameObject& root, const AiTuning& t) {
   ai.searchState = search;
 
   AddHands(root, ai, body);
+  AddSideMarker(body, t.isChaser, scale);
+  MonkeyAnimation& look = AddMonkeyAnimation(root, body);
+  look.ai = ai;
+  look.agent = agent;
+  look.rb = rb;
   return ai;
 }
 

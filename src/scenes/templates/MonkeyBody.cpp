@@ -2,55 +2,32 @@
 
 #include <string>
 
-#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/limbs/LimbReach.h"
-#include "platform/outline/Outline.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "player/HandPlacement.h"
+#include "scenes/templates/MonkeyModelBody.h"
+#include "scenes/templates/MonkeyParts.h"
 
 namespace {
 
-// Destroys the world-space hand targets together with the monkey that owns them.
-class DestroyHandTargets : public Component {
- public:
-  std::vector<Ref<GameObject>> targets;
-
- protected:
-  void OnDestroy() override {
-    for (auto& t : targets)
-      if (t) Object::Destroy(*t);
-  }
-};
-
 Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
-// Builds the parts and remembers every renderer and the two surface materials.
+// Builds the parts from primitive shapes and remembers every renderer and the two surface
+// materials.
 class Builder {
  public:
   Builder(MonkeyBody& parts, const MonkeyBodyOptions& options) : parts_(parts) {
-    fur_ = Material::Create("MonkeyFur", Color::white());
-    fur_->SetMainTexture(Texture::Create(options.skinTexture, TexturePattern::Noise, options.fur,
-                                         Shade(options.fur, 0.7f)));
+    fur_ = MonkeyFur(options);
     face_ = Material::Create("MonkeyFace", options.face);
-  }
-
-  Transform& Part(Transform& parent, const std::string& name, const Vector3& localPosition) {
-    GameObject& go = GameObject::Create(name);
-    go.layer = parent.gameObject().layer;
-    go.transform().SetParent(&parent, false);
-    go.transform().SetLocalPosition(localPosition);
-    return go.transform();
   }
 
   // A part drawn with a primitive; `face` picks the face material over the fur.
   template <class R = MeshRenderer>
   Transform& Shape(Transform& parent, const std::string& name, const Vector3& localPosition,
                    MeshKind kind, const Vector3& size, bool face = false) {
-    Transform& t = Part(parent, name, localPosition);
+    Transform& t = MonkeyPart(parent, name, localPosition);
     auto& r = t.gameObject().AddComponent<R>();
     r.mesh = Mesh::Primitive(kind, size, name);
     r.SetSharedMaterial(face ? face_ : fur_);
@@ -60,44 +37,18 @@ class Builder {
     return t;
   }
 
-  AudioSource& Audio(Transform& parent, const std::string& name) {
-    auto& source = Part(parent, name, Vec3::zero).gameObject().AddComponent<AudioSource>();
-    source.playOnAwake = false;
-    source.spatialBlend = 1;  // a monkey is heard where it is
-    return source;
-  }
-
-  struct Arm {
-    Transform* shoulder;
-    Transform* hand;
-    Transform* cast;
-    Transform* target;
-    LimbReach* rig;
-  };
-
   // side: -1 left, +1 right.
-  Arm BuildArm(Transform& body, Transform& root, float side, const std::string& prefix) {
-    Transform& shoulder = Part(body, prefix + "Shoulder", {0.32f * side, 0.95f, 0});
+  MonkeyArm BuildArm(Transform& body, Transform& root, float side, const std::string& prefix) {
+    Transform& shoulder = MonkeyPart(body, prefix + "Shoulder", {0.32f * side, 0.95f, 0});
     // Long arms, as a monkey's: from the shoulder the hands reach the ground in front of the feet.
     Shape(shoulder, prefix + "UpperArm", {0.06f * side, -0.24f, 0.05f}, MeshKind::Capsule,
           {0.14f, 0.52f, 0.14f});
-    Transform& elbow = Part(shoulder, prefix + "Elbow", {0.12f * side, -0.48f, 0.1f});
+    Transform& elbow = MonkeyPart(shoulder, prefix + "Elbow", {0.12f * side, -0.48f, 0.1f});
     Shape(elbow, prefix + "LowerArm", {0.02f * side, -0.24f, 0.05f}, MeshKind::Capsule,
           {0.12f, 0.5f, 0.12f});
     Transform& hand = Shape(elbow, prefix + "Hand", {0.04f * side, -0.48f, 0.1f},
                             MeshKind::Sphere, Vector3(0.16f), true);
-    // Casts from chest height, forward and down, so on the ground a ray finds the floor in front
-    // and against a wall it finds the wall.
-    Transform& cast = Part(body, prefix + "HandCast", {0.3f * side, 0.9f, 0.2f});
-    cast.SetLocalRotation(Quat::Euler(35, 0, 0));
-    GameObject& target = GameObject::Create(prefix + "HandTarget");
-    target.transform().SetPosition(root.TransformPoint({0.35f * side, 0.05f, 0.35f}));
-    auto& rig = shoulder.gameObject().AddComponent<LimbReach>();
-    rig.shoulder = shoulder;
-    rig.elbow = elbow;
-    rig.hand = hand;
-    rig.target = target.transform();
-    return {&shoulder, &hand, &cast, &target.transform(), &rig};
+    return WireArm(body, root, side, prefix, 0.9f, shoulder, elbow, hand);
   }
 
  private:
@@ -106,27 +57,10 @@ class Builder {
   MaterialPtr face_;
 };
 
-}  // namespace
-
-MonkeyBodyOptions MonkeyBodyOptions::Monkey() { return {}; }
-
-MonkeyBodyOptions MonkeyBodyOptions::Gorilla() {
-  MonkeyBodyOptions o;
-  o.fur = {0.08f, 0.08f, 0.09f};
-  o.face = {0.25f, 0.22f, 0.22f};
-  o.skinTexture = "gorilla_fur";
-  o.scale = 1.15f;
-  return o;
-}
-
-MonkeyBody BuildMonkeyBody(GameObject& root, const MonkeyBodyOptions& options) {
-  MonkeyBody parts;
+// Today's look when no model can be read: capsules and spheres.
+void BuildPrimitiveBody(GameObject& root, Transform& body, MonkeyBody& parts, const MonkeyBodyOptions& options) {
   Builder b(parts, options);
   Transform& rootT = root.transform();
-  parts.root = rootT;
-  Transform& body = b.Part(rootT, "Body", Vec3::zero);
-  body.SetLocalScale(Vector3(options.scale));
-  parts.body = body;
   b.Shape<SkinnedMeshRenderer>(body, "Torso", {0, 0.75f, 0}, MeshKind::Capsule,
                                {0.6f, 1.0f, 0.5f});
   b.Shape(body, "Belly", {0, 0.7f, 0.2f}, MeshKind::Sphere, Vector3(0.4f), true);
@@ -135,7 +69,7 @@ MonkeyBody BuildMonkeyBody(GameObject& root, const MonkeyBodyOptions& options) {
   b.Shape(head, "Muzzle", {0, -0.05f, 0.19f}, MeshKind::Sphere, Vector3(0.24f), true);
   b.Shape(head, "LeftEar", {-0.24f, 0.04f, 0}, MeshKind::Sphere, Vector3(0.14f), true);
   b.Shape(head, "RightEar", {0.24f, 0.04f, 0}, MeshKind::Sphere, Vector3(0.14f), true);
-  parts.eyes = b.Part(head, "Eyes", {0, 0.08f, 0.2f});
+  parts.eyes = MonkeyPart(head, "Eyes", {0, 0.08f, 0.2f});
   Transform& tail = b.Shape(body, "Tail", {0, 0.45f, -0.35f}, MeshKind::Cylinder,
                             {0.07f, 0.6f, 0.07f});
   tail.SetLocalRotation(Quat::Euler(-50, 0, 0));
@@ -145,24 +79,43 @@ MonkeyBody BuildMonkeyBody(GameObject& root, const MonkeyBodyOptions& options) {
 
   auto left = b.BuildArm(body, rootT, -1, "Left");
   auto right = b.BuildArm(body, rootT, +1, "Right");
-  parts.leftShoulder = left.shoulder;
-  parts.rightShoulder = right.shoulder;
-  parts.leftHand = left.hand;
-  parts.rightHand = right.hand;
-  parts.leftHandCast = left.cast;
-  parts.rightHandCast = right.cast;
-  parts.leftHandTarget = left.target;
-  parts.rightHandTarget = right.target;
-  parts.leftArm = left.rig;
-  parts.rightArm = right.rig;
-  auto& outline = root.AddComponent<Outline>();
-  outline.outlineColor = {1, 0.85f, 0.2f};
-  outline.SetEnabled(false);
-  parts.outline = outline;
-  parts.voiceSource = b.Audio(head, "Voice");
-  parts.effectSource = b.Audio(head, "Effects");
-  auto& cleanup = root.AddComponent<DestroyHandTargets>();
-  cleanup.targets = {&left.target->gameObject(), &right.target->gameObject()};
+  FinishMonkeyBody(root, parts, left, right, head);
+}
+
+}  // namespace
+
+MaterialPtr MonkeyFur(const MonkeyBodyOptions& options) {
+  MaterialPtr fur = Material::Create("MonkeyFur", Color::white());
+  fur->SetMainTexture(Texture::Create(options.skinTexture, TexturePattern::Noise, options.fur,
+                                      Shade(options.fur, 0.7f)));
+  return fur;
+}
+
+MonkeyBodyOptions MonkeyBodyOptions::Monkey() {
+  MonkeyBodyOptions o;
+  o.scale = 1.15f;
+  o.outfitFit = {0.7f, 1, 0.8f};
+  return o;
+}
+
+MonkeyBodyOptions MonkeyBodyOptions::Gorilla() {
+  MonkeyBodyOptions o;
+  o.fur = {0.08f, 0.08f, 0.09f};
+  o.face = {0.25f, 0.22f, 0.22f};
+  o.skinTexture = "gorilla_fur";
+  o.model = "gorilla";
+  o.outfitFit = {1.1f, 1, 1.05f};
+  return o;
+}
+
+MonkeyBody BuildMonkeyBody(GameObject& root, const MonkeyBodyOptions& options) {
+  MonkeyBody parts;
+  Transform& rootT = root.transform();
+  parts.root = rootT;
+  Transform& body = MonkeyPart(rootT, "Body", Vec3::zero);
+  body.SetLocalScale(Vector3(options.scale));
+  parts.body = body;
+  if (!BuildModelBody(root, body, parts, options)) BuildPrimitiveBody(root, body, parts, options);
   return parts;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The monkey's body, shared by the player's and the AI's templates: a body, a head, a tail and two
-// arms, each arm a shoulder-elbow-hand chain whose LimbReach rig reaches for a hand target, plus a ray origin per
-// hand for HandPlacement. The root's pivot is at the feet; the monkey stands about 1.6 units tall
-// at scale 1 and faces +Z.
+// The monkey's body, shared by the player's and the AI's templates: a skinned model with its
+// animator (MonkeyModelBody.h), or primitive shapes when the model cannot be read. Either way a
+// head, two arms, each a shoulder-elbow-hand chain whose LimbReach rig reaches for a hand target,
+// plus a ray origin per hand for HandPlacement. The root's pivot is at the feet; the monkey
+// stands about 1.6 units tall at scale 1 and faces +Z.
 //
 // The hand targets are not children of the root: HandPlacement plants them in the world and they
 // must stay put while the monkey moves. They are destroyed with the monkey.
@@ -11,12 +12,14 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/render/Material.h"
 #include "platform/Ref.h"
 #include "platform/Transform.h"
 
 class AudioClip;
 class HandPlacement;
 
+class Animator;
 class AudioSource;
 class GameObject;
 class LimbReach;
@@ -29,10 +32,13 @@ struct MonkeyBodyOptions {
   Color face{0.93f, 0.78f, 0.62f};  // face and hands
   std::string skinTexture = "monkey_fur";  // "_BaseMap" of the body material
   float scale = 1;                          // uniform, on the body (the pivot stays at the feet)
+  // The model in assets/models/ (without ".glb"); primitive shapes when it cannot be read.
+  std::string model = "monkey";
+  Vector3 outfitFit{1};  // scale of the clothes made for the primitive torso, on this model
 
-  // A runner: a brown monkey.
+  // A hunter: an upright brown monkey, a little bigger.
   static MonkeyBodyOptions Monkey();
-  // A hunter: the black gorilla the hunter hint speaks of, a little bigger.
+  // A runner: the black gorilla the hunter's hint speaks of, bulky and on its knuckles.
   static MonkeyBodyOptions Gorilla();
 };
 
@@ -40,19 +46,26 @@ struct MonkeyBody {
   Ref<Transform> root;
   Ref<Transform> body;  // the visible body, under the root (turn this to turn the look only)
   Ref<Transform> head;
-  Ref<Transform> eyes;  // a point between the eyes, facing forward
-  Ref<Transform> tail;
+  Ref<Transform> eyes;  // a point between the eyes, facing forward; still while the head moves
+  Ref<Transform> eyeSocket;    // where glasses sit, moving with the head (empty: at eyes)
+  Ref<Transform> outfitPoint;  // where clothes sit, moving with the torso (empty: at body)
+  Ref<Transform> tail;         // empty on a model without one
   Ref<Transform> leftShoulder, rightShoulder;
   Ref<Transform> leftHand, rightHand;              // the ends of the arm chains
   Ref<Transform> leftHandCast, rightHandCast;      // ray origins, pointing forward and down
   Ref<Transform> leftHandTarget, rightHandTarget;  // world-space targets the arms reach for
   Ref<LimbReach> leftArm, rightArm;                // the rigs that bend the arms toward them
+  Ref<Animator> animator;  // the model's clips; empty on primitive shapes
+  float height = 1.6f;     // units from the feet to the crown, at scale 1
   Ref<SkinnedMeshRenderer> bodyRenderer;  // the skin material instance (texture under "_BaseMap")
   std::vector<Ref<Renderer>> renderers;    // every renderer of the monkey
   Ref<Outline> outline;                            // off until the match switches it on
   Ref<AudioSource> voiceSource;                    // screams
   Ref<AudioSource> effectSource;                   // jumps, punches, poofs
 };
+
+// The body's fur material: the options' skin texture under "_BaseMap".
+MaterialPtr MonkeyFur(const MonkeyBodyOptions& options);
 
 // Builds the body under `root` (a template's root) and returns its parts.
 MonkeyBody BuildMonkeyBody(GameObject& root, const MonkeyBodyOptions& options);

@@ -12,7 +12,9 @@
 #include "player/HandPlacement.h"
 #include "player/TPMovementRB.h"
 #include "scenes/menus/Wardrobe.h"
+#include "scenes/templates/MonkeyAnimation.h"
 #include "scenes/templates/MonkeyBody.h"
+#include "scenes/templates/SideMarker.h"
 
 namespace {
 
@@ -45,8 +47,10 @@ TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
   rb.SetFreezeRotation(true);
   root.AddComponent<CapsuleCollider>(kRadius, kHeight, Vector3(0, kHeight / 2, 0));
 
-  MonkeyBody body = BuildMonkeyBody(root, isChaser ? MonkeyBodyOptions::Gorilla()
-                                                   : MonkeyBodyOptions::Monkey());
+  // Hunters are the monkeys, runners the black gorillas of the hunter's hint.
+  MonkeyBody body = BuildMonkeyBody(root, isChaser ? MonkeyBodyOptions::Monkey()
+                                                   : MonkeyBodyOptions::Gorilla());
+  AddSideMarker(body, isChaser, 1);
   // The player's monkey wears what was equipped in the shop.
   AddCustomizations(root, body);
   // The camera follows a few units behind: the player's own monkey is heard at full volume.
@@ -77,6 +81,9 @@ TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
   hands.MaxArmDistance = 0.9f;
   hands.wallLayer = LayerMask::GetMask("Default", "Ground", "Wall");
 
+  MonkeyAnimation& look = AddMonkeyAnimation(root, body);
+  look.player = m;
+  look.rb = rb;
   if (isChaser) {
     auto& trigger = TriggerChild(t, "CatchTrigger", 0.6f).AddComponent<CharacterTrigger>();
     trigger.isAI = false;
@@ -86,6 +93,7 @@ TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
     auto& pick = reach.AddComponent<PickUpObject>();
     pick.pickPos = Point(t, "CarryPoint", {0, 1.2f, -0.25f});
     pick.isAi = false;
+    look.pickUp = pick;
   }
   return m;
 }

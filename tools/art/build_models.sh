@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Regenerates every model in assets/models/ from the committed scripts (needs Debian's blender and
+# python3-numpy; the build and CI only read the committed .glb files).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+blender --background --factory-startup --python tools/art/build_models.py -- assets/models
