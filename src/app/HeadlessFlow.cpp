@@ -14,6 +14,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -42,14 +43,34 @@ class Driver {
     engine_.Step(1.0 / 60.0);  // the scene's first frame: Start and layout
   }
 
+  // A popup over the screen (the rating prompt from the second start on, the no-internet message
+  // offline) is answered as a player would: its dismiss button, pressed where it is drawn.
+  void AnswerPopups() {
+    for (int guard = 0; guard < 8; ++guard) {
+      const NativeDialog* up = Dialogs::current();
+      if (!up) return;
+      GameObject* button = GameObject::Find("DialogButton_" + std::to_string(up->dismissButton));
+      if (!button) throw FlowError{"a popup is up without its buttons"};
+      PressAt(*button);
+    }
+    throw FlowError{"popups keep coming"};
+  }
+
   // Presses the named object where it is drawn, as a finger would: through the event system, and
-  // only if nothing covers it there.
+  // only if nothing covers it there. Popups are answered first.
   void Press(const std::string& name, GameObject* under = nullptr) {
+    AnswerPopups();
     GameObject* target = under ? FindUnder(under->transform(), name) : GameObject::Find(name);
     if (!target) throw FlowError{"no '" + name + "' on screen"};
     Press(*target);
   }
   void Press(GameObject& target) {
+    AnswerPopups();
+    PressAt(target);
+  }
+
+ private:
+  void PressAt(GameObject& target) {
     EventSystem& events = EventSystem::current();
     const Vector2 at = ScreenRectOf(target, events.screenSize()).center();
     Graphic* hit = events.Raycast(at);
@@ -58,6 +79,8 @@ class Driver {
     engine_.Step(1.0 / 60.0);
   }
 
+
+ public:
   static GameObject* FindUnder(Transform& root, const std::string& name) {
     for (Transform* child : root.children()) {
       GameObject& go = child->gameObject();

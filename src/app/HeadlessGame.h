@@ -1,6 +1,6 @@
 #pragma once
 // What every headless command sets up first in its engine: the game's scenes, a store, the seed
-// of the random numbers and, when asked, the trace file with the scene and store events.
+// of the random numbers and, when asked, the trace file with the scene, store and screen events.
 #include <cstdint>
 #include <iosfwd>
 #include <optional>

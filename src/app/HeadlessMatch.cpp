@@ -18,6 +18,8 @@
 #include "platform/Time.h"
 #include "player/Autopilot.h"
 #include "player/TPMovementRB.h"
+#include "scenes/AppServices.h"
+#include "services/KelmorAnalytics.h"
 
 namespace {
 const char* RoleName(int role) { return role == 0 ? "runner" : "hunter"; }
@@ -65,6 +67,8 @@ MatchSummary PlayMatch(Engine& engine, const MatchSettings& settings) {
   PlayerPrefs::SetInt(PrefKeys::Character, settings.role);
   PlayerPrefs::SetInt(PrefKeys::Env, settings.arena);
   if (!settings.tutorial) PlayerPrefs::SetInt(PrefKeys::Tutorial(settings.role), 1);
+  // The match finds the start-up scene's services, as it does after the menus.
+  BuildAppServices();
   SceneManager::LoadSceneAsync("Controller");
   return PlayLoadedMatch(engine, settings.autoplay, settings.gameSecondsLimit);
 }
@@ -85,6 +89,7 @@ void TraceScenesAndPrefs(Engine& engine) {
         value);
     MatchTrace::Emit("prefs", {{"key", std::string(key)}, {"value", traced}});
   });
+  KelmorAnalytics::AddScreenListener([](const std::string& name) { MatchTrace::Emit("screen", {{"name", name}}); });
 }
 
 std::string SummaryLine(const MatchSummary& summary, std::uint32_t seed) {

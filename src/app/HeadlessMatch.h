@@ -43,14 +43,14 @@ struct MatchSummary {
 };
 
 // In the current engine, whose scenes are registered and whose store is set: writes "Character"
-// and "Env" (and the role's tutorial mark unless settings.tutorial), loads "Controller" and plays
-// it to the result.
+// and "Env" (and the role's tutorial mark unless settings.tutorial), makes the start-up scene's
+// services, loads "Controller" and plays it to the result.
 MatchSummary PlayMatch(Engine& engine, const MatchSettings& settings);
 // Plays an already loading or loaded match scene to its result, at most `gameSecondsLimit` game
 // seconds; with autoplay the autopilot takes the player's monkey as soon as it spawns.
 MatchSummary PlayLoadedMatch(Engine& engine, bool autoplay, double gameSecondsLimit = kMatchSafetySeconds);
-// Sends scene loads ("scene": name, mode) and store writes ("prefs": key, value) of the current
-// engine to the match trace.
+// Sends scene loads ("scene": name, mode), store writes ("prefs": key, value) and the analytics
+// logger's names ("screen": name) of the current engine to the match trace.
 void TraceScenesAndPrefs(Engine& engine);
 
 std::string SummaryLine(const MatchSummary& summary, std::uint32_t seed);

@@ -13,6 +13,7 @@
 #include "platform/SceneManager.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/Time.h"
+#include "platform/reminders/Reminders.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -41,6 +42,8 @@ Outcome Play(const AppOptions& options, std::string& error) {
                                                   : OpenPrefStore(ResolveDataFolder(options.dataDir)));
   Random::InitState(options.seed ? *options.seed : std::random_device{}());
   StoreMatchChoice(options);
+  // A player's session reminds through the desktop; a screenshot is nobody's session.
+  if (!screenshot) Reminders::SetBackends(Reminders::DesktopBackends());
 
   WindowOptions windowOptions;
   windowOptions.hidden = screenshot;

@@ -13,11 +13,18 @@
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/TPMovementRB.h"
+#include "services/KelmorAnalytics.h"
 
 Ref<UI_Manager> UI_Manager::instance;
 
 namespace {
 constexpr float kLeaveSeconds = 3;  // game time between a result button and the scene load
+
+bool PlayerIsHunter() {
+  GameController* game = GameController::instance.get();
+  return game && game->player && game->player->isChaser;
+}
 constexpr int kLastCountedArena = 2;  // from here "next" draws one of arenas 0..2
 
 void SetText(const Ref<Text>& text, std::string value) {
@@ -69,6 +76,7 @@ void UI_Manager::WinGame() {
   PlayerPrefs::SetInt(PrefKeys::Coins, coins);
   SetText(WinCoins, std::to_string(kWinCoins) + " Coins");
   SetShown(WinPanel, true);
+  KelmorAnalytics::Log(PlayerIsHunter() ? "Player_Hunter_Win" : "Player_Runner_Win");
   MatchTrace::Emit("result", {{"outcome", std::string("win")},
                               {"text", std::string()},
                               {"coins", std::int64_t{PlayerPrefs::GetInt(PrefKeys::Coins)}}});
@@ -79,6 +87,7 @@ void UI_Manager::LoseGame() {
   SetHudShown(false);
   Time::SetTimeScale(0);
   SetShown(LosePanel, true);
+  KelmorAnalytics::Log(PlayerIsHunter() ? "Player_Hunter_Lose" : "Player_Runner_Lose");
   MatchTrace::Emit("result", {{"outcome", std::string("lose")},
                               {"text", LoseText ? LoseText->text : std::string()},
                               {"coins", std::int64_t{PlayerPrefs::GetInt(PrefKeys::Coins)}}});
@@ -89,13 +98,17 @@ void UI_Manager::Free2xCoins() {}
 
 void UI_Manager::UpdateCoins(int val) { SetText(WinCoins, std::to_string(val) + " Coins"); }
 
-void UI_Manager::ReplayGame() { LoadSelectedScene("EnvSelection"); }
+void UI_Manager::ReplayGame() {
+  KelmorAnalytics::Log("ReplayGame");
+  LoadSelectedScene("EnvSelection");
+}
 
 void UI_Manager::NextBtn() {
   int e = PlayerPrefs::GetInt(PrefKeys::Env);
   PlayerPrefs::SetInt(PrefKeys::EnvUnlocked(e + 1), 1);
   int next = e < kLastCountedArena ? e + 1 : Random::Range(0, kLastCountedArena + 1);
   PlayerPrefs::SetInt(PrefKeys::Env, next);
+  KelmorAnalytics::Log("NextLevelBtnPressed");
   LoadSelectedScene("Controller");
 }
 

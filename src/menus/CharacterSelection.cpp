@@ -5,10 +5,15 @@
 #include "menus/MenuHelpers.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
+#include "services/KelmorAnalytics.h"
 
 void CharacterSelection::SelectCharacter(int id) {
   MusicController::Click();
   PlayerPrefs::SetInt(PrefKeys::Character, id);
+  if (KelmorAnalytics* logger = KelmorAnalytics::Instance()) {
+    logger->LogScreen("CharacterSelection");
+    logger->LogScreen(id != 0 ? "HunterCharacterSelected" : "RunnerCharacterSelected");
+  }
   LoadSelectedScene("Customizations");
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "services/KelmorAnalytics.h"
 
 void EnvSelection::Start() {
   PlayerPrefs::SetInt(PrefKeys::EnvUnlocked(0), 1);
@@ -50,6 +51,7 @@ void EnvSelection::UnlockEnv(int env) {
 void EnvSelection::SelectEnv(int id) {
   MusicController::Click();
   PlayerPrefs::SetInt(PrefKeys::Env, id);
+  KelmorAnalytics::Log("Enivoronment_" + std::to_string(id) + "_Selected");
   LoadSelectedScene("Controller");
 }
 

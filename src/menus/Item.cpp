@@ -4,6 +4,7 @@
 #include "menus/MenuHelpers.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Text.h"
+#include "services/KelmorAnalytics.h"
 
 bool Item::BuyThisItem(int price) {
   const int balance = PlayerPrefs::GetInt(PrefKeys::Coins);
@@ -12,10 +13,14 @@ bool Item::BuyThisItem(int price) {
   PlayerPrefs::SetInt(PrefKeys::ItemOwned(itemName, itemId), 1);
   ShowOwned();
   isUnlocked = true;
+  KelmorAnalytics::Log(itemName + "_" + std::to_string(itemId) + "_Purchased");
   return true;
 }
 
-void Item::SelectThisItem() { PlayerPrefs::SetInt(itemName, itemId); }
+void Item::SelectThisItem() {
+  PlayerPrefs::SetInt(itemName, itemId);
+  KelmorAnalytics::Log(itemName + "_" + std::to_string(itemId) + "_Selected");
+}
 
 void Item::ShowOwned() {
   SetShown(PriceHolder, false);

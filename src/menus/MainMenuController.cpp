@@ -10,6 +10,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/SystemInfo.h"
 #include "platform/audio/AudioListener.h"
+#include "services/KelmorAnalytics.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -75,6 +76,7 @@ void MainMenuController::Qualtiy_High(Toggle& t) {
 
 void MainMenuController::PlayBtnPressed() {
   MusicController::Click();
+  KelmorAnalytics::Log("MainMenu");
   ShowLoadingAndLoad(LoadingPanel, "CharacterSelection");
 }
 

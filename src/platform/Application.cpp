@@ -3,22 +3,22 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
-#include <thread>
 
 #include "platform/Debug.h"
 #include "platform/Engine.h"
-
-extern char** environ;
+#include "platform/Process.h"
+#include "platform/Time.h"
 
 namespace {
 struct ApplicationState {
   int targetFrameRate = -1;
   std::optional<NetworkReachability> reachabilityOverride;
+  Application::ReachabilityProbe probe;
+  // The OS is asked again only once this much real time has passed since the last answer.
+  std::optional<float> probedAt;
+  NetworkReachability probed = NetworkReachability::NotReachable;
   Application::UrlOpener opener;
 };
 
@@ -44,17 +44,6 @@ NetworkReachability ReachabilityFromOs() {
   return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
-bool SpawnDetached(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
-  // The opener hands the URL to the browser and exits; reap it without holding up the game.
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-  return true;
-}
-
 bool IsOpenableUrl(std::string_view url) {
   auto colon = url.find(':');
   if (colon == std::string_view::npos || colon + 1 == url.size()) return false;
@@ -71,8 +60,20 @@ void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameR
 bool Application::isDevelopmentBuild() { return Debug::isDebugBuild(); }
 
 NetworkReachability Application::internetReachability() {
-  if (auto forced = State().reachabilityOverride) return *forced;
-  return ReachabilityFromOs();
+  ApplicationState& s = State();
+  if (s.reachabilityOverride) return *s.reachabilityOverride;
+  const float now = Time::realtimeSinceStartup();
+  if (!s.probedAt || now - *s.probedAt >= kReachabilityRecheckSeconds) {
+    s.probed = s.probe ? s.probe() : ReachabilityFromOs();
+    s.probedAt = now;
+  }
+  return s.probed;
+}
+
+void Application::SetReachabilityProbe(ReachabilityProbe probe) {
+  ApplicationState& s = State();
+  s.probe = std::move(probe);
+  s.probedAt.reset();
 }
 
 void Application::SetInternetReachabilityOverride(std::optional<NetworkReachability> reachability) {

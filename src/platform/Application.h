@@ -19,9 +19,15 @@ class Application {
   static bool isDevelopmentBuild();
 
   // From the OS: reachable when a non-loopback network interface is up with an address (desktop
-  // machines have no carrier network). Says nothing about whether a server answers.
+  // machines have no carrier network). Says nothing about whether a server answers. The OS is
+  // asked at most once per kReachabilityRecheckSeconds of real time; calls in between get the
+  // last answer, so a per-frame check costs nothing.
   static NetworkReachability internetReachability();
   static void SetInternetReachabilityOverride(std::optional<NetworkReachability> reachability);
+  static constexpr float kReachabilityRecheckSeconds = 1;
+  // Replaces how the OS is asked (tests count the questions); an empty probe restores the OS.
+  using ReachabilityProbe = std::function<NetworkReachability()>;
+  static void SetReachabilityProbe(ReachabilityProbe probe);
 
   // Receives the program and its arguments ({"xdg-open", url}); true when it was started.
   using UrlOpener = std::function<bool(const std::vector<std::string>& argv)>;

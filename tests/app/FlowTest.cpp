@@ -4,7 +4,12 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/HeadlessFlow.h"
+#include "app/HeadlessMatch.h"
+#include "match/MatchTrace.h"
+#include "platform/Debug.h"
 #include "menus/PrefKeys.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
@@ -41,6 +46,39 @@ TEST(FlowTest, ASecondRoundKeepsWhatTheFirstLeft) {
   EXPECT_GE(second.coins, first.coins + 200);
 }
 
+// Every screen the analytics logger hears reaches the trace, in the order a player meets them.
+TEST(FlowTest, TheTraceCarriesTheScreenNamesInOrder) {
+  Engine engine;
+  RegisterGameScenes(engine.scenes());
+  Random::InitState(5);
+  TraceScenesAndPrefs(engine);
+  const auto& lines = MatchTrace::Get().CaptureLines();
+  const FlowSummary summary = RunFlow(engine, 5);
+  ASSERT_TRUE(summary.ok()) << summary.failure;
+  std::vector<std::string> screens;
+  for (const auto& line : lines) {
+    const auto event = nlohmann::json::parse(line);
+    if (event["ev"] == "screen") screens.push_back(event["name"]);
+  }
+  const std::string result = summary.match.outcome == "win" ? "Player_Hunter_Win" : "Player_Hunter_Lose";
+  EXPECT_EQ(screens, (std::vector<std::string>{"MainMenu", "CharacterSelection", "HunterCharacterSelected",
+                                               "Skin_1_Purchased", "Skin_1_Selected", "Enivoronment_0_Selected",
+                                               result}));
+}
+
+// A second start with the store of the first: the rating prompt comes up over the menus, and the
+// flow answers it as a player would before it goes on.
+TEST(FlowTest, ARatingPromptOnTheWayIsAnsweredAndTheLoopStillCloses) {
+  Engine engine;
+  RegisterGameScenes(engine.scenes());
+  Random::InitState(4);
+  PlayerPrefs::SetInt(PrefKeys::CanShowRate, 1);
+  LogCapture log;
+  const FlowSummary summary = RunFlow(engine, 4);
+  EXPECT_TRUE(summary.ok()) << summary.failure;
+  EXPECT_TRUE(log.Contains("Remind Button pressed"));
+}
+
 TEST(FlowTest, TheCommandPrintsItsSummaryAndWritesTheTrace) {
   const std::string trace = ::testing::TempDir() + "flow_trace.jsonl";
   const std::string command = std::string(QUILLFEN_BINARY) + " --headless --flow --seed 4 --trace " + trace;
@@ -55,6 +93,7 @@ TEST(FlowTest, TheCommandPrintsItsSummaryAndWritesTheTrace) {
   std::string text((std::istreambuf_iterator<char>(file)), {});
   EXPECT_NE(text.find("\"name\":\"Customizations\""), std::string::npos);
   EXPECT_NE(text.find("\"key\":\"Skin\""), std::string::npos);
+  EXPECT_NE(text.find("\"ev\":\"screen\",\"name\":\"MainMenu\""), std::string::npos) << "no screen event";
 }
 
 }  // namespace

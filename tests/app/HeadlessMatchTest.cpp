@@ -67,6 +67,11 @@ TEST_P(EveryArenaAndRole, EndsWithAResultWithinTheClockAndTheStart) {
   const bool won = played.summary.outcome == "win";
   EXPECT_EQ(result["coins"], won ? 300 : 0);
   EXPECT_EQ(result["text"].get<std::string>().empty(), won);
+  // The result screen is logged by its name just before the result line.
+  ASSERT_NE(it, played.trace.begin());
+  const auto screen = nlohmann::json::parse(*std::prev(it));
+  EXPECT_EQ(screen["ev"], "screen");
+  EXPECT_EQ(screen["name"], std::string("Player_") + (role == 0 ? "Runner_" : "Hunter_") + (won ? "Win" : "Lose"));
 
   // Both sides play: the autopilot scores for its role, AI runners deliver, AI hunters catch.
   auto count = [&](const char* ev, const char* field, const char* whoPrefix) {

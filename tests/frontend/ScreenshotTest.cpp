@@ -1,5 +1,6 @@
-// A match screenshot from the built game under Xvfb and Mesa's software renderer: not blank, the
-// HUD's scores and clock drawn as text, a monkey in front of the camera.
+// Screenshots from the built game under Xvfb and Mesa's software renderer: a match (not blank,
+// the HUD's scores and clock drawn as text, a monkey in front of the camera), and the rating
+// prompt over the main menu on a second start.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <stb_image.h>
@@ -64,17 +65,21 @@ struct Image {
 class ScreenshotTest : public testing::Test {
  protected:
   void SetUp() override {
-    auto xvfb = XvfbRun();
-    if (!xvfb) GTEST_SKIP() << "xvfb-run is not installed; install xvfb to run the window test";
+    xvfb_ = XvfbRun();
+    if (!xvfb_) GTEST_SKIP() << "xvfb-run is not installed; install xvfb to run the window test";
     ASSERT_TRUE(fs::exists(GameBinary())) << GameBinary();
     dir_ = fs::temp_directory_path() / ("quillfen-shot-" + std::to_string(getpid()));
     fs::create_directories(dir_);
-    const std::string data = dir_.string(), png = (dir_ / "match.png").string();
-    // The tutorial is marked done so the match itself is on screen.
-    ASSERT_EQ(Spawn({GameBinary().string(), "--data-dir", data, "prefs", "set", "Tutorial_0", "1"}, {}), 0);
-    ASSERT_EQ(Spawn({xvfb->string(), "-a", "-s", "-screen 0 1280x720x24", GameBinary().string(), "--data-dir", data,
-                   "--seed", "3", "--screenshot", png, "--seconds", "10", "--scene", "Controller", "--role", "runner",
-                   "--arena", "0"},
+  }
+  // Stores the entries, then renders the game with `args` at 1280 x 720 into image_.
+  void Shoot(const std::vector<std::pair<std::string, std::string>>& prefs, const std::vector<std::string>& args) {
+    const std::string data = dir_.string(), png = (dir_ / "shot.png").string();
+    for (const auto& [key, value] : prefs)
+      ASSERT_EQ(Spawn({GameBinary().string(), "--data-dir", data, "prefs", "set", key, value}, {}), 0);
+    std::vector<std::string> command = {xvfb_->string(), "-a", "-s", "-screen 0 1280x720x24", GameBinary().string(),
+                                        "--data-dir", data, "--seed", "3", "--screenshot", png};
+    command.insert(command.end(), args.begin(), args.end());
+    ASSERT_EQ(Spawn(command,
                   // The session bus and the software GL driver keep a few allocations to the end;
                   // in a sanitizer build the leak check would fail the game on their account.
                   {"LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"}),
@@ -88,11 +93,15 @@ class ScreenshotTest : public testing::Test {
   void TearDown() override {
     if (!dir_.empty()) fs::remove_all(dir_);
   }
+  std::optional<fs::path> xvfb_;
   fs::path dir_;
   Image image_;
 };
 
 TEST_F(ScreenshotTest, MatchShowsTheWorldTheHudAndAMonkey) {
+  // The tutorial is marked done so the match itself is on screen.
+  ASSERT_NO_FATAL_FAILURE(
+      Shoot({{"Tutorial_0", "1"}}, {"--seconds", "10", "--scene", "Controller", "--role", "runner", "--arena", "0"}));
   ASSERT_EQ(image_.w, 1280);
   ASSERT_EQ(image_.h, 720);
   std::set<int> colours;
@@ -112,5 +121,20 @@ TEST_F(ScreenshotTest, MatchShowsTheWorldTheHudAndAMonkey) {
     return p[0] > p[1] + 15 && p[1] > p[2] + 10 && p[0] > 60;
   });
   EXPECT_GT(fur, 2000) << "no monkey in front of the camera";
+}
+TEST_F(ScreenshotTest, RatingPromptCoversTheMainMenuOnASecondStart) {
+  // Armed by an earlier start; offline machines would show the no-internet message first, which
+  // the subscription flag leaves out.
+  ASSERT_NO_FATAL_FAILURE(Shoot({{"CanShowRate", "1"}, {"SubscriptionOffer", "1"}}, {"--seconds", "4"}));
+  ASSERT_EQ(image_.w, 1280);
+  auto yellow = [](const unsigned char* p) { return p[0] > 200 && p[1] > 150 && p[2] < 90; };
+  auto blue = [](const unsigned char* p) { return p[2] > 180 && p[0] < 130 && p[1] > 120; };
+  auto white = [](const unsigned char* p) { return p[0] > 220 && p[1] > 220 && p[2] > 220; };
+  // Three buttons in a row under the message: "Rate Now", "Later" and the unlabelled one.
+  EXPECT_GT(image_.Count(0.22f, 0.6f, 0.38f, 0.68f, yellow), 4000) << "no Rate Now button";
+  EXPECT_GT(image_.Count(0.42f, 0.6f, 0.58f, 0.68f, blue), 4000) << "no Later button";
+  EXPECT_GT(image_.Count(0.62f, 0.6f, 0.78f, 0.68f, blue), 6000) << "no third button";
+  EXPECT_GT(image_.Count(0.35f, 0.3f, 0.65f, 0.38f, white), 300) << "no title";
+  EXPECT_GT(image_.Count(0.25f, 0.43f, 0.75f, 0.49f, white), 300) << "no message";
 }
 }  // namespace

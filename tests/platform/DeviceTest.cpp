@@ -39,6 +39,24 @@ TEST(Device, OverridesAnswerUntilClearedAndEndWithTheirEngine) {
   EXPECT_EQ(Application::isDevelopmentBuild(), Debug::isDebugBuild());
 }
 
+TEST(Device, TheOsIsAskedForReachabilityAtMostOnceASecond) {
+  Engine engine;
+  int asked = 0;
+  NetworkReachability answer = NetworkReachability::ReachableViaLocalAreaNetwork;
+  Application::SetReachabilityProbe([&] {
+    ++asked;
+    return answer;
+  });
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Application::internetReachability(), answer);
+  EXPECT_EQ(asked, 1);
+  answer = NetworkReachability::NotReachable;
+  engine.RunFor(0.9);
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork) << "asked early";
+  engine.RunFor(0.15);
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+  EXPECT_EQ(asked, 2);
+}
+
 TEST(Device, QuitAsksTheEngineToStop) {
   Engine engine;
   EXPECT_FALSE(engine.quitRequested());

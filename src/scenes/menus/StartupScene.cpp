@@ -1,24 +1,11 @@
 #include "match/GotoMain.h"
-#include "menus/MusicController.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "scenes/AppServices.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/menus/MenuScreen.h"
 
 void BuildStartupScene() {
-  // The music holder lives here because this scene loads once per run.
-  GameObject& holder = GameObject::Create("MusicController");
-  auto& music = holder.AddComponent<MusicController>();
-  auto& bg = GameObject::Create("BGMusic").AddComponent<AudioSource>();
-  bg.gameObject().transform().SetParent(&holder.transform(), false);
-  bg.clip = AudioClip::Create("menu_music", 32.f, "music_loop");
-  bg.loop = true;
-  auto& effects = GameObject::Create("EffectSource").AddComponent<AudioSource>();
-  effects.gameObject().transform().SetParent(&holder.transform(), false);
-  effects.playOnAwake = false;
-  music.BGMusic = bg;
-  music.EffectSource = effects;
-  music.clickSfx = AudioClip::Create("click", 0.08f);
+  // This scene loads once per run; the services it makes outlive it.
+  BuildAppServices();
 
   MenuScreen screen = MakeMenuScreen("Splash", MenuColors::backdrop);
   Transform& canvas = screen.canvas->transform();

@@ -1,0 +1,57 @@
+#include "platform/reminders/Reminders.h"
+
+#include <utility>
+
+#include "platform/Debug.h"
+#include "platform/Engine.h"
+#include "platform/Time.h"
+#include "platform/reminders/DesktopNotifier.h"
+#include "platform/reminders/InProcessReminders.h"
+#include "platform/reminders/ServiceManagerReminders.h"
+
+namespace {
+struct ReminderState {
+  ReminderState() {
+    Engine::Current().AddHook(FramePhase::EndOfFrame, [this] {
+      const double now = Time::realtimeSinceStartup();
+      for (auto& b : chain) b->Poll(now);
+    });
+  }
+  ReminderState(const ReminderState&) = delete;
+  ReminderState& operator=(const ReminderState&) = delete;
+
+  std::vector<std::unique_ptr<ReminderBackend>> chain;
+};
+
+ReminderState& State() { return Engine::Current().Service<ReminderState>(); }
+}  // namespace
+
+void Reminders::Schedule(std::string title, std::string text, double delaySeconds) {
+  const Reminder reminder{std::move(title), std::move(text), delaySeconds};
+  for (auto& backend : State().chain)
+    if (backend->Schedule(reminder)) return;
+  Debug::LogWarning("reminder dropped: there is no service manager and no notification service");
+}
+
+void Reminders::CancelAll() {
+  for (auto& backend : State().chain) backend->CancelAll();
+}
+
+void Reminders::SetBackends(std::vector<std::unique_ptr<ReminderBackend>> backends) {
+  State().chain = std::move(backends);
+}
+
+void Reminders::SetBackend(std::unique_ptr<ReminderBackend> backend) {
+  std::vector<std::unique_ptr<ReminderBackend>> chain;
+  chain.push_back(std::move(backend));
+  SetBackends(std::move(chain));
+}
+
+std::vector<std::unique_ptr<ReminderBackend>> Reminders::DesktopBackends() {
+  std::vector<std::unique_ptr<ReminderBackend>> chain;
+  if (ServiceManagerReminders::Available()) chain.push_back(std::make_unique<ServiceManagerReminders>());
+  if (DesktopNotifier::Available())
+    chain.push_back(std::make_unique<InProcessReminders>(
+        [notifier = std::make_shared<DesktopNotifier>()](const Reminder& r) { notifier->Show(r.title, r.text); }));
+  return chain;
+}

@@ -1,0 +1,81 @@
+#include "scenes/AppServices.h"
+
+#include <string>
+
+#include "menus/DeploymentConfig.h"
+#include "menus/MusicController.h"
+#include "platform/Engine.h"
+#include "platform/Prefab.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "scenes/DialogView.h"
+#include "scenes/hud/HudWidgets.h"
+#include "services/AppTracking.h"
+#include "services/FakeLoading.h"
+#include "services/KelmorAnalytics.h"
+#include "services/KelmorAppNotifications.h"
+#include "services/NotificationController.h"
+#include "services/PopupView.h"
+
+namespace {
+constexpr const char* kHolderName = "AppServices";
+constexpr int kLoadingSortingOrder = DialogView::kSortingOrder - 1;
+
+void BuildMusicHolder() {
+  GameObject& holder = GameObject::Create("MusicController");
+  auto& music = holder.AddComponent<MusicController>();
+  auto& bg = GameObject::Create("BGMusic").AddComponent<AudioSource>();
+  bg.gameObject().transform().SetParent(&holder.transform(), false);
+  bg.clip = AudioClip::Create("menu_music", 32.f, "music_loop");
+  bg.loop = true;
+  auto& effects = GameObject::Create("EffectSource").AddComponent<AudioSource>();
+  effects.gameObject().transform().SetParent(&holder.transform(), false);
+  effects.playOnAwake = false;
+  music.BGMusic = bg;
+  music.EffectSource = effects;
+  music.clickSfx = AudioClip::Create("click", 0.08f);
+}
+
+// A full-screen "Loading..." cover on a canvas of its own, under the popups, hidden.
+GameObject& BuildLoadingPanel(Transform& holder) {
+  GameObject& canvasObject = GameObject::Create("LoadingCanvas");
+  canvasObject.transform().SetParent(&holder, false);
+  auto& canvas = canvasObject.AddComponent<Canvas>();
+  canvas.sortingOrder = kLoadingSortingOrder;
+  canvas.matchWidthOrHeight = 1;
+  Image& panel = MakePanel("FakeLoadingPanel", canvasObject.transform(), UiPlace::Fill(), {0, 0, 0, 0.92f}, false);
+  MakeLabel("LoadingText", panel.transform(), UiPlace::At({0.5f, 0.5f}, {0, 0}, {800, 120}), "Loading...", 64);
+  panel.gameObject().SetActive(false);
+  return panel.gameObject();
+}
+
+Prefab NotificationsSetup() {
+  return Prefab("Notifications", [](GameObject& root) {
+    root.AddComponent<KelmorAppNotifications>().appName = std::string(kAppName);
+  });
+}
+
+template <class T>
+T* AddOnce(GameObject& holder) {
+  return holder.GetComponent<T>() ? nullptr : &holder.AddComponent<T>();
+}
+}  // namespace
+
+void BuildAppServices() {
+  ConstructionBatch batch;  // every field below is set before the services Awake
+  if (!MusicController::instance) BuildMusicHolder();
+  GameObject* found = GameObject::Find(kHolderName);
+  GameObject& holder = found ? *found : GameObject::Create(kHolderName);
+  Object::DontDestroyOnLoad(holder);
+  AddOnce<DialogView>(holder);
+  if (auto* popups = AddOnce<PopupView>(holder)) {
+    popups->storePage = DeploymentConfig::Get().storePage;
+    popups->applicationId = DeploymentConfig::Get().applicationId;
+  }
+  AddOnce<KelmorAnalytics>(holder);
+  if (auto* loading = AddOnce<FakeLoading>(holder)) loading->LoadingPanel = BuildLoadingPanel(holder.transform());
+  AddOnce<AppTracking>(holder);
+  if (auto* reminders = AddOnce<NotificationController>(holder)) reminders->NotificationsPrefab = NotificationsSetup();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Draws the popup that is up (Dialogs.h) as UI objects on a canvas above every other one: a
+// dimmed cover that takes every press while the popup is up, a panel with the title and the
+// message, and the buttons in their order ("DialogButton_0", ...; an unlabelled one is drawn
+// and pressed like the others). Esc presses the dismiss button; Dismiss() is the same entry for
+// a back action. The view lives on the long-lived services object, so it serves every scene.
+#include <cstdint>
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+
+class DialogView : public Behaviour {
+ public:
+  static constexpr int kSortingOrder = 1000;
+
+  // Presses the dismiss button of the popup that is up; false when none is.
+  static bool Dismiss();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  void Rebuild();
+
+  Ref<GameObject> canvas_;
+  Ref<GameObject> content_;
+  std::uint64_t drawn_ = 0;  // the serial of the popup drawn, 0 = none
+};

@@ -1,0 +1,9 @@
+#include "services/NotificationController.h"
+
+#include "platform/GameObject.h"
+#include "platform/reminders/Reminders.h"
+
+void NotificationController::Start() {
+  Instantiate(NotificationsPrefab, &transform());
+  Reminders::CancelAll();
+}

@@ -1,0 +1,5 @@
+#include "services/StoreLink.h"
+
+#include "platform/Application.h"
+
+bool StoreLink::OpenStorePage() const { return !storeUrl.empty() && Application::OpenURL(storeUrl); }
