@@ -45,26 +45,34 @@ class Reader {
  public:
   Reader(const nlohmann::json& doc, const std::string& source) : doc_(doc), source_(source) {}
 
-  void Text(const char* key, std::string& field, bool (*valid)(const std::string&)) {
+  bool Text(const char* key, std::string& field, bool (*valid)(const std::string&)) {
     auto it = doc_.find(key);
     if (it == doc_.end() || !it->is_string() || !valid(it->get<std::string>())) return Refuse(key);
     field = it->get<std::string>();
+    return true;
   }
   void Int(const char* key, std::int32_t& field) {
     auto it = doc_.find(key);
-    if (it == doc_.end() || !it->is_number_integer() || *it < INT32_MIN || *it > INT32_MAX) return Refuse(key);
+    if (it == doc_.end() || !it->is_number_integer() || *it < INT32_MIN || *it > INT32_MAX) {
+      Refuse(key);
+      return;
+    }
     field = it->get<std::int32_t>();
   }
   void Link(const char* key, std::string& field) {
     std::string value;
-    Text(key, value, IsPlainText);
-    if (!ResolveDocumentLink(value)) return Refuse(key);
+    if (!Text(key, value, IsPlainText)) return;
+    if (!ResolveDocumentLink(value)) {
+      Refuse(key);
+      return;
+    }
     field = value;
   }
 
  private:
-  void Refuse(const char* key) {
+  bool Refuse(const char* key) {
     Debug::LogError(source_ + ": field '" + key + "' is missing or not valid; its built-in default stays");
+    return false;
   }
   const nlohmann::json& doc_;
   const std::string& source_;

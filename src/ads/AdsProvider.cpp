@@ -43,10 +43,13 @@ void AdsProvider::Start() {
 }
 
 Routine AdsProvider::Download() {
-  auto transfer = HttpClient::current().Get(AdIdsJson, limits);
-  co_await WaitUntil([transfer] {
+  const auto transfer = HttpClient::current().Get(AdIdsJson, limits);
+  // The frame keeps the transfer; the wait only looks at it (a lambda that owned a copy would be
+  // destroyed twice by g++ 12's coroutines).
+  const HttpTransfer* fetch = transfer.get();
+  co_await WaitUntil([fetch] {
     HttpClient::current().Poll();
-    return transfer->done();
+    return fetch->done();
   });
   const HttpResponse& response = transfer->response();
   if (response.ok)
