@@ -22,6 +22,8 @@ class LoopbackServer {
       res.status = 503;
       return httplib::Server::HandlerResponse::Handled;
     });
+    // One request per connection, so stopping never waits on a client's idle connection.
+    server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
   }
