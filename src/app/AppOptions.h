@@ -23,6 +23,7 @@ struct AppOptions {
   bool tutorial = false;          // match: keep the role's tutorial (it is marked done otherwise)
   std::optional<std::filesystem::path> trace;  // match: write the match trace here
   bool narrate = false;           // match: print the clock, scores and events as they happen
+  bool keepLog = false;            // the debug log stays on after the ads start (diagnosis)
   bool flow = false;              // headless: press through the menus and a match (HeadlessFlow.h)
   std::optional<std::filesystem::path> screenshot;  // window: render --seconds hidden, save this PNG, quit
   std::vector<std::string> command;  // the words that are not options: "prefs", "get", KEY, ...

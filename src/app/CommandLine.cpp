@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "ads/Adds.h"
 #include "app/BakeNavMeshCommand.h"
 #include "app/HeadlessFlow.h"
 #include "app/HeadlessMatch.h"
@@ -105,6 +106,8 @@ const std::vector<Option>& Options() {
       {"--trace", "FILE", "match: write the match trace to FILE (JSON Lines)", Text(&AppOptions::trace), kHeadless},
       {"--narrate", "", "match: print the clock, the scores and the events as they happen",
        Switch(&AppOptions::narrate), kHeadless},
+      {"--keep-log", "", "keep the debug log on after the ads start (they switch it off)",
+       Switch(&AppOptions::keepLog)},
       {"--flow", "", "press through the menus, play a match with the autopilot, check the store",
        Switch(&AppOptions::flow), kHeadless},
   };
@@ -211,6 +214,7 @@ int RunQuillfen(int argc, char** argv) {
     std::cout << "quillfen " << QUILLFEN_VERSION << "\n";
     return 0;
   }
+  Adds::KeepDebugLog = options.keepLog;
   if (!options.command.empty() && options.command.front() == "bake-navmesh")
     return RunBakeNavMeshCommand(options, std::cout, std::cerr);
   if (!options.command.empty()) return RunPrefsCommand(options, std::cout, std::cerr);

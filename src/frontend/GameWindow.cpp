@@ -57,6 +57,7 @@ struct GameWindow::State {
   void HandleMouse(const SDL_Event& e);
   void HandleFinger(const SDL_Event& e);
   void HandleWindow(const SDL_WindowEvent& e);
+  void ApplySleepTimeout();
   void PressPause();
   // A press goes to the UI when it lands on a graphic that is not one of the touch controls.
   bool TakesUiPress(Vector2 p) const;
@@ -184,6 +185,16 @@ void GameWindow::State::PressPause() {
     }
 }
 
+// The game may ask at any time for the screen never to sleep; SDL has one switch for it.
+void GameWindow::State::ApplySleepTimeout() {
+  const bool neverSleep = Screen::sleepTimeout() == SleepTimeout::NeverSleep;
+  if (neverSleep == (SDL_IsScreenSaverEnabled() == SDL_FALSE)) return;
+  if (neverSleep)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
 void GameWindow::State::HandleWindow(const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(); break;
@@ -276,6 +287,7 @@ bool GameWindow::PollEvents() {
   }
   const PixelSize d = s.Drawable();
   s.touch->Refresh({static_cast<float>(d.width), static_cast<float>(d.height)});
+  s.ApplySleepTimeout();
   return open;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AddsCalling.h"
 #include "menus/Item.h"
 #include "menus/ItemSelection.h"
 #include "menus/PrefKeys.h"
@@ -80,8 +81,11 @@ void CharacterCustomizations::BuyItem() {
   ShowCoins();
 }
 
+// Without the ad facade there is no reward at all; with it the coins never wait for the ad.
 void CharacterCustomizations::rewardCoins() {
-  // The rewarded ad comes with the ad facade; the coins never wait for it.
+  AddsCalling* ads = AddsCalling::Instance();
+  if (!ads) return;
+  ads->ShowRewardedAds();
   PlayerPrefs::SetInt(PrefKeys::Coins, PlayerPrefs::GetInt(PrefKeys::Coins) + 200);
   ShowCoins();
   SetShown(notEnoughCoinsPanel, false);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AddsCalling.h"
 #include "menus/DeploymentConfig.h"
 #include "menus/MusicController.h"
 #include "menus/PrefKeys.h"
@@ -77,6 +78,7 @@ void MainMenuController::Qualtiy_High(Toggle& t) {
 void MainMenuController::PlayBtnPressed() {
   MusicController::Click();
   KelmorAnalytics::Log("MainMenu");
+  if (AddsCalling* ads = AddsCalling::Instance()) ads->ShowAds();
   ShowLoadingAndLoad(LoadingPanel, "CharacterSelection");
 }
 

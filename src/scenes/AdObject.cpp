@@ -1,0 +1,20 @@
+#include "scenes/AdObject.h"
+
+#include "ads/Adds.h"
+#include "ads/AddsCalling.h"
+#include "ads/AdsProvider.h"
+#include "ads/AppLovinAdsManager.h"
+#include "menus/DeploymentConfig.h"
+#include "platform/Engine.h"
+
+void BuildAdObject() {
+  if (Adds::Instance()) return;
+  ConstructionBatch batch;  // the scene values below are set before anything Awakes
+  GameObject& ads = GameObject::Create("Ads");
+  Object::DontDestroyOnLoad(ads);
+  auto& policy = ads.AddComponent<Adds>();
+  policy.Banner = Adds::BannerType::TopBanner;
+  ads.AddComponent<AddsCalling>().storePage = DeploymentConfig::Get().StoreUrl();
+  ads.AddComponent<AppLovinAdsManager>();
+  ads.AddComponent<AdsProvider>();
+}
