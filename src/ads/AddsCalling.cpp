@@ -2,6 +2,7 @@
 
 #include "ads/Adds.h"
 #include "ads/AppLovinAdsManager.h"
+#include "ads/HideBanner.h"
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
@@ -42,7 +43,7 @@ bool AddsCalling::NoAdsPurchased() const {
 }
 
 void AddsCalling::ShowBanner() {
-  if (NoAdsPurchased() || BannerType() == Adds::BannerType::None) return;
+  if (NoAdsPurchased() || BannerType() == Adds::BannerType::None || HideBanner::AnyUp()) return;
   if (AppLovinAdsManager* a = adapter()) a->ShowBanner();
 }
 

@@ -2,8 +2,16 @@
 
 #include "ads/AddsCalling.h"
 #include "ads/AppLovinAdsManager.h"
+#include "platform/Engine.h"
+
+bool HideBanner::AnyUp() {
+  for (const HideBanner* hook : FindObjectsOfType<HideBanner>(/*includeInactive=*/true))
+    if (hook->up_) return true;
+  return false;
+}
 
 void HideBanner::OnEnable() {
+  up_ = true;
   try {
     if (AddsCalling* facade = AddsCalling::Instance())
       if (AppLovinAdsManager* adapter = facade->adapter()) adapter->HideBanner();
@@ -12,6 +20,7 @@ void HideBanner::OnEnable() {
 }
 
 void HideBanner::OnDisable() {
+  up_ = false;
   try {
     if (AddsCalling* facade = AddsCalling::Instance()) facade->ShowBanner();
   } catch (...) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/Adds.h"
 #include "app/HeadlessFlow.h"
 #include "app/HeadlessMatch.h"
 #include "match/MatchTrace.h"
@@ -74,7 +75,9 @@ TEST(FlowTest, ARatingPromptOnTheWayIsAnsweredAndTheLoopStillCloses) {
   Random::InitState(4);
   PlayerPrefs::SetInt(PrefKeys::CanShowRate, 1);
   LogCapture log;
+  Adds::KeepDebugLog = true;  // the answer's line would go with the log the ads switch off
   const FlowSummary summary = RunFlow(engine, 4);
+  Adds::KeepDebugLog = false;
   EXPECT_TRUE(summary.ok()) << summary.failure;
   EXPECT_TRUE(log.Contains("Remind Button pressed"));
 }

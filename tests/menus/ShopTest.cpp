@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/AdObject.h"
 #include "menus/CharacterCustomizations.h"
 #include "menus/CharacterSelection.h"
 #include "menus/Customizations.h"
@@ -138,13 +139,23 @@ TEST_F(ShopTest, TappingAnItemButtonPreviewsIt) {
 }
 
 TEST_F(ShopTest, RewardAddsTwoHundredAndHidesThePanelAndCheatAddsAThousand) {
+  AdObject ads;
+  ads.net->SetReady(AddIds::AppLovinRVId, true);
   shop->notEnoughCoinsPanel->SetActive(true);
   shop->rewardCoins();
+  EXPECT_EQ(ads.Shows(), (std::vector<std::string>{"show rewarded " + AddIds::AppLovinRVId}));
   EXPECT_EQ(Coins(), 200);
   EXPECT_FALSE(Shown(shop->notEnoughCoinsPanel));
   shop->CheatMoney();
   EXPECT_EQ(Coins(), 1200);
   EXPECT_EQ(shop->Coins->text, "1200");
+}
+
+TEST_F(ShopTest, RewardWithoutTheAdFacadeDoesNothing) {
+  shop->notEnoughCoinsPanel->SetActive(true);
+  shop->rewardCoins();
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_TRUE(Shown(shop->notEnoughCoinsPanel));
 }
 
 TEST_F(ShopTest, LeavingHidesThePreviewMonkey) {
