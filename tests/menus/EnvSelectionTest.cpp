@@ -125,8 +125,11 @@ TEST_F(EnvSelectionTest, SelectStoresTheArenaAndLoadsTheMatchBehindTheLoadingCov
   GameObject& cover = GameObject::Create("Loading");
   cover.SetActive(false);
   env->LoadingPanel = cover;
+  AdObject ads;
+  ads.net->SetReady(AddIds::AppLovinInterstitialId, true);
   env->SelectEnv(2);
   EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Env), 2);
+  EXPECT_EQ(ads.Shows(), (std::vector<std::string>{"show interstitial " + AddIds::AppLovinInterstitialId}));
   EXPECT_TRUE(cover.activeSelf());
   engine.Step(1.0 / 60);
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Controller");
