@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
+#include "UiPaintContext.h"
 #include "frontend/DrawList.h"
-#include "frontend/FontGlyphs.h"
 #include "frontend/GameWindow.h"
 #include "frontend/UiPainter.h"
 #include "menus/PrefKeys.h"
@@ -16,7 +16,6 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
-#include "platform/ui/TextGlyphs.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -35,15 +34,7 @@ void StartMatch(Engine& engine) {
 
 void BuildFrame(benchmark::State& state) {
   Engine engine;
-  ImGuiContext* ctx = ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;  // as the game window: no imgui.ini left in the working folder
-  io.DisplaySize = {1280, 720};
-  const UiFonts fonts = AddUiFonts(*io.Fonts);
-  unsigned char* pixels = nullptr;
-  int w = 0, h = 0;
-  io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-  TextGlyphs::current().builder = FontGlyphBuilder(fonts);
+  UiPaintContext paint({1280, 720});
   StartMatch(engine);
   DrawList draws;
   UiPainter ui;
@@ -57,8 +48,6 @@ void BuildFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(ImGui::GetDrawData());
   }
   state.counters["meshes"] = static_cast<double>(meshes);
-  TextGlyphs::current().builder = nullptr;
-  ImGui::DestroyContext(ctx);
 }
 BENCHMARK(BuildFrame)->Unit(benchmark::kMillisecond);
 

@@ -26,5 +26,6 @@ struct AppOptions {
   bool keepLog = false;            // the debug log stays on after the ads start (diagnosis)
   bool flow = false;              // headless: press through the menus and a match (HeadlessFlow.h)
   std::optional<std::filesystem::path> screenshot;  // window: render --seconds hidden, save this PNG, quit
+  std::vector<std::string> showAds;  // window: ad formats to show as soon as they load (AdPreview.h)
   std::vector<std::string> command;  // the words that are not options: "prefs", "get", KEY, ...
 };

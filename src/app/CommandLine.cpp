@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "ads/Adds.h"
+#include "app/AdPreview.h"
 #include "app/BakeNavMeshCommand.h"
 #include "app/HeadlessFlow.h"
 #include "app/HeadlessMatch.h"
@@ -76,6 +77,21 @@ Apply Arena() {
   };
 }
 
+// A comma-separated list of the ad formats AdPreview knows.
+Apply AdFormats() {
+  return [](AppOptions& o, std::string_view v) {
+    o.showAds.clear();
+    while (!v.empty()) {
+      const auto comma = v.find(',');
+      const std::string format(v.substr(0, comma));
+      if (!IsPreviewFormat(format)) return "'" + format + "' is not interstitial, rewarded, app_open, banner or mrec";
+      o.showAds.push_back(format);
+      v = comma == std::string_view::npos ? std::string_view() : v.substr(comma + 1);
+    }
+    return std::string();
+  };
+}
+
 constexpr bool kHeadless = true;
 
 // Adding an option is one line here.
@@ -93,6 +109,8 @@ const std::vector<Option>& Options() {
       {"--scene", "NAME", "load scene NAME first (default: the start-up scene)", Text(&AppOptions::scene)},
       {"--screenshot", "FILE", "render --seconds of game time in a hidden window, save it as a PNG, quit",
        Text(&AppOptions::screenshot)},
+      {"--show-ads", "LIST", "show these ads as soon as they load (interstitial,rewarded,app_open,banner,mrec)",
+       AdFormats()},
       {"--memory-store", "", "keep preferences in memory only; the data folder is not touched",
        Switch(&AppOptions::memoryStore), kHeadless},
       {"--role", "ROLE", "runner or hunter: the role of the match (stored as \"Character\")", Role()},

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/AdPreview.h"
 #include "app/HeadlessMatch.h"
 #include "frontend/GameWindow.h"
 #include "menus/PrefKeys.h"
@@ -51,6 +52,7 @@ Outcome Play(const AppOptions& options, std::string& error) {
   auto window = GameWindow::Open(windowOptions, error);
   if (!window) return Outcome::NoDisplay;
   SceneManager::LoadSceneAsync(scene);
+  if (!options.showAds.empty()) StartAdPreview(options.showAds, scene == engine.scenes().NameAt(0));
 
   if (screenshot) {
     const double seconds = options.seconds.value_or(kDefaultScreenshotSeconds);

@@ -83,6 +83,7 @@ GameWindow::State::~State() {
   }
   audio.reset();
   world.reset();
+  if (gl) ui.ReleaseTextures();
   if (imguiGl) ImGui_ImplOpenGL3_Shutdown();
   if (imguiSdl) ImGui_ImplSDL2_Shutdown();
   if (imgui) ImGui::DestroyContext(imgui);

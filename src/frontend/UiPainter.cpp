@@ -1,5 +1,7 @@
 #include "frontend/UiPainter.h"
 
+#include <cstdint>
+
 #include "frontend/RadarPainter.h"
 #include "platform/GameObject.h"
 #include "platform/ui/EventSystem.h"
@@ -91,6 +93,7 @@ void PaintToggle(ImDrawList& dl, const DrawRect& r, const Toggle& t) {
 void UiPainter::Paint(ImDrawList& dl, Vector2 screenSize) {
   for (Graphic* g : EventSystem::current().GraphicsInDrawOrder()) PaintGraphic(dl, *g, screenSize);
   PaintRadars(dl, screenSize);
+  textures_.EndFrame();
 }
 
 void UiPainter::PaintGraphic(ImDrawList& dl, Graphic& g, Vector2 screenSize) {
@@ -107,7 +110,12 @@ void UiPainter::PaintGraphic(ImDrawList& dl, Graphic& g, Vector2 screenSize) {
   }
   const bool dim = Dimmed(go);
   if (auto* image = dynamic_cast<Image*>(&g)) {
-    PaintShape(dl, r, *image, dim);
+    if (image->sprite && image->sprite->pixels) {
+      const auto texture = static_cast<std::intptr_t>(textures_.TextureFor(image->sprite->pixels));
+      dl.AddImage(reinterpret_cast<ImTextureID>(texture), r.min, r.max, {0, 0}, {1, 1}, PackColor(image->color, dim));
+    } else {
+      PaintShape(dl, r, *image, dim);
+    }
   } else if (auto* text = dynamic_cast<Text*>(&g)) {
     text->PopulateMesh(vh_, screenSize);
     vh_.FillMesh(mesh_);

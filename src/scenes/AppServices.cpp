@@ -10,7 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "scenes/AdObject.h"
+#include "scenes/menus/AdObject.h"
 #include "scenes/DialogView.h"
 #include "scenes/hud/HudWidgets.h"
 #include "services/AppTracking.h"

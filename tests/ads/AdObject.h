@@ -17,8 +17,9 @@
 
 struct AdObject {
   AdObject() {
+    AddIds::Init();  // so the adapter's own Init leaves the configuration below alone
     AddIds::ResetToBuiltIn();
-    AddIds::JsonLink.clear();
+    AddIds::JsonLink.clear();  // no document: the adapter starts after 3 s of real time
     AddsCalling::callCount = 0;
     AddsCalling::Reward.Clear();
     AddsCalling::onGamePaused.Clear();

@@ -97,6 +97,9 @@ TEST(FlowTest, TheCommandPrintsItsSummaryAndWritesTheTrace) {
   EXPECT_NE(text.find("\"name\":\"Customizations\""), std::string::npos);
   EXPECT_NE(text.find("\"key\":\"Skin\""), std::string::npos);
   EXPECT_NE(text.find("\"ev\":\"screen\",\"name\":\"MainMenu\""), std::string::npos) << "no screen event";
+  // The ad object of the start-up scene loads its four full-screen units on the house network.
+  EXPECT_NE(text.find(R"("ev":"ad","what":"load","format":"rewarded")"), std::string::npos);
+  EXPECT_NE(text.find(R"("ev":"ad","what":"loaded","format":"app_open")"), std::string::npos);
 }
 
 }  // namespace

@@ -2,65 +2,17 @@
 // the HUD's scores and clock drawn as text, a monkey in front of the camera), and the rating
 // prompt over the main menu on a second start.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <stb_image.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
-extern char** environ;
-
-namespace fs = std::filesystem;
+#include "frontend/Screenshot.h"
 
 namespace {
-fs::path GameBinary() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "src" / "quillfen"; }
-
-std::optional<fs::path> XvfbRun() {
-  for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"})
-    if (fs::exists(fs::path(dir) / "xvfb-run")) return fs::path(dir) / "xvfb-run";
-  return std::nullopt;
-}
-
-int Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
-  std::vector<char*> argv, envp;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  // A variable given in extraEnv replaces the inherited one of the same name.
-  auto overridden = [&](std::string_view entry) {
-    for (const auto& e : extraEnv)
-      if (entry.substr(0, entry.find('=') + 1) == std::string_view(e).substr(0, e.find('=') + 1)) return true;
-    return false;
-  };
-  for (char** e = environ; *e; ++e)
-    if (!overridden(*e)) envp.push_back(*e);
-  for (const auto& e : extraEnv) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-struct Image {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgb;
-  const unsigned char* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3]; }
-  // Pixels in the box (fractions of the image, y from the top) that pass `test`.
-  template <class Test>
-  int Count(float x0, float y0, float x1, float y1, Test test) const {
-    int n = 0;
-    for (int y = static_cast<int>(y0 * static_cast<float>(h)); y < static_cast<int>(y1 * static_cast<float>(h)); ++y)
-      for (int x = static_cast<int>(x0 * static_cast<float>(w)); x < static_cast<int>(x1 * static_cast<float>(w)); ++x)
-        if (test(At(x, y))) ++n;
-    return n;
-  }
-};
+using namespace screenshot;
 
 class ScreenshotTest : public testing::Test {
  protected:
@@ -76,19 +28,11 @@ class ScreenshotTest : public testing::Test {
     const std::string data = dir_.string(), png = (dir_ / "shot.png").string();
     for (const auto& [key, value] : prefs)
       ASSERT_EQ(Spawn({GameBinary().string(), "--data-dir", data, "prefs", "set", key, value}, {}), 0);
-    std::vector<std::string> command = {xvfb_->string(), "-a", "-s", "-screen 0 1280x720x24", GameBinary().string(),
-                                        "--data-dir", data, "--seed", "3", "--screenshot", png};
-    command.insert(command.end(), args.begin(), args.end());
-    ASSERT_EQ(Spawn(command,
-                  // The session bus and the software GL driver keep a few allocations to the end;
-                  // in a sanitizer build the leak check would fail the game on their account.
-                  {"LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"}),
-              0);
-    int channels = 0;
-    unsigned char* pixels = stbi_load(png.c_str(), &image_.w, &image_.h, &channels, 3);
-    ASSERT_NE(pixels, nullptr) << "no PNG at " << png;
-    image_.rgb.assign(pixels, pixels + static_cast<size_t>(image_.w) * static_cast<size_t>(image_.h) * 3);
-    stbi_image_free(pixels);
+    std::vector<std::string> game = {"--data-dir", data, "--seed", "3", "--screenshot", png};
+    game.insert(game.end(), args.begin(), args.end());
+    ASSERT_EQ(RunGame(*xvfb_, game), 0);
+    image_ = ReadPng(png);
+    ASSERT_GT(image_.w, 0) << "no PNG at " << png;
   }
   void TearDown() override {
     if (!dir_.empty()) fs::remove_all(dir_);
@@ -122,6 +66,7 @@ TEST_F(ScreenshotTest, MatchShowsTheWorldTheHudAndAMonkey) {
   });
   EXPECT_GT(fur, 2000) << "no monkey in front of the camera";
 }
+
 TEST_F(ScreenshotTest, RatingPromptCoversTheMainMenuOnASecondStart) {
   // Armed by an earlier start; offline machines would show the no-internet message first, which
   // the subscription flag leaves out.

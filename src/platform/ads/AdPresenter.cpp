@@ -55,6 +55,20 @@ Image& Picture(GameObject& parent, const AdCreative& c, Vector2 anchor, Vector2 
   return image;
 }
 
+// The ad's own image, as large as fits the card with its proportions kept.
+void ImageFill(GameObject& card, const std::shared_ptr<const SpritePixels>& pixels, Vector2 size) {
+  const float margin = std::min(size.x, size.y) * 0.06f;
+  const float scale = std::min((size.x - 2 * margin) / static_cast<float>(pixels->width),
+                               (size.y - 2 * margin) / static_cast<float>(pixels->height));
+  const Vector2 shown{static_cast<float>(pixels->width) * scale, static_cast<float>(pixels->height) * scale};
+  GameObject& go = Child("AdImage", card);
+  Place(go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, shown);
+  auto& image = go.AddComponent<Image>();
+  image.sprite = Sprite::Create("ad_image", shown);
+  image.sprite->pixels = pixels;
+  image.raycastTarget = false;
+}
+
 // A card that opens the ad when clicked: background, picture, title, text and the "Ad" mark.
 GameObject& Card(const std::string& name, GameObject& parent, const AdCreative& c, Vector2 size,
                  std::function<void()> clicked) {
@@ -64,9 +78,11 @@ GameObject& Card(const std::string& name, GameObject& parent, const AdCreative& 
   face.sprite = Sprite::Create("ad_card", size, SpriteShape::RoundedRect);
   card.AddComponent<Button>().onClick.AddListener(std::move(clicked));
   const bool wide = size.x > size.y * 2.5f;  // banner: one line beside the picture
-  if (wide) {
+  if (c.image) {
+    ImageFill(card, c.image, size);
+  } else if (wide) {
     Picture(card, c, {0, 0.5f}, {size.y * 0.55f, 0}, size.y * 0.7f);
-    Label("AdTitle", card, {0.5f, 0.5f}, {size.y * 0.4f, 0}, {size.x - size.y * 1.4f, size.y},
+    Label("AdTitle", card, {0.5f, 0.5f}, {size.y * 0.4f - 20, 0}, {size.x - size.y * 1.4f - 40, size.y},
           c.title, static_cast<int>(size.y * 0.42f));
   } else {
     const float side = std::min(size.x, size.y) * 0.38f;
@@ -76,9 +92,12 @@ GameObject& Card(const std::string& name, GameObject& parent, const AdCreative& 
     Label("AdText", card, {0.5f, 0.5f}, {0, -size.y * 0.27f}, {size.x * 0.9f, size.y * 0.14f}, c.text,
           static_cast<int>(size.y * 0.065f));
   }
-  Label("AdMark", card, {0, 1}, {size.y > 100 ? 36.f : 16.f, size.y > 100 ? -22.f : -10.f}, {60, 30}, "Ad",
-        size.y > 100 ? 24 : 14)
-      .color = kBadge;
+  // Inside the card's rounded corner; on a banner at its right end.
+  const float inset = std::min(size.x, size.y) * 0.12f;
+  if (wide)
+    Label("AdMark", card, {1, 0.5f}, {-24, 0}, {40, 30}, "Ad", static_cast<int>(size.y * 0.3f)).color = kBadge;
+  else
+    Label("AdMark", card, {0, 1}, {inset + 14, -inset * 0.6f - 8}, {60, 30}, "Ad", 24).color = kBadge;
   return card;
 }
 

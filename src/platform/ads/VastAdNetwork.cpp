@@ -1,5 +1,6 @@
 #include "platform/ads/VastAdNetwork.h"
 
+#include "platform/ads/AdPicture.h"
 #include "platform/ads/VastDocument.h"
 
 namespace {
@@ -14,11 +15,31 @@ std::string VastAdNetwork::UnitAddress(const std::string& unit) const {
 }
 
 void VastAdNetwork::StartLoad(AdFormat /*format*/, const std::string& unit) {
-  chains_.push_back({unit, HttpClient::current().Get(UnitAddress(unit), limits), 0, {}});
+  Chain chain;
+  chain.unit = unit;
+  chain.fetch = HttpClient::current().Get(UnitAddress(unit), limits);
+  chains_.push_back(std::move(chain));
+}
+
+bool VastAdNetwork::TakeImage(Chain& chain) {
+  const HttpResponse& response = chain.fetch->response();
+  if (!response.ok) {
+    Fail(chain.unit, "VAST image request failed: " + response.error);
+    return false;
+  }
+  chain.creative.image = DecodeAdPicture(response.body);
+  if (!chain.creative.image) {
+    Fail(chain.unit, "the VAST image is not a PNG, JPEG or GIF of at most " + std::to_string(kMaxAdPictureSide) +
+                         " texels a side");
+    return false;
+  }
+  Succeed(chain.unit, std::move(chain.creative));
+  return false;
 }
 
 bool VastAdNetwork::Step(Chain& chain) {
   if (!chain.fetch->done()) return true;
+  if (chain.fetchingImage) return TakeImage(chain);
   const HttpResponse& response = chain.fetch->response();
   if (!response.ok) {
     Fail(chain.unit, "VAST request failed: " + response.error);
@@ -48,10 +69,10 @@ bool VastAdNetwork::Step(Chain& chain) {
     return true;
   }
   c.title = ad.title.empty() ? "Advertisement" : ad.title;
-  c.text = "Sponsored";
   c.clickUrl = ad.clickThrough;
-  Succeed(chain.unit, std::move(c));
-  return false;
+  chain.fetchingImage = true;
+  chain.fetch = HttpClient::current().Get(ad.imageUrl, limits);
+  return true;
 }
 
 void VastAdNetwork::Advance() {

@@ -2,12 +2,15 @@
 // with wrapper chains, failures and tracking addresses told exactly once.
 #include <gtest/gtest.h>
 
+#include <stb_image_write.h>
+
 #include <chrono>
 
 #include "platform/ads/AdNetworkFixture.h"
 #include "platform/ads/VastAdNetwork.h"
 #include "platform/ads/VastDocument.h"
 #include "platform/net/LoopbackServer.h"
+#include "platform/ui/Image.h"
 
 namespace {
 std::string InLine(const std::string& base, const std::string& creative = "NonLinear") {
@@ -24,6 +27,16 @@ std::string InLine(const std::string& base, const std::string& creative = "NonLi
   return "<VAST version=\"4.2\"><Ad id=\"1\"><InLine><AdSystem>test</AdSystem><AdTitle>Banana Rush</AdTitle>"
          "<Impression><![CDATA[" + base + "/impression]]></Impression><Creatives><Creative>" + body +
          "</Creative></Creatives></InLine></Ad></VAST>";
+}
+
+// A 4 x 3 PNG of one colour.
+std::string Png() {
+  std::vector<unsigned char> rgba(4 * 3 * 4, 200);
+  std::string out;
+  stbi_write_png_to_func(
+      [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
+      &out, 4, 3, 4, rgba.data(), 4 * 4);
+  return out;
 }
 
 std::string Wrapper(const std::string& base, const std::string& next, int n) {
@@ -109,13 +122,19 @@ TEST_F(VastNetworkTest, AnInLineAdIsShownAndEveryTrackerToldOnce) {
   const std::string base = server.Url("/t");
   server.Serve("/vast/u1.xml", InLine(base), 200, "application/xml");
   for (const char* t : {"/t/impression", "/t/start", "/t/complete", "/t/click"}) server.Serve(t, "");
+  server.Serve("/t/image.png", Png(), 200, "image/png");
   const AdEvent& loaded = LoadAndWait(AdFormat::Interstitial, "u1");
   ASSERT_EQ(loaded.kind, AdEventKind::Loaded) << loaded.error.message;
   EXPECT_EQ(loaded.info.networkName, "vast");
   net.Show(AdFormat::Interstitial, "u1");
   Frame();
   ASSERT_TRUE(GameObject::Find("AdOverlay"));
-  EXPECT_EQ(GameObject::Find("AdTitle")->name, "AdTitle");
+  GameObject* image = GameObject::Find("AdImage");
+  ASSERT_TRUE(image);
+  const auto& pixels = image->GetComponent<Image>()->sprite->pixels;
+  ASSERT_TRUE(pixels);
+  EXPECT_EQ(pixels->width, 4);
+  EXPECT_EQ(pixels->height, 3);
   ASSERT_TRUE(Press("AdCreative"));
   EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/landing"});
   engine.RunFor(2.1);
@@ -132,6 +151,7 @@ TEST_F(VastNetworkTest, AWrapperChainUpToFiveDeep) {
   for (int i = 2; i <= 5; ++i)
     server.Serve("/w/" + std::to_string(i), Wrapper(base, server.Url(i == 5 ? "/inline" : "/w/" + std::to_string(i + 1)), i));
   server.Serve("/inline", InLine(base));
+  server.Serve("/t/image.png", Png(), 200, "image/png");
   server.Serve("/vast/ok.xml", Wrapper(base, server.Url("/w/2"), 1));
   const AdEvent& ok = LoadAndWait(AdFormat::Rewarded, "ok");
   EXPECT_EQ(ok.kind, AdEventKind::Loaded) << ok.error.message;
@@ -153,6 +173,9 @@ TEST_F(VastNetworkTest, AWrapperChainUpToFiveDeep) {
 
 TEST_F(VastNetworkTest, FailuresAreLoadFailuresWithAClearText) {
   server.Serve("/vast/empty.xml", "<VAST version=\"4.0\"/>");
+  server.Serve("/vast/no-image.xml", InLine(server.Url("/gone")));
+  server.Serve("/vast/bad-image.xml", InLine(server.Url("/bad")));
+  server.Serve("/bad/image.png", "GIF89a but not really");
   server.Serve("/vast/broken.xml", "<VAST><Ad><InLine>");
   server.Serve("/vast/missing.xml", "not here", 404);
   server.Serve("/vast/error.xml", "oops", 500);
@@ -166,7 +189,9 @@ TEST_F(VastNetworkTest, FailuresAreLoadFailuresWithAClearText) {
   for (const Case& c : {Case{"empty", "no fill: no ad (empty VAST)"}, Case{"broken", "malformed VAST"},
                         Case{"missing", "HTTP status 404"}, Case{"error", "HTTP status 500"},
                         Case{"huge", "larger than 1048576 bytes"}, Case{"redirect", "redirects"},
-                        Case{"never", "Timeout"}, Case{"nothing-served", "HTTP status 404"}}) {
+                        Case{"never", "Timeout"}, Case{"nothing-served", "HTTP status 404"},
+                        Case{"no-image", "VAST image request failed: HTTP status 404"},
+                        Case{"bad-image", "the VAST image is not a PNG, JPEG or GIF"}}) {
     const AdEvent& e = LoadAndWait(AdFormat::Interstitial, c.unit);
     EXPECT_EQ(e.kind, AdEventKind::LoadFailed) << c.unit;
     EXPECT_NE(e.error.message.find(c.error), std::string::npos) << c.unit << ": " << e.error.message;
@@ -174,7 +199,7 @@ TEST_F(VastNetworkTest, FailuresAreLoadFailuresWithAClearText) {
   }
   net.OpenDebugger();
   const auto rows = net.DebuggerRows();
-  EXPECT_EQ(rows.size(), 8u);
+  EXPECT_EQ(rows.size(), 10u);
 }
 
 TEST(VastAddressTest, TheUnitGoesIntoTheServerAddress) {

@@ -1,4 +1,4 @@
-#include "scenes/AdObject.h"
+#include "scenes/menus/AdObject.h"
 
 #include "ads/Adds.h"
 #include "ads/AddsCalling.h"
@@ -7,14 +7,14 @@
 #include "menus/DeploymentConfig.h"
 #include "platform/Engine.h"
 
-void BuildAdObject() {
-  if (Adds::Instance()) return;
+GameObject& BuildAdObject() {
+  if (Adds* policy = Adds::Instance()) return policy->gameObject();
   ConstructionBatch batch;  // the scene values below are set before anything Awakes
   GameObject& ads = GameObject::Create("Ads");
   Object::DontDestroyOnLoad(ads);
-  auto& policy = ads.AddComponent<Adds>();
-  policy.Banner = Adds::BannerType::TopBanner;
+  ads.AddComponent<Adds>().Banner = Adds::BannerType::TopBanner;
   ads.AddComponent<AddsCalling>().storePage = DeploymentConfig::Get().StoreUrl();
   ads.AddComponent<AppLovinAdsManager>();
   ads.AddComponent<AdsProvider>();
+  return ads;
 }
