@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libimgui-dev libstb-dev libgl-dev libgl1-mesa-dri
   libbullet-dev librecast-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev
-  libglm-dev libtweeny-dev libnotify-dev
+  libglm-dev libtweeny-dev libnotify-dev libnotify-bin
   fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

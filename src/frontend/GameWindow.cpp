@@ -23,6 +23,7 @@
 #include "platform/Debug.h"
 #include "platform/Engine.h"
 #include "platform/Screen.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/input/Input.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/Button.h"
@@ -174,11 +175,14 @@ void GameWindow::State::OpenController(int index) {
   if (SDL_GameController* c = SDL_GameControllerOpen(index)) controllers.push_back(c);
 }
 
+// A popup that is up takes every press, on-screen controls included.
 bool GameWindow::State::TakesUiPress(Vector2 p) const {
-  return EventSystem::current().Raycast(p) && touch->ControlAt(p) == TouchControls::Control::None;
+  return EventSystem::current().Raycast(p) &&
+         (Dialogs::current() || touch->ControlAt(p) == TouchControls::Control::None);
 }
 
 void GameWindow::State::PressPause() {
+  if (Dialogs::current()) return;  // Esc answers the popup instead (the popup view reads it)
   for (Button* b : FindObjectsOfType<Button>())
     if (b->IsInteractable() && NameHasPause(b->gameObject().name)) {
       b->onClick.Invoke();

@@ -10,12 +10,14 @@
 #include "app/HeadlessFlow.h"
 #include "app/HeadlessMatch.h"
 #include "match/MatchTrace.h"
+#include "platform/Application.h"
 #include "platform/Debug.h"
 #include "menus/PrefKeys.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "scenes/SceneList.h"
+#include "services/PopupView.h"
 
 namespace {
 
@@ -67,19 +69,31 @@ TEST(FlowTest, TheTraceCarriesTheScreenNamesInOrder) {
                                                result}));
 }
 
-// A second start with the store of the first: the rating prompt comes up over the menus, and the
-// flow answers it as a player would before it goes on.
-TEST(FlowTest, ARatingPromptOnTheWayIsAnsweredAndTheLoopStillCloses) {
-  Engine engine;
-  RegisterGameScenes(engine.scenes());
-  Random::InitState(4);
-  PlayerPrefs::SetInt(PrefKeys::CanShowRate, 1);
-  LogCapture log;
-  Adds::KeepDebugLog = true;  // the answer's line would go with the log the ads switch off
-  const FlowSummary summary = RunFlow(engine, 4);
-  Adds::KeepDebugLog = false;
-  EXPECT_TRUE(summary.ok()) << summary.failure;
-  EXPECT_TRUE(log.Contains("Remind Button pressed"));
+// Popups on the way, answered as a player would before the flow goes on: the rating prompt of a
+// second start, and the no-internet message of an offline machine.
+TEST(FlowTest, PopupsOnTheWayAreAnsweredAndTheLoopStillCloses) {
+  struct Case {
+    int canShowRate;
+    NetworkReachability network;
+    const char* answer;
+  } cases[] = {
+      {1, NetworkReachability::ReachableViaLocalAreaNetwork, "Remind Button pressed"},
+      {0, NetworkReachability::NotReachable, "Ok button Clicked"},
+  };
+  for (const auto& c : cases) {
+    Engine engine;
+    RegisterGameScenes(engine.scenes());
+    Random::InitState(4);
+    PopupView::internet = true;
+    PlayerPrefs::SetInt(PrefKeys::CanShowRate, c.canShowRate);
+    Application::SetInternetReachabilityOverride(c.network);
+    LogCapture log;
+    Adds::KeepDebugLog = true;  // the answer's line would go with the log the ads switch off
+    const FlowSummary summary = RunFlow(engine, 4);
+    Adds::KeepDebugLog = false;
+    EXPECT_TRUE(summary.ok()) << summary.failure;
+    EXPECT_TRUE(log.Contains(c.answer)) << c.answer;
+  }
 }
 
 TEST(FlowTest, TheCommandPrintsItsSummaryAndWritesTheTrace) {
