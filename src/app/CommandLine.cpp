@@ -77,6 +77,15 @@ Apply Arena() {
   };
 }
 
+Apply Presses() {
+  return [](AppOptions& o, std::string_view v) {
+    auto presses = ParseButtonPresses(v);
+    if (!presses) return "'" + std::string(v) + "' is not a list of NAME or NAME@SECONDS";
+    o.presses = std::move(*presses);
+    return std::string();
+  };
+}
+
 // A comma-separated list of the ad formats AdPreview knows.
 Apply AdFormats() {
   return [](AppOptions& o, std::string_view v) {
@@ -111,6 +120,8 @@ const std::vector<Option>& Options() {
        Text(&AppOptions::screenshot)},
       {"--show-ads", "LIST", "show these ads as soon as they load (interstitial,rewarded,app_open,banner,mrec)",
        AdFormats()},
+      {"--press", "LIST", "press these buttons by name once shown (NAME or NAME@SECONDS, comma-separated)",
+       Presses()},
       {"--memory-store", "", "keep preferences in memory only; the data folder is not touched",
        Switch(&AppOptions::memoryStore), kHeadless},
       {"--role", "ROLE", "runner or hunter: the role of the match (stored as \"Character\")", Role()},

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/AdPreview.h"
+#include "app/ButtonPresses.h"
 #include "app/HeadlessMatch.h"
 #include "frontend/GameWindow.h"
 #include "menus/PrefKeys.h"
@@ -52,6 +53,7 @@ Outcome Play(const AppOptions& options, std::string& error) {
   auto window = GameWindow::Open(windowOptions, error);
   if (!window) return Outcome::NoDisplay;
   SceneManager::LoadSceneAsync(scene);
+  if (!options.presses.empty()) StartButtonPresses(options.presses);
   if (!options.showAds.empty()) StartAdPreview(options.showAds, scene == engine.scenes().NameAt(0));
 
   if (screenshot) {
