@@ -84,10 +84,10 @@ TEST_F(AddsTest, KeepDebugLogLeavesTheLogOn) {
 }
 
 TEST_F(AddsTest, ASecondPolicyDestroysItsOwnObject) {
-  GameObject& copy = GameObject::Create("Ads copy");
-  copy.AddComponent<Adds>();
+  Ref<GameObject> copy = GameObject::Create("Ads copy");
+  copy->AddComponent<Adds>();
   Frame();
-  EXPECT_TRUE(copy.IsDestroyed());
+  EXPECT_FALSE(copy) << "the second copy's object is still there";
   EXPECT_EQ(Adds::Instance(), ads.policy);
 }
 

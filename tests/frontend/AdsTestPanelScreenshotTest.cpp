@@ -1,33 +1,15 @@
 // The ads test panel in the built game under Xvfb: its buttons and the document's status line,
 // the listing of the ad configuration, and the mediation debugger its button opens.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
-#include "frontend/Screenshot.h"
+#include "frontend/ScreenshotFixture.h"
 
 namespace {
 using namespace screenshot;
 
-bool Yellow(const unsigned char* p) { return p[0] > 200 && p[1] > 150 && p[2] < 90; }
-bool Blue(const unsigned char* p) { return p[2] > 180 && p[0] < 130 && p[1] > 120; }
-bool Green(const unsigned char* p) { return p[1] > 180 && p[0] < 120 && p[2] < 120; }
-bool White(const unsigned char* p) { return p[0] > 220 && p[1] > 220 && p[2] > 220; }
-
-class AdsTestPanelScreenshotTest : public testing::Test {
+class AdsTestPanelScreenshotTest : public ScreenshotFixture {
  protected:
-  void SetUp() override {
-    xvfb_ = XvfbRun();
-    if (!xvfb_) GTEST_SKIP() << "xvfb-run is not installed; install xvfb to run the window test";
-    ASSERT_TRUE(fs::exists(GameBinary())) << GameBinary();
-    dir_ = fs::temp_directory_path() / ("quillfen-shot-adstest-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
-  }
   // The panel after `seconds`, with the presses given; a first start, so no rating prompt.
   Image Shot(const std::string& name, const std::string& seconds, const std::vector<std::string>& more = {}) {
     const std::string png = (dir_ / (name + ".png")).string();
@@ -39,8 +21,6 @@ class AdsTestPanelScreenshotTest : public testing::Test {
     EXPECT_EQ(image.w, 1280) << png;
     return image;
   }
-  std::optional<fs::path> xvfb_;
-  fs::path dir_;
 };
 
 TEST_F(AdsTestPanelScreenshotTest, ThePanelShowsItsButtonsTheBannerTypeAndTheDocumentStatus) {

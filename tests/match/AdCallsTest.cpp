@@ -1,5 +1,7 @@
 // The match's ad requests: an interstitial at the pause, win and lose screens, and the
 // double-coins button's rewarded ad with its count-up on real time.
+#include <functional>
+
 #include "MatchWorld.h"
 #include "ads/AdObject.h"
 
@@ -10,11 +12,13 @@ TEST_F(MatchWorld, ThePauseWinAndLoseScreensEachAskForAnInterstitial) {
   AdObject ads;
   ads.net->SetReady(AddIds::AppLovinInterstitialId, true);
   engine.Step(0.01);
-  const std::pair<const char*, void (UI_Manager::*)()> screens[] = {
-      {"pause", &UI_Manager::PauseGame}, {"win", &UI_Manager::WinGame}, {"lose", &UI_Manager::LoseGame}};
-  for (auto [what, open] : screens) {
+  UI_Manager& screens = *ui;
+  const std::pair<const char*, std::function<void()>> opens[] = {{"pause", [&] { screens.PauseGame(); }},
+                                                                 {"win", [&] { screens.WinGame(); }},
+                                                                 {"lose", [&] { screens.LoseGame(); }}};
+  for (const auto& [what, open] : opens) {
     const std::size_t before = ads.Shows().size();
-    (ui->*open)();
+    open();
     EXPECT_EQ(ads.Shows().size(), before + 1) << what;
     EXPECT_EQ(Time::timeScale(), 0.f) << what;
   }
