@@ -135,19 +135,15 @@ Routine AddsCalling::SetTime() {
   Time::SetTimeScale(remembered);
 }
 
-void AddsCalling::OnApplicationPause(bool paused) {
-  const bool wasPaused = minimised_ || unfocused_;
-  minimised_ = paused;
-  if (wasPaused != (minimised_ || unfocused_)) AppPaused(!wasPaused);
-}
+void AddsCalling::OnApplicationPause(bool paused) { SetAppState(paused, unfocused_); }
+void AddsCalling::OnApplicationFocus(bool focused) { SetAppState(minimised_, !focused); }
 
-void AddsCalling::OnApplicationFocus(bool focused) {
+void AddsCalling::SetAppState(bool minimised, bool unfocused) {
   const bool wasPaused = minimised_ || unfocused_;
-  unfocused_ = !focused;
-  if (wasPaused != (minimised_ || unfocused_)) AppPaused(!wasPaused);
-}
-
-void AddsCalling::AppPaused(bool paused) {
+  minimised_ = minimised;
+  unfocused_ = unfocused;
+  const bool paused = minimised_ || unfocused_;
+  if (paused == wasPaused) return;
   if (!paused) ShowGamePausedAppOpen();
   if (!onGamePaused.empty()) onGamePaused.Invoke(paused);
 }

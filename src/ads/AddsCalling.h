@@ -80,7 +80,8 @@ class AddsCalling : public Behaviour, public AdsFacadeSeam {
   void SetCanShowAppOpen(bool open) override { CanShowAppOpen = open; }
   void InterstitialAds();
   void RewardedAds();
-  void AppPaused(bool paused);
+  // A pause or a resume when the app's state changes between paused and not.
+  void SetAppState(bool minimised, bool unfocused);
   void OpenStorePage() const;
   Routine DelayedAppOpen();
   Routine SetTime();
