@@ -147,35 +147,24 @@ void AppLovinAdsManager::SetUpMrec() {
   for (K kind : {K::Clicked, K::RevenuePaid, K::Expanded, K::Collapsed}) On(F::Mrec, kind, Nothing);
 }
 
-bool AppLovinAdsManager::IsInterstitialLoaded() const {
+bool AppLovinAdsManager::Ready(AdFormat format, const std::string& unit) const {
   AdNetwork* n = network();
-  return n && n->IsReady(F::Interstitial, AddIds::AppLovinInterstitialId);
-}
-bool AppLovinAdsManager::IsRewardedLoaded() const {
-  AdNetwork* n = network();
-  return n && n->IsReady(F::Rewarded, AddIds::AppLovinRVId);
-}
-bool AppLovinAdsManager::IsAppOpenIntLoaded() const {
-  AdNetwork* n = network();
-  return n && n->IsReady(F::Interstitial, AddIds::AppLovinAOIntId);
-}
-bool AppLovinAdsManager::IsAppOpenAdAvailable() const {
-  AdNetwork* n = network();
-  return n && n->IsReady(F::AppOpen, AddIds::AppLovinAOId);
+  return n && n->IsReady(format, unit);
 }
 
-void AppLovinAdsManager::LoadInterstitial() {
-  if (!IsInterstitialLoaded() && network()) network()->Load(F::Interstitial, AddIds::AppLovinInterstitialId);
+void AppLovinAdsManager::LoadUnlessReady(AdFormat format, const std::string& unit) {
+  if (AdNetwork* n = network(); n && !n->IsReady(format, unit)) n->Load(format, unit);
 }
-void AppLovinAdsManager::LoadRewardedAd() {
-  if (!IsRewardedLoaded() && network()) network()->Load(F::Rewarded, AddIds::AppLovinRVId);
-}
-void AppLovinAdsManager::LoadAppOpenInt() {
-  if (!IsAppOpenIntLoaded() && network()) network()->Load(F::Interstitial, AddIds::AppLovinAOIntId);
-}
-void AppLovinAdsManager::LoadAppOpenAd() {
-  if (!IsAppOpenAdAvailable() && network()) network()->Load(F::AppOpen, AddIds::AppLovinAOId);
-}
+
+bool AppLovinAdsManager::IsInterstitialLoaded() const { return Ready(F::Interstitial, AddIds::AppLovinInterstitialId); }
+bool AppLovinAdsManager::IsRewardedLoaded() const { return Ready(F::Rewarded, AddIds::AppLovinRVId); }
+bool AppLovinAdsManager::IsAppOpenIntLoaded() const { return Ready(F::Interstitial, AddIds::AppLovinAOIntId); }
+bool AppLovinAdsManager::IsAppOpenAdAvailable() const { return Ready(F::AppOpen, AddIds::AppLovinAOId); }
+
+void AppLovinAdsManager::LoadInterstitial() { LoadUnlessReady(F::Interstitial, AddIds::AppLovinInterstitialId); }
+void AppLovinAdsManager::LoadRewardedAd() { LoadUnlessReady(F::Rewarded, AddIds::AppLovinRVId); }
+void AppLovinAdsManager::LoadAppOpenInt() { LoadUnlessReady(F::Interstitial, AddIds::AppLovinAOIntId); }
+void AppLovinAdsManager::LoadAppOpenAd() { LoadUnlessReady(F::AppOpen, AddIds::AppLovinAOId); }
 
 void AppLovinAdsManager::ShowInterstitial() {
   if (IsInterstitialLoaded()) network()->Show(F::Interstitial, AddIds::AppLovinInterstitialId);

@@ -81,4 +81,6 @@ class AppLovinAdsManager : public Behaviour {
   // Subscribes `handler` for as long as this adapter lives.
   void On(AdFormat stream, AdEventKind kind, Handler handler);
   AdNetwork* network() const;
+  bool Ready(AdFormat format, const std::string& unit) const;
+  void LoadUnlessReady(AdFormat format, const std::string& unit);
 };

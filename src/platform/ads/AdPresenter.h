@@ -26,6 +26,12 @@ class Text;
 
 class AdPresenter {
  public:
+  AdPresenter() = default;
+  // Takes its objects down with it: their buttons call back into this presenter.
+  ~AdPresenter();
+  AdPresenter(const AdPresenter&) = delete;
+  AdPresenter& operator=(const AdPresenter&) = delete;
+
   float closeDelaySeconds = 2;
   float rewardSeconds = 5;
 

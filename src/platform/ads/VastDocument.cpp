@@ -95,6 +95,8 @@ VastParse ParseVast(std::string_view text) {
     p.ad.wrapper = true;
     p.ad.adTagUri = TextOf(wrapper.child("VASTAdTagURI"));
     if (p.ad.adTagUri.empty()) return Error("a VAST wrapper without a VASTAdTagURI");
+    // The next document comes from the web too: a server may not send us to a local file.
+    if (!IsWebAddress(p.ad.adTagUri)) return Error("a VAST wrapper whose VASTAdTagURI is not an http(s) address");
     CollectTracking(wrapper, p.ad);
     return p;
   }

@@ -5,9 +5,9 @@
 // carries tracking addresses of its own, which add to those of the ad it leads to.
 //
 // ParseVast is pure (no engine, no network, no log) and takes any text: a document with no Ad is
-// Empty with its reason; text that is not XML or not VAST, a Wrapper without an address, or an
-// InLine without a static image is an Error with a one-line reason. Only http and https tracking
-// and click addresses are kept.
+// Empty with its reason; text that is not XML or not VAST, a Wrapper without an http(s) address,
+// or an InLine without a static image is an Error with a one-line reason. Only http and https
+// image, tracking and click addresses are kept.
 #include <string>
 #include <string_view>
 #include <vector>

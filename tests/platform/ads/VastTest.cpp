@@ -62,6 +62,8 @@ TEST(VastDocumentTest, TheParsersCases) {
       {"wrapper without address", "<VAST><Ad><Wrapper><VASTAdTagURI> </VASTAdTagURI></Wrapper></Ad></VAST>", Kind::Error,
        "without a VASTAdTagURI"},
       {"neither", "<VAST><Ad><Other/></Ad></VAST>", Kind::Error, "neither InLine nor Wrapper"},
+      {"wrapper to a local file", "<VAST><Ad><Wrapper><VASTAdTagURI>file:///etc/hosts</VASTAdTagURI></Wrapper></Ad></VAST>",
+       Kind::Error, "not an http(s) address"},
       {"a video only", "<VAST><Ad><InLine><Creatives><Creative><Linear/></Creative></Creatives></InLine></Ad></VAST>",
        Kind::Error, "no static image"},
       {"a non-linear image", InLine(base), Kind::Ad, ""},
