@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ButtonPress.h"
+
 struct AppOptions {
   bool help = false;
   bool version = false;
@@ -23,8 +25,10 @@ struct AppOptions {
   bool tutorial = false;          // match: keep the role's tutorial (it is marked done otherwise)
   std::optional<std::filesystem::path> trace;  // match: write the match trace here
   bool narrate = false;           // match: print the clock, scores and events as they happen
+  bool keepLog = false;            // the debug log stays on after the ads start (diagnosis)
   bool flow = false;              // headless: press through the menus and a match (HeadlessFlow.h)
   std::optional<std::filesystem::path> screenshot;  // window: render --seconds hidden, save this PNG, quit
+  std::vector<ButtonPress> presses;  // window: buttons to press by name (ButtonPresses.h)
   std::vector<std::string> showAds;  // window: ad formats to show as soon as they load (AdPreview.h)
   std::vector<std::string> command;  // the words that are not options: "prefs", "get", KEY, ...
 };

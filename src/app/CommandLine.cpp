@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "ads/Adds.h"
 #include "app/AdPreview.h"
 #include "app/BakeNavMeshCommand.h"
 #include "app/HeadlessFlow.h"
@@ -76,6 +77,15 @@ Apply Arena() {
   };
 }
 
+Apply Presses() {
+  return [](AppOptions& o, std::string_view v) {
+    auto presses = ParseButtonPresses(v);
+    if (!presses) return "'" + std::string(v) + "' is not a list of NAME or NAME@SECONDS";
+    o.presses = std::move(*presses);
+    return std::string();
+  };
+}
+
 // A comma-separated list of the ad formats AdPreview knows.
 Apply AdFormats() {
   return [](AppOptions& o, std::string_view v) {
@@ -110,6 +120,8 @@ const std::vector<Option>& Options() {
        Text(&AppOptions::screenshot)},
       {"--show-ads", "LIST", "show these ads as soon as they load (interstitial,rewarded,app_open,banner,mrec)",
        AdFormats()},
+      {"--press", "LIST", "press these buttons by name once shown (NAME or NAME@SECONDS, comma-separated)",
+       Presses()},
       {"--memory-store", "", "keep preferences in memory only; the data folder is not touched",
        Switch(&AppOptions::memoryStore), kHeadless},
       {"--role", "ROLE", "runner or hunter: the role of the match (stored as \"Character\")", Role()},
@@ -123,6 +135,8 @@ const std::vector<Option>& Options() {
       {"--trace", "FILE", "match: write the match trace to FILE (JSON Lines)", Text(&AppOptions::trace), kHeadless},
       {"--narrate", "", "match: print the clock, the scores and the events as they happen",
        Switch(&AppOptions::narrate), kHeadless},
+      {"--keep-log", "", "keep the debug log on after the ads start (they switch it off)",
+       Switch(&AppOptions::keepLog)},
       {"--flow", "", "press through the menus, play a match with the autopilot, check the store",
        Switch(&AppOptions::flow), kHeadless},
   };
@@ -229,6 +243,7 @@ int RunQuillfen(int argc, char** argv) {
     std::cout << "quillfen " << QUILLFEN_VERSION << "\n";
     return 0;
   }
+  Adds::KeepDebugLog = options.keepLog;
   if (!options.command.empty() && options.command.front() == "bake-navmesh")
     return RunBakeNavMeshCommand(options, std::cout, std::cerr);
   if (!options.command.empty()) return RunPrefsCommand(options, std::cout, std::cerr);

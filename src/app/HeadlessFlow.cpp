@@ -56,15 +56,40 @@ class Driver {
     throw FlowError{"popups keep coming"};
   }
 
+  // Presses the close button of a full-screen ad if it is showing yet; true when it did.
+  bool CloseAdNow() {
+    GameObject* ad = GameObject::Find("AdOverlay");
+    GameObject* close = ad ? FindUnder(ad->transform(), "AdCloseButton") : nullptr;
+    if (close) PressAt(*close);
+    return close != nullptr;
+  }
+
+  // A full-screen ad over the screen is closed as a player would: its close button, pressed where
+  // it is drawn once it appears. Its timers run on real time, which goes on at time scale 0.
+  void CloseAds() {
+    for (int guard = 0; guard < 8; ++guard) {
+      GameObject* ad = GameObject::Find("AdOverlay");
+      if (!ad || !ad->activeInHierarchy()) return;
+      const float shown = Time::realtimeSinceStartup();
+      while (!CloseAdNow()) {
+        if (Time::realtimeSinceStartup() - shown > kFlowStepSeconds) throw FlowError{"an ad shows no close button"};
+        engine_.Step(1.0 / 60.0);
+      }
+    }
+    throw FlowError{"ads keep coming"};
+  }
+
   // Presses the named object where it is drawn, as a finger would: through the event system, and
-  // only if nothing covers it there. Popups are answered first.
+  // only if nothing covers it there. Ads are closed and popups answered first.
   void Press(const std::string& name, GameObject* under = nullptr) {
+    CloseAds();
     AnswerPopups();
     GameObject* target = under ? FindUnder(under->transform(), name) : GameObject::Find(name);
     if (!target) throw FlowError{"no '" + name + "' on screen"};
     Press(*target);
   }
   void Press(GameObject& target) {
+    CloseAds();
     AnswerPopups();
     PressAt(target);
   }
@@ -151,7 +176,7 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed) {
     d.WaitForScene("EnvSelection");
     d.Press("EnvButton_0");
     d.WaitFor("the match scene", [] { return SceneManager::GetActiveScene().name == "Controller"; });
-    summary.match = PlayLoadedMatch(engine, /*autoplay=*/true);
+    summary.match = PlayLoadedMatch(engine, /*autoplay=*/true, kMatchSafetySeconds, [&d] { d.CloseAdNow(); });
     if (!summary.match.ended()) throw FlowError{"the match showed no result"};
     d.Press("MainMenuButton", &ShownResultPanel());
     d.WaitForScene("MainMenu");

@@ -9,17 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/MemoryPrefStore.h"
 #include "platform/SqlitePrefStore.h"
-#include "platform/ads/AdNetwork.h"
 #include "scenes/SceneList.h"
-
-namespace {
-// The ad network's loads, shows, hides, clicks and rewards as "ad" events of the trace.
-void TraceAds() {
-  AdNetwork::SetActivityListener([](std::string_view what, AdFormat format, const std::string& unit) {
-    MatchTrace::Emit("ad", {{"what", std::string(what)}, {"format", std::string(AdFormatName(format))}, {"unit", unit}});
-  });
-}
-}  // namespace
 
 std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions& options, DefaultStore store,
                                                std::ostream& err) {
@@ -36,6 +26,5 @@ std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions&
     }
   }
   TraceScenesAndPrefs(engine);
-  TraceAds();
   return seed;
 }

@@ -16,6 +16,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/ads/AdNetwork.h"
 #include "player/Autopilot.h"
 #include "player/TPMovementRB.h"
 #include "scenes/AppServices.h"
@@ -36,7 +37,8 @@ std::string Outcome() {
 }
 }  // namespace
 
-MatchSummary PlayLoadedMatch(Engine& engine, bool autoplay, double gameSecondsLimit) {
+MatchSummary PlayLoadedMatch(Engine& engine, bool autoplay, double gameSecondsLimit,
+                             const std::function<void()>& afterFrame) {
   MatchSummary summary;
   summary.role = PlayerPrefs::GetInt(PrefKeys::Character) == 0 ? 0 : 1;
   summary.arena = PlayerPrefs::GetInt(PrefKeys::Env);
@@ -46,6 +48,7 @@ MatchSummary PlayLoadedMatch(Engine& engine, bool autoplay, double gameSecondsLi
   while (Time::timeAsDouble() - start < gameSecondsLimit && !engine.quitRequested()) {
     engine.Step(kHeadlessFrameStep);
     ++summary.frames;
+    if (afterFrame) afterFrame();
     GameController* game = GameController::instance.get();
     if (!piloted && game && game->player) {
       Autopilot::Attach(*game->player);
@@ -90,6 +93,9 @@ void TraceScenesAndPrefs(Engine& engine) {
     MatchTrace::Emit("prefs", {{"key", std::string(key)}, {"value", traced}});
   });
   KelmorAnalytics::AddScreenListener([](const std::string& name) { MatchTrace::Emit("screen", {{"name", name}}); });
+  AdNetwork::SetActivityListener([](std::string_view what, AdFormat format, const std::string& unit) {
+    MatchTrace::Emit("ad", {{"what", std::string(what)}, {"format", std::string(AdFormatName(format))}, {"unit", unit}});
+  });
 }
 
 std::string SummaryLine(const MatchSummary& summary, std::uint32_t seed) {

@@ -10,6 +10,7 @@
 //   game_seconds=<s> wall_ms=<ms> seed=<seed>
 // outcome none means the safety limit of game time passed without a result (exit code 1).
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -48,9 +49,12 @@ struct MatchSummary {
 MatchSummary PlayMatch(Engine& engine, const MatchSettings& settings);
 // Plays an already loading or loaded match scene to its result, at most `gameSecondsLimit` game
 // seconds; with autoplay the autopilot takes the player's monkey as soon as it spawns.
-MatchSummary PlayLoadedMatch(Engine& engine, bool autoplay, double gameSecondsLimit = kMatchSafetySeconds);
-// Sends scene loads ("scene": name, mode), store writes ("prefs": key, value) and the analytics
-// logger's names ("screen": name) of the current engine to the match trace.
+// `afterFrame` runs after every frame (the flow closes ads there).
+MatchSummary PlayLoadedMatch(Engine& engine, bool autoplay, double gameSecondsLimit = kMatchSafetySeconds,
+                             const std::function<void()>& afterFrame = {});
+// Sends scene loads ("scene": name, mode), store writes ("prefs": key, value), the analytics
+// logger's names ("screen": name) and the ad network's activity ("ad": what, format, unit) of the
+// current engine to the match trace.
 void TraceScenesAndPrefs(Engine& engine);
 
 std::string SummaryLine(const MatchSummary& summary, std::uint32_t seed);

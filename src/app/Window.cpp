@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/AdPreview.h"
+#include "app/ButtonPresses.h"
 #include "app/HeadlessMatch.h"
 #include "frontend/FramePacer.h"
 #include "frontend/GameWindow.h"
@@ -21,6 +22,7 @@
 #include "platform/SqlitePrefStore.h"
 #include "platform/Time.h"
 #include "platform/reminders/Reminders.h"
+#include "scenes/AppServices.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -105,7 +107,10 @@ Outcome Play(const AppOptions& options, std::string& error) {
   windowOptions.vsync = !screenshot;
   auto window = GameWindow::Open(windowOptions, error);
   if (!window) return Outcome::NoDisplay;
+  // A run that starts past the start-up scene finds its services (the ads among them) all the same.
+  if (scene != engine.scenes().NameAt(0)) BuildAppServices();
   SceneManager::LoadSceneAsync(scene);
+  if (!options.presses.empty()) StartButtonPresses(options.presses);
   if (!options.showAds.empty()) StartAdPreview(options.showAds, scene == engine.scenes().NameAt(0));
 
   if (screenshot) {

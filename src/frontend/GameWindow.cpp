@@ -58,6 +58,7 @@ struct GameWindow::State {
   void HandleMouse(const SDL_Event& e);
   void HandleFinger(const SDL_Event& e);
   void HandleWindow(const SDL_WindowEvent& e);
+  void ApplySleepTimeout();
   // A press goes to the UI when the topmost graphic under it is not one of the touch controls.
   bool TakesUiPress(Vector2 p) const;
   void OpenController(int index);
@@ -195,6 +196,16 @@ bool GameWindow::State::TakesUiPress(Vector2 p) const {
   return EventSystem::current().Raycast(p) && (Dialogs::current() || !touch->OwnsPress(p));
 }
 
+// The game may ask at any time for the screen never to sleep; SDL has one switch for it.
+void GameWindow::State::ApplySleepTimeout() {
+  const bool neverSleep = Screen::sleepTimeout() == SleepTimeout::NeverSleep;
+  if (neverSleep == (SDL_IsScreenSaverEnabled() == SDL_FALSE)) return;
+  if (neverSleep)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
 void GameWindow::State::HandleWindow(const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(); break;
@@ -296,6 +307,7 @@ bool GameWindow::PollEvents() {
   }
   const PixelSize d = s.Drawable();
   s.touch->Refresh({static_cast<float>(d.width), static_cast<float>(d.height)});
+  s.ApplySleepTimeout();
   return open;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AddsCalling.h"
 #include "match/GameController.h"
 #include "match/MatchTrace.h"
 #include "match/SceneObjects.h"
@@ -15,6 +16,7 @@
 #include "platform/TimeFreeze.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
+#include "platform/tween/DOVirtual.h"
 #include "platform/ui/Text.h"
 #include "player/TPMovementRB.h"
 #include "services/KelmorAnalytics.h"
@@ -23,6 +25,8 @@ Ref<UI_Manager> UI_Manager::instance;
 
 namespace {
 constexpr float kLeaveSeconds = 3;  // game time between a result button and the scene load
+constexpr float kDoubleCoinsSeconds = 2;
+constexpr float kDoubleCoinsDelaySeconds = 1;
 
 bool PlayerIsHunter() {
   GameController* game = GameController::instance.get();
@@ -36,6 +40,10 @@ void SetText(const Ref<Text>& text, std::string value) {
 
 void SetHudShown(bool shown) {
   if (GameController* gc = GameController::instance.get()) SetShown(gc->hudCanvas, shown);
+}
+
+void AskForInterstitial() {
+  if (AddsCalling* ads = AddsCalling::Instance()) ads->ShowAds();
 }
 }  // namespace
 
@@ -70,6 +78,7 @@ void UI_Manager::OnDestroy() {
 void UI_Manager::PauseGame() {
   SetShown(PausePanel, true);
   SetHudShown(false);
+  AskForInterstitial();
   TimeFreeze::Hold(PausePanel.get());
 }
 
@@ -86,6 +95,7 @@ void UI_Manager::WinGame() {
   AddCoins(kWinCoins);
   SetText(WinCoins, std::to_string(kWinCoins) + " Coins");
   SetShown(WinPanel, true);
+  AskForInterstitial();
   KelmorAnalytics::Log(PlayerIsHunter() ? "Player_Hunter_Win" : "Player_Runner_Win");
   MatchTrace::Emit("result", {{"outcome", std::string("win")},
                               {"text", std::string()},
@@ -97,14 +107,25 @@ void UI_Manager::LoseGame() {
   SetHudShown(false);
   TimeFreeze::Hold(LosePanel.get());
   SetShown(LosePanel, true);
+  AskForInterstitial();
   KelmorAnalytics::Log(PlayerIsHunter() ? "Player_Hunter_Lose" : "Player_Runner_Lose");
   MatchTrace::Emit("result", {{"outcome", std::string("lose")},
                               {"text", LoseText ? LoseText->text : std::string()},
                               {"coins", std::int64_t{PlayerPrefs::GetInt(PrefKeys::Coins)}}});
 }
 
-// Without the ad facade the double-coins offer does nothing at all and stays visible.
-void UI_Manager::Free2xCoins() {}
+// Without the ad facade the double-coins offer does nothing at all and stays visible. The count-up
+// runs on real time: the result panel holds the game at time scale 0.
+void UI_Manager::Free2xCoins() {
+  AddsCalling* ads = AddsCalling::Instance();
+  if (!ads) return;
+  ads->ShowRewardedAds();
+  SetShown(freeCoinsBtn, false);
+  DOVirtual::Int(kWinCoins, 2 * kWinCoins, kDoubleCoinsSeconds, [this](int val) { UpdateCoins(val); })
+      .SetDelay(kDoubleCoinsDelaySeconds)
+      .SetUpdate(true)
+      .SetLink(*this);
+}
 
 void UI_Manager::UpdateCoins(int val) { SetText(WinCoins, std::to_string(val) + " Coins"); }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AddsCalling.h"
 #include "menus/Coins.h"
 #include "menus/Item.h"
 #include "menus/ItemSelection.h"
@@ -81,8 +82,11 @@ void CharacterCustomizations::BuyItem() {
   ShowCoins();
 }
 
+// Without the ad facade there is no reward at all; with it the coins never wait for the ad.
 void CharacterCustomizations::rewardCoins() {
-  // The rewarded ad comes with the ad facade; the coins never wait for it.
+  AddsCalling* ads = AddsCalling::Instance();
+  if (!ads) return;
+  ads->ShowRewardedAds();
   AddCoins(200);
   ShowCoins();
   SetShown(notEnoughCoinsPanel, false);

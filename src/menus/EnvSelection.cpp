@@ -1,5 +1,7 @@
 #include "menus/EnvSelection.h"
 
+#include "ads/AddsCalling.h"
+#include "ads/AdsManager.h"
 #include "menus/MusicController.h"
 #include "menus/PrefKeys.h"
 #include "menus/MenuHelpers.h"
@@ -41,9 +43,15 @@ void EnvSelection::ScrollToTargetElement(RectTransform& targetElement) {
   m_ScrolRect->SetHorizontalNormalizedPosition(Mathf::Clamp01(q) - 0.2f);
 }
 
+// Without the ad facade there is no unlock at all. The arena is granted at the request, without
+// waiting for the ad.
 void EnvSelection::UnlockEnv(int env) {
-  // The rewarded ad and the unlock analytics come with the ad facade; without it this step
-  // grants the arena on its own.
+  AddsCalling* ads = AddsCalling::Instance();
+  if (!ads) return;
+  const auto index = static_cast<std::size_t>(env);
+  const std::string button = index < envBtns.size() && envBtns[index] ? envBtns[index]->gameObject().name : "";
+  AdsManager::Analytics("Env " + button + " Unlocked with RewardedVideo");
+  ads->ShowRewardedAds();
   PlayerPrefs::SetInt(PrefKeys::EnvUnlocked(env), 1);
   ResetButtons();
 }
@@ -51,6 +59,7 @@ void EnvSelection::UnlockEnv(int env) {
 void EnvSelection::SelectEnv(int id) {
   MusicController::Click();
   PlayerPrefs::SetInt(PrefKeys::Env, id);
+  if (AddsCalling* ads = AddsCalling::Instance()) ads->ShowAds();
   KelmorAnalytics::Log("Enivoronment_" + std::to_string(id) + "_Selected");
   LoadSelectedScene("Controller");
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AddsCalling.h"
 #include "menus/DeploymentConfig.h"
 #include "menus/LinkMessage.h"
 #include "menus/MusicController.h"
@@ -82,6 +83,7 @@ void MainMenuController::Qualtiy_High(Toggle& t) {
 void MainMenuController::PlayBtnPressed() {
   MusicController::Click();
   KelmorAnalytics::Log("MainMenu");
+  if (AddsCalling* ads = AddsCalling::Instance()) ads->ShowAds();
   ShowLoadingAndLoad(LoadingPanel, "CharacterSelection");
 }
 

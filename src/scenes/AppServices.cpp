@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "scenes/menus/AdObject.h"
 #include "scenes/DialogView.h"
 #include "scenes/hud/HudWidgets.h"
 #include "services/AppTracking.h"
@@ -78,4 +79,5 @@ void BuildAppServices() {
   if (auto* loading = AddOnce<FakeLoading>(holder)) loading->LoadingPanel = BuildLoadingPanel(holder.transform());
   AddOnce<AppTracking>(holder);
   if (auto* reminders = AddOnce<NotificationController>(holder)) reminders->NotificationsPrefab = NotificationsSetup();
+  BuildAdObject();
 }

@@ -2,8 +2,8 @@
 // The long-lived services of the start-up scene, each on an object that survives scene loads
 // and each made once however often the scene is built: the music holder; the "AppServices"
 // object with the popups (and their view), the analytics logger, the loading screen, tracking
-// and the reminders. The ad object belongs here too once the ad facade exists. A run that
-// starts straight in the match calls it as well, so the match finds them.
+// and the reminders; the ad object (menus/AdObject.h). A run that starts straight in the match or the
+// ads test panel calls it as well, so those find them.
 #include <string_view>
 
 // The app's display name: the title of the reminders.

@@ -1,5 +1,6 @@
 #include "scenes/ArenaSetup.h"
 
+#include "ads/TimelineAdsController.h"
 #include "match/DropObj.h"
 #include "match/PickObj.h"
 #include "match/SceneSetupController.h"
@@ -29,6 +30,7 @@ void BuildCutscene(GameObject& holder, const ArenaRefs& refs, SceneSetupControll
   cutscene.SetPath(refs.arena.cameraPath);
   cutscene.cameraRig = rig.transform();
   cutscene.setup = setup;
+  holder.AddComponent<TimelineAdsController>();
 }
 
 void SetUpBanana(GameObject& banana, GameObject& zone) {

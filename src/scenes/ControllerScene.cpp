@@ -1,5 +1,7 @@
 #include "scenes/ControllerScene.h"
 
+#include "ads/HideBanner.h"
+#include "ads/NativeAdsController.h"
 #include "match/GameController.h"
 #include "match/Timer.h"
 #include "match/UI_Manager.h"
@@ -68,6 +70,10 @@ ControllerSceneRefs BuildControllerScene() {
   refs.cameras = BuildMatchCameras();
   refs.hud = BuildHudCanvas();
   refs.ui = BuildUiManager(refs.hud);
+  // No banner over the scores and the pause button while the HUD is up; the paused game carries
+  // the MREC view, clear of the pause panel's buttons.
+  refs.hud.hudCanvas->AddComponent<HideBanner>();
+  refs.hud.PausePanel->AddComponent<NativeAdsController>();
 
   auto& timer = GameObject::Create("Timer").AddComponent<Timer>();
   timer.timeText = refs.hud.timeText;

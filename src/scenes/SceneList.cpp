@@ -23,5 +23,6 @@ void RegisterGameScenes(SceneRegistry& registry) {
   };
   for (int arena = 0; arena < kArenaCount; ++arena)
     scenes.emplace_back(ArenaSceneName(arena), [arena] { SetUpArenaForMatch(BuildArenaScene(arena)); });
+  scenes.emplace_back("AdsTest", [] { BuildAdsTestScene(); });
   for (auto& [name, build] : scenes) registry.Register(std::move(name), std::move(build));
 }

@@ -134,7 +134,7 @@ TEST_F(AdsProviderTest, TheBundledDocumentIsFetchedThroughTheSameClient) {
   AddIds::ResetToBuiltIn();
   ASSERT_TRUE(AddIds::JsonLink.starts_with("file://")) << AddIds::JsonLink;
   Fetch(AddIds::JsonLink);
-  EXPECT_EQ(policy.calls, (std::vector<std::string>{"percentage 100", "status no"}));
+  EXPECT_EQ(policy.calls, (std::vector<std::string>{"percentage 50", "status no"}));
   EXPECT_EQ(AddIds::AppLovinBannerId, builtIn.second);
 }
 

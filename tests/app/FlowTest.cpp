@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/Adds.h"
 #include "app/HeadlessFlow.h"
 #include "app/HeadlessMatch.h"
 #include "match/MatchTrace.h"
@@ -87,7 +88,9 @@ TEST(FlowTest, PopupsOnTheWayAreAnsweredAndTheLoopStillCloses) {
     PlayerPrefs::SetInt(PrefKeys::CanShowRate, c.canShowRate);
     Application::SetInternetReachabilityOverride(c.network);
     LogCapture log;
+    Adds::KeepDebugLog = true;  // the answer's line would go with the log the ads switch off
     const FlowSummary summary = RunFlow(engine, 4);
+    Adds::KeepDebugLog = false;
     EXPECT_TRUE(summary.ok()) << summary.failure;
     EXPECT_TRUE(log.Contains(c.answer)) << c.answer;
   }

@@ -19,7 +19,7 @@ TEST(SceneList, RegistersTheScenesInBuildOrder) {
   SceneRegistry registry;
   RegisterGameScenes(registry);
   const char* expected[] = {"Startup",    "MainMenu",      "CharacterSelection", "Customizations", "EnvSelection",
-                            "Controller", "Environment_0", "Environment_1",      "Environment_2"};
+                            "Controller", "Environment_0", "Environment_1",      "Environment_2",  "AdsTest"};
   ASSERT_EQ(registry.count(), static_cast<int>(std::size(expected)));
   for (int i = 0; i < registry.count(); ++i) EXPECT_EQ(registry.NameAt(i), expected[i]);
   EXPECT_EQ(ArenaSceneName(12), "Environment_12");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -29,6 +30,7 @@ constexpr double kFrameSlack = 0.1;
 
 struct Played {
   MatchSummary summary;
+  // The game's events; the ad network's follow the fetch of the ad document, timed by real I/O.
   std::vector<std::string> trace;
 };
 
@@ -44,7 +46,8 @@ Played Play(int arena, int role, std::uint32_t seed, bool autoplay = true, bool 
   settings.role = role;
   settings.autoplay = autoplay;
   Played played{PlayMatch(engine, settings), {}};
-  played.trace = lines;
+  std::copy_if(lines.begin(), lines.end(), std::back_inserter(played.trace),
+               [](const std::string& line) { return line.find("\"ev\":\"ad\"") == std::string::npos; });
   return played;
 }
 

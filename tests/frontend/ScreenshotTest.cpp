@@ -1,28 +1,18 @@
 // Screenshots from the built game under Xvfb and Mesa's software renderer: a match (not blank,
 // the HUD's scores and clock drawn as text, a monkey in front of the camera), and the rating
 // prompt over the main menu on a second start.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "frontend/Screenshot.h"
+#include "frontend/ScreenshotFixture.h"
 
 namespace {
 using namespace screenshot;
 
-class ScreenshotTest : public testing::Test {
+class ScreenshotTest : public ScreenshotFixture {
  protected:
-  void SetUp() override {
-    xvfb_ = XvfbRun();
-    if (!xvfb_) GTEST_SKIP() << "xvfb-run is not installed; install xvfb to run the window test";
-    ASSERT_TRUE(fs::exists(GameBinary())) << GameBinary();
-    dir_ = fs::temp_directory_path() / ("quillfen-shot-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
   // Stores the entries, then renders the game with `args` at 1280 x 720 into image_.
   void Shoot(const std::vector<std::pair<std::string, std::string>>& prefs, const std::vector<std::string>& args) {
     const std::string data = dir_.string(), png = (dir_ / "shot.png").string();
@@ -34,11 +24,6 @@ class ScreenshotTest : public testing::Test {
     image_ = ReadPng(png);
     ASSERT_GT(image_.w, 0) << "no PNG at " << png;
   }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
-  }
-  std::optional<fs::path> xvfb_;
-  fs::path dir_;
   Image image_;
 };
 
@@ -66,19 +51,17 @@ TEST_F(ScreenshotTest, MatchShowsTheWorldTheHudAndAMonkey) {
   });
   EXPECT_GT(fur, 2000) << "no monkey in front of the camera";
 }
+
 TEST_F(ScreenshotTest, RatingPromptCoversTheMainMenuOnASecondStart) {
   // Armed by an earlier start; offline machines would show the no-internet message first, which
   // the subscription flag leaves out.
   ASSERT_NO_FATAL_FAILURE(Shoot({{"CanShowRate", "1"}, {"SubscriptionOffer", "1"}}, {"--seconds", "4"}));
   ASSERT_EQ(image_.w, 1280);
-  auto yellow = [](const unsigned char* p) { return p[0] > 200 && p[1] > 150 && p[2] < 90; };
-  auto blue = [](const unsigned char* p) { return p[2] > 180 && p[0] < 130 && p[1] > 120; };
-  auto white = [](const unsigned char* p) { return p[0] > 220 && p[1] > 220 && p[2] > 220; };
   // Three buttons in a row under the message: "Rate Now", "Later" and the unlabelled one.
-  EXPECT_GT(image_.Count(0.22f, 0.6f, 0.38f, 0.68f, yellow), 4000) << "no Rate Now button";
-  EXPECT_GT(image_.Count(0.42f, 0.6f, 0.58f, 0.68f, blue), 4000) << "no Later button";
-  EXPECT_GT(image_.Count(0.62f, 0.6f, 0.78f, 0.68f, blue), 6000) << "no third button";
-  EXPECT_GT(image_.Count(0.35f, 0.3f, 0.65f, 0.38f, white), 300) << "no title";
-  EXPECT_GT(image_.Count(0.25f, 0.43f, 0.75f, 0.49f, white), 300) << "no message";
+  EXPECT_GT(image_.Count(0.22f, 0.6f, 0.38f, 0.68f, Yellow), 4000) << "no Rate Now button";
+  EXPECT_GT(image_.Count(0.42f, 0.6f, 0.58f, 0.68f, Blue), 4000) << "no Later button";
+  EXPECT_GT(image_.Count(0.62f, 0.6f, 0.78f, 0.68f, Blue), 6000) << "no third button";
+  EXPECT_GT(image_.Count(0.35f, 0.3f, 0.65f, 0.38f, White), 300) << "no title";
+  EXPECT_GT(image_.Count(0.25f, 0.43f, 0.75f, 0.49f, White), 300) << "no message";
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/AdObject.h"
 #include "menus/EnvSelection.h"
 #include "menus/PrefKeys.h"
 #include "platform/Engine.h"
@@ -72,13 +73,27 @@ TEST_F(EnvSelectionTest, OnlyAFlagOfExactlyOneUnlocks) {
   }
 }
 
-TEST_F(EnvSelectionTest, UnlockGrantsAtOnce) {
+// The arena is granted at the request, while the rewarded ad (with no callback) is on screen.
+TEST_F(EnvSelectionTest, UnlockAsksForTheRewardedAdAndGrantsAtOnce) {
   Build(3);
+  AdObject ads;
+  ads.net->SetReady(AddIds::AppLovinRVId, true);
   engine.Step(1.0 / 60);
+  env->envBtns[2]->gameObject().name = "Jungle";
   env->UnlockEnv(2);
+  EXPECT_EQ(ads.Shows(), (std::vector<std::string>{"show rewarded " + AddIds::AppLovinRVId}));
+  EXPECT_TRUE(AddsCalling::Reward.empty());
   EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::EnvUnlocked(2)), 1);
   EXPECT_TRUE(Unlocked(2));
   EXPECT_TRUE(Locked(1));
+}
+
+TEST_F(EnvSelectionTest, UnlockWithoutTheAdFacadeDoesNothing) {
+  Build(3);
+  engine.Step(1.0 / 60);
+  env->UnlockEnv(2);
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::EnvUnlocked(2)), 0);
+  EXPECT_TRUE(Locked(2));
 }
 
 TEST_F(EnvSelectionTest, ScrollPositionsOfTheTargetElement) {
@@ -110,8 +125,11 @@ TEST_F(EnvSelectionTest, SelectStoresTheArenaAndLoadsTheMatchBehindTheLoadingCov
   GameObject& cover = GameObject::Create("Loading");
   cover.SetActive(false);
   env->LoadingPanel = cover;
+  AdObject ads;
+  ads.net->SetReady(AddIds::AppLovinInterstitialId, true);
   env->SelectEnv(2);
   EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Env), 2);
+  EXPECT_EQ(ads.Shows(), (std::vector<std::string>{"show interstitial " + AddIds::AppLovinInterstitialId}));
   EXPECT_TRUE(cover.activeSelf());
   engine.Step(1.0 / 60);
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Controller");

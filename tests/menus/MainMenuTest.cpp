@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/AdObject.h"
 #include "menus/MainMenuController.h"
 #include "menus/MusicController.h"
 #include "menus/PrefKeys.h"
@@ -135,6 +136,15 @@ TEST_F(MainMenuTest, SettingsPanelSwapsWithTheMainPanel) {
   menu->CloseSettingPanel();
   EXPECT_FALSE(menu->SettingPanel->activeSelf());
   EXPECT_TRUE(menu->MainMenuPanel->activeSelf());
+}
+
+TEST_F(MainMenuTest, PlayAsksForAnInterstitialAndRecordsTheFirstRequest) {
+  Build();
+  AdObject ads;
+  ads.net->SetReady(AddIds::AppLovinInterstitialId, true);
+  menu->PlayBtnPressed();
+  EXPECT_EQ(ads.Shows(), (std::vector<std::string>{"show interstitial " + AddIds::AppLovinInterstitialId}));
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::ShowAds), 1);
 }
 
 }  // namespace

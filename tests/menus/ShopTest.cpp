@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "ads/AdObject.h"
 #include "menus/CharacterCustomizations.h"
 #include "menus/CharacterSelection.h"
 #include "menus/Customizations.h"
@@ -140,8 +141,11 @@ TEST_F(ShopTest, TappingAnItemButtonPreviewsIt) {
 }
 
 TEST_F(ShopTest, RewardAddsTwoHundredAndHidesThePanelAndCheatAddsAThousand) {
+  AdObject ads;
+  ads.net->SetReady(AddIds::AppLovinRVId, true);
   shop->notEnoughCoinsPanel->SetActive(true);
   shop->rewardCoins();
+  EXPECT_EQ(ads.Shows(), (std::vector<std::string>{"show rewarded " + AddIds::AppLovinRVId}));
   EXPECT_EQ(Coins(), 200);
   EXPECT_FALSE(Shown(shop->notEnoughCoinsPanel));
   shop->CheatMoney();
@@ -150,6 +154,7 @@ TEST_F(ShopTest, RewardAddsTwoHundredAndHidesThePanelAndCheatAddsAThousand) {
 }
 
 TEST_F(ShopTest, RewardsStopAtTheLargestBalanceInsteadOfWrapping) {
+  AdObject ads;
   const int most = std::numeric_limits<int>::max();
   for (int start : {most - 100, most - 1000, most}) {
     PlayerPrefs::SetInt(PrefKeys::Coins, start);
@@ -157,6 +162,13 @@ TEST_F(ShopTest, RewardsStopAtTheLargestBalanceInsteadOfWrapping) {
     shop->CheatMoney();
     EXPECT_EQ(Coins(), most) << start;
   }
+}
+
+TEST_F(ShopTest, RewardWithoutTheAdFacadeDoesNothing) {
+  shop->notEnoughCoinsPanel->SetActive(true);
+  shop->rewardCoins();
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_TRUE(Shown(shop->notEnoughCoinsPanel));
 }
 
 TEST_F(ShopTest, LeavingHidesThePreviewMonkey) {

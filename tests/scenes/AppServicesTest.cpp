@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/Adds.h"
+#include "ads/AddsCalling.h"
+#include "ads/AdsProvider.h"
+#include "ads/AppLovinAdsManager.h"
 #include "menus/MusicController.h"
+#include "platform/Debug.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
@@ -129,6 +134,29 @@ TEST_F(StartupServicesTest, EveryServiceIsMadeOnceAndOutlivesTheStartUpScene) {
   EXPECT_EQ(FindObjectsOfType<DialogView>().size(), 1u);
   EXPECT_EQ(FindObjectsOfType<MusicController>().size(), 1u);
   EXPECT_EQ(FindObjectsOfType<KelmorAppNotifications>().size(), 1u);
+}
+
+// One ad object serves every scene: the facade, the policy, the adapter and the document on one
+// object, made once however often the start-up scene loads.
+TEST_F(StartupServicesTest, TheAdObjectIsMadeOnceWithItsFourPartsAndOutlivesEveryScene) {
+  LoadStartup();
+  Adds* policy = Adds::Instance();
+  ASSERT_NE(policy, nullptr);
+  GameObject& ads = policy->gameObject();
+  EXPECT_EQ(AddsCalling::Instance(), ads.GetComponent<AddsCalling>());
+  EXPECT_EQ(AppLovinAdsManager::Instance(), ads.GetComponent<AppLovinAdsManager>());
+  EXPECT_NE(ads.GetComponent<AdsProvider>(), nullptr);
+  EXPECT_FALSE(AddsCalling::Instance()->storePage.empty());
+  for (const char* scene : {"MainMenu", "Startup", "EnvSelection", "Startup"}) {
+    SceneManager::LoadSceneAsync(scene);
+    engine.Step(1.0 / 60);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(Adds::Instance(), policy) << scene;
+    EXPECT_EQ(FindObjectsOfType<Adds>().size(), 1u) << scene;
+    EXPECT_EQ(FindObjectsOfType<AddsCalling>().size(), 1u) << scene;
+    EXPECT_EQ(FindObjectsOfType<AppLovinAdsManager>().size(), 1u) << scene;
+  }
+  Debug::SetLogEnabled(true);
 }
 
 }  // namespace

@@ -1,13 +1,20 @@
 #include "scenes/menus/AdObject.h"
 
+#include "ads/Adds.h"
+#include "ads/AddsCalling.h"
 #include "ads/AdsProvider.h"
 #include "ads/AppLovinAdsManager.h"
-#include "platform/GameObject.h"
+#include "menus/DeploymentConfig.h"
+#include "platform/Engine.h"
 
 GameObject& BuildAdObject() {
+  if (Adds* policy = Adds::Instance()) return policy->gameObject();
+  ConstructionBatch batch;  // the scene values below are set before anything Awakes
   GameObject& ads = GameObject::Create("Ads");
+  Object::DontDestroyOnLoad(ads);
+  ads.AddComponent<Adds>().Banner = Adds::BannerType::TopBanner;
+  ads.AddComponent<AddsCalling>().storePage = DeploymentConfig::Get().StoreUrl();
   ads.AddComponent<AppLovinAdsManager>();
   ads.AddComponent<AdsProvider>();
-  Object::DontDestroyOnLoad(ads);
   return ads;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The long-lived ad object of the start-up scene: the adapter (AppLovinAdsManager) and the remote
-// document's fetch (AdsProvider), marked to survive scene loads. The policy and the facade join
-// it when they exist.
+// The long-lived ad object of the start-up scene, "Ads": the policy (Adds), the facade
+// (AddsCalling), the adapter (AppLovinAdsManager) and the remote document's fetch (AdsProvider) on
+// one object that survives scene loads, so one facade serves every scene. Made once: while a
+// policy lives, this returns its object.
 class GameObject;
 
 GameObject& BuildAdObject();

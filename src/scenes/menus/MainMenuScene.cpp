@@ -1,12 +1,15 @@
 #include <string>
 
+#include "ads/KelmorAdsMenuItem.h"
 #include "menus/AppSettings.h"
 #include "menus/ClickItem.h"
 #include "menus/LinkMessage.h"
 #include "menus/MainMenuController.h"
 #include "menus/MultiTextGradient.h"
 #include "menus/StoreOverlay.h"
+#include "platform/Application.h"
 #include "platform/Prefab.h"
+#include "platform/SceneManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/SphereCollider.h"
@@ -111,6 +114,11 @@ void BuildMainMenuScene() {
              [m] { if (m) m->RemoveAds(); }, HudColors::secondaryButton);
   MakeButton("RestoreButton", mp, UiPlace::At({1, 0}, {-700, 40}, {300, 100}), "Restore",
              [m] { if (m) m->RestorePurchases(); }, HudColors::secondaryButton);
+  if (Application::isDevelopmentBuild()) {
+    Button& adsTest = MakeButton("AdsTestButton", mp, UiPlace::At({0, 1}, {40, -40}, {300, 100}), "Ads Test",
+                                 [] { SceneManager::LoadSceneAsync("AdsTest"); }, HudColors::secondaryButton);
+    adsTest.gameObject().AddComponent<KelmorAdsMenuItem>();
+  }
   menu.MainMenuPanel = mainPanel;
 
   Image& settings = MakePanel("SettingPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, -40}, {1200, 700}), HudColors::panel);

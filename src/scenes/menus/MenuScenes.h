@@ -8,6 +8,8 @@ void BuildMainMenuScene();
 void BuildCharacterSelectionScene();
 void BuildCustomizationsScene();
 void BuildEnvSelectionScene();
+// The developer's ads test panel, "AdsTest"; it makes the start-up scene's services itself.
+void BuildAdsTestScene();
 
 // Seconds of game time the start-up splash stays before "MainMenu" loads.
 inline constexpr float kSplashSeconds = 2.0f;

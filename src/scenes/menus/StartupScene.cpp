@@ -1,13 +1,11 @@
 #include "match/GotoMain.h"
 #include "scenes/AppServices.h"
-#include "scenes/menus/AdObject.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/menus/MenuScreen.h"
 
 void BuildStartupScene() {
   // This scene loads once per run; the services it makes outlive it.
   BuildAppServices();
-  BuildAdObject();
 
   MenuScreen screen = MakeMenuScreen("Splash", MenuColors::backdrop);
   Transform& canvas = screen.canvas->transform();

@@ -1,0 +1,56 @@
+#pragma once
+// The ad object in the current engine, as the start-up scene makes it (policy, facade, adapter),
+// over the recording ad network, with the process-wide ad state back at its start: the policy
+// counter, the two events and the built-in configuration. The debug log is switched on again
+// when it goes, since the policy's start switches it off for the whole process.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/AddIds.h"
+#include "ads/Adds.h"
+#include "ads/AddsCalling.h"
+#include "ads/AppLovinAdsManager.h"
+#include "platform/Debug.h"
+#include "platform/Engine.h"
+#include "platform/ads/RecordingAdNetwork.h"
+
+struct AdObject {
+  AdObject() {
+    AddIds::Init();  // so the adapter's own Init leaves the configuration below alone
+    AddIds::ResetToBuiltIn();
+    AddIds::JsonLink.clear();  // no document: the adapter starts after 3 s of real time
+    AddsCalling::callCount = 0;
+    AddsCalling::Reward.Clear();
+    AddsCalling::onGamePaused.Clear();
+    auto recording = std::make_unique<RecordingAdNetwork>();
+    net = recording.get();
+    AdNetwork::Install(std::move(recording));
+    ConstructionBatch batch;
+    GameObject& ads = GameObject::Create("Ads");
+    policy = &ads.AddComponent<Adds>();
+    policy->Banner = Adds::BannerType::TopBanner;
+    facade = &ads.AddComponent<AddsCalling>();
+    adapter = &ads.AddComponent<AppLovinAdsManager>();
+  }
+  ~AdObject() {
+    Debug::SetLogEnabled(true);
+    AddsCalling::Reward.Clear();
+    AddsCalling::onGamePaused.Clear();
+    AddIds::ResetToBuiltIn();
+  }
+  AdObject(const AdObject&) = delete;
+  AdObject& operator=(const AdObject&) = delete;
+
+  // Every full-screen show, in order ("show interstitial <unit>", ...).
+  std::vector<std::string> Shows() const { return net->CallsStartingWith("show "); }
+  // The calls after `before` of them (a count taken earlier).
+  std::vector<std::string> CallsSince(std::size_t before) const {
+    return {net->calls.begin() + static_cast<std::ptrdiff_t>(before), net->calls.end()};
+  }
+
+  RecordingAdNetwork* net = nullptr;
+  Adds* policy = nullptr;
+  AddsCalling* facade = nullptr;
+  AppLovinAdsManager* adapter = nullptr;
+};

@@ -1,0 +1,101 @@
+// The ads a player meets on the way round the loop, read from the flow's trace: the banner in the
+// menus, an interstitial at play and at the result, the rewarded ad at the coin reward, and the
+// 50 % policy of the bundled ad document across two rounds of one process.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/AddsCalling.h"
+#include "app/HeadlessFlow.h"
+#include "app/HeadlessMatch.h"
+#include "match/MatchTrace.h"
+#include "platform/Debug.h"
+#include "platform/Engine.h"
+#include "scenes/SceneList.h"
+
+namespace {
+using Marks = std::vector<std::string>;
+
+// The trace's landmarks in order: "screen:<name>", "result", "show:<format>", "hide:<format>".
+Marks Landmarks(const std::vector<std::string>& lines, std::size_t from = 0) {
+  Marks marks;
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    const auto e = nlohmann::json::parse(lines[i]);
+    if (e["ev"] == "screen") marks.push_back("screen:" + e["name"].get<std::string>());
+    if (e["ev"] == "result") marks.push_back("result");
+    if (e["ev"] == "ad" && (e["what"] == "show" || e["what"] == "hide"))
+      marks.push_back(e["what"].get<std::string>() + ":" + e["format"].get<std::string>());
+  }
+  return marks;
+}
+
+Marks::const_iterator Find(const Marks& marks, const std::string& mark) {
+  return std::find(marks.begin(), marks.end(), mark);
+}
+
+// The full-screen ads shown between two landmarks ("interstitial", "rewarded,app_open"), or "none".
+std::string FullScreenBetween(const Marks& marks, const std::string& after, const std::string& before) {
+  auto from = Find(marks, after), to = before.empty() ? marks.end() : Find(marks, before);
+  if (from == marks.end() || to < from) return "missing " + after + " or " + before;
+  std::string shown;
+  for (auto it = from; it != to; ++it)
+    if (it->starts_with("show:") && *it != "show:banner") shown += (shown.empty() ? "" : ",") + it->substr(5);
+  return shown.empty() ? "none" : shown;
+}
+
+bool BannerUpAtTheEnd(const Marks& marks) {
+  auto last = std::find_if(marks.rbegin(), marks.rend(), [](const std::string& m) { return m.ends_with(":banner"); });
+  return last != marks.rend() && *last == "show:banner";
+}
+
+class FlowAdsTest : public testing::Test {
+ protected:
+  FlowAdsTest() : lines(MatchTrace::Get().CaptureLines()) {
+    RegisterGameScenes(engine.scenes());
+    Random::InitState(4);
+    TraceScenesAndPrefs(engine);
+    AddsCalling::callCount = 0;  // as in a fresh process
+  }
+  ~FlowAdsTest() override { Debug::SetLogEnabled(true); }
+  Marks Round() {
+    const std::size_t from = lines.size();
+    const FlowSummary summary = RunFlow(engine, 4);
+    EXPECT_TRUE(summary.ok()) << summary.failure;
+    return Landmarks(lines, from);
+  }
+  Engine engine;
+  const std::vector<std::string>& lines;
+};
+
+TEST_F(FlowAdsTest, TheFirstRoundShowsAnInterstitialAtPlayAndResultAndTheRewardedAdAtTheCoinReward) {
+  const Marks marks = Round();
+  EXPECT_EQ(FullScreenBetween(marks, "screen:MainMenu", "screen:CharacterSelection"), "interstitial");
+  EXPECT_EQ(FullScreenBetween(marks, "screen:RunnerCharacterSelected", "screen:Skin_1_Purchased"), "rewarded");
+  // The second request of the process (the arena) is dropped under the document's 50 %; the
+  // app-open ad of the start (9 s in, once "Show_Ads" is set) meets the flow in the match.
+  EXPECT_EQ(FullScreenBetween(marks, "screen:Enivoronment_0_Selected", "result"), "app_open");
+  EXPECT_EQ(FullScreenBetween(marks, "result", ""), "interstitial");
+  // Every full-screen ad was closed through its button before the flow went on.
+  EXPECT_EQ(std::count(marks.begin(), marks.end(), "show:interstitial"),
+            std::count(marks.begin(), marks.end(), "hide:interstitial"));
+  EXPECT_EQ(std::count(marks.begin(), marks.end(), "show:rewarded"), std::count(marks.begin(), marks.end(), "hide:rewarded"));
+  EXPECT_TRUE(BannerUpAtTheEnd(marks)) << "no banner back in the main menu";
+}
+
+TEST_F(FlowAdsTest, TheSecondRoundTakesTheOtherHalfOfTheRequestsAndKeepsTheBannerInTheMenus) {
+  Round();
+  const Marks marks = Round();
+  EXPECT_EQ(FullScreenBetween(marks, "screen:MainMenu", "screen:CharacterSelection"), "none");
+  EXPECT_EQ(FullScreenBetween(marks, "screen:RunnerCharacterSelected", "screen:Enivoronment_0_Selected"), "rewarded");
+  EXPECT_EQ(FullScreenBetween(marks, "screen:Enivoronment_0_Selected", "result"), "interstitial");
+  EXPECT_EQ(FullScreenBetween(marks, "result", ""), "none");
+  // The banner stays up through the menus; only the match HUD takes it down.
+  auto firstHide = Find(marks, "hide:banner");
+  EXPECT_GT(firstHide, Find(marks, "screen:Enivoronment_0_Selected"));
+  EXPECT_TRUE(BannerUpAtTheEnd(marks));
+}
+}  // namespace
