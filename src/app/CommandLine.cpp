@@ -42,6 +42,15 @@ Apply Text(T AppOptions::*field) {
   };
 }
 
+// A folder: an empty name is refused rather than read as "not given".
+Apply Folder(std::optional<std::filesystem::path> AppOptions::*field) {
+  return [field](AppOptions& o, std::string_view v) {
+    if (v.empty()) return std::string("the folder must not be empty");
+    o.*field = std::filesystem::path(v);
+    return std::string();
+  };
+}
+
 // A number >= 0 (unsigned integer types refuse a minus sign by themselves).
 template <class T>
 Apply Number(std::optional<T> AppOptions::*field, std::string_view what) {
@@ -82,7 +91,7 @@ const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
       {"--help", "", "print this help and exit", Switch(&AppOptions::help)},
       {"--version", "", "print the version and exit", Switch(&AppOptions::version)},
-      {"--data-dir", "DIR", "keep the player's data in DIR", Text(&AppOptions::dataDir)},
+      {"--data-dir", "DIR", "keep the player's data in DIR", Folder(&AppOptions::dataDir)},
       {"--headless", "", "run without a window on a manual clock, 1/60 s per frame", Switch(&AppOptions::headless)},
       {"--seed", "S", "seed of the random numbers (default: from the system)",
        Number(&AppOptions::seed, "a seed from 0 to 4294967295")},

@@ -126,6 +126,8 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed) {
     d.Press("MainMenuButton", &ShownResultPanel());
     d.WaitForScene("MainMenu");
 
+    if (std::string problem = engine.prefs().SaveProblem(); !problem.empty())
+      throw FlowError{"store: progress could not be saved: " + problem};
     const int price = ItemCatalog::Get().categories[0].items.at(kFlowSkin).price;
     const int winnings = summary.match.outcome == "win" ? 300 : 0;
     Expect(std::string(PrefKeys::Coins), coinsBefore + 200 - (buys ? price : 0) + winnings);

@@ -6,7 +6,8 @@
 //   -> role (Runner for an even seed, Hunter for an odd one) -> shop: +200 coins, the skin
 //   item 1 bought and equipped (unless the store has it already) -> Next -> arena 0 -> the match, played by the autopilot
 //   -> the result panel's main-menu button -> the main menu again.
-// It ends with the store checked against what those steps must leave (FlowExpectations).
+// It ends with the store checked against what those steps must leave (FlowExpectations), and
+// fails when the store could not keep a change (a full disk, a read-only folder).
 // Summary line: flow=<ok|failed> role=<runner|hunter> outcome=<win|lose|none> coins=<n>
 //   game_seconds=<s> wall_ms=<ms> seed=<seed>   (failed: a second line says which step).
 #include <cstdint>

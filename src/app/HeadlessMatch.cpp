@@ -114,5 +114,5 @@ int RunHeadlessMatch(const AppOptions& options, std::ostream& out, std::ostream&
     err << "quillfen: the match showed no result within " << settings.gameSecondsLimit << " game seconds\n";
     return 1;
   }
-  return 0;
+  return ReportUnsavedProgress(engine, err) ? 1 : 0;
 }

@@ -21,4 +21,8 @@ class PrefStore {
   virtual std::vector<std::pair<std::string, PrefValue>> All() const = 0;
   // Where the values live, for messages ("memory" or a file path).
   virtual std::string Describe() const = 0;
+  // Why a change was not kept, in the player's words ("the disk is full", "the folder is
+  // read-only"): set by the first Set that was not kept, empty while every Set has been (a
+  // throw-away store keeps nothing by design and says nothing).
+  virtual std::string SaveProblem() const { return {}; }
 };
