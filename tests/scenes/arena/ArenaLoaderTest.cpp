@@ -61,6 +61,16 @@ TEST(ArenaLoader, TextWithAnUnknownFieldIsRefused) {
   EXPECT_EQ(r.error, "typo.json: matchLenght: unknown field");
 }
 
+TEST(ArenaLoader, DuplicateKeysHugeNumbersAndHugeFilesAreRefused) {
+  EXPECT_EQ(ArenaLoader::Parse(R"({"name": "x", "name": "y"})", "twice.json").error, "twice.json: name: duplicate key");
+  EXPECT_EQ(ArenaLoader::Parse(R"({"name": "x", "matchLength": 1e999})", "big.json").error,
+            "big.json: matchLength: number out of range");
+  EXPECT_EQ(ArenaLoader::Parse(R"({"name": "x", "matchLength": 18446744073709551615})", "big.json").error,
+            "big.json: matchLength: must be from 90 to 180 (got 18446744073709551615)");
+  const std::string huge = "{\"name\": \"" + std::string(2u << 20, 'x') + "\"}";
+  EXPECT_EQ(ArenaLoader::Parse(huge, "huge.json").error, "huge.json: larger than 1048576 bytes");
+}
+
 TEST(ArenaLoader, TopLevelThatIsNotAnObjectIsRefused) {
   ArenaLoadResult r = ArenaLoader::Parse("[1, 2]", "list.json");
   EXPECT_EQ(r.error, "list.json: (top level): expected an object");
