@@ -6,6 +6,8 @@
 
 #include "platform/JsonReader.h"
 #include "platform/Resources.h"
+#include "platform/navigation/NavMeshBakeBudget.h"
+#include "scenes/arena/ArenaGeometry.h"
 
 namespace {
 
@@ -153,7 +155,11 @@ ArenaLoadResult LoadFile(const std::string& path) {
 
 ArenaLoadResult Parse(std::string_view text, std::string_view fileName) {
   try {
-    return {ReadArena(ParseJson(text, kArenaLimits)), {}};
+    ArenaData arena = ReadArena(ParseJson(text, kArenaLimits));
+    const NavMeshBakeCost cost = NavMeshBakeBudget::Estimate(NavGeometry(arena), {});
+    if (std::string over = NavMeshBakeBudget::Excess(cost); !over.empty())
+      return Failure(fileName, "geometry: too large for the navmesh bake: " + over);
+    return {std::move(arena), {}};
   } catch (const JsonError& e) {
     return Failure(fileName, e.Message());
   } catch (const std::exception& e) {
