@@ -10,8 +10,9 @@
 //   32      N      the tile as BakedNavMesh::tileData() gives it, in Detour's own layout
 // Reading checks, in this order, before Detour sees a byte: the length, magic, version, tile size
 // and checksum (else the file is "broken"), the inputs' hash (else it is "stale": the arena or the
-// bake settings changed since it was written), then that the tile's counts add up to its size and
-// every index in it stays inside it. Then Detour loads it. Any failure is a message and no mesh;
+// bake settings changed since it was written), then that the tile's counts add up to its size,
+// every index in it stays inside it, and every number in its header and vertices is finite and in
+// range (bounds, agent sizes, the search tree's quantisation factor, vertices within the bounds). Then Detour loads it. Any failure is a message and no mesh;
 // nothing here throws or reads out of bounds.
 // Limits: the tile is in the writing host's byte order and Detour's format (version 7 in Recast
 // 1.5.1); a tile from a big-endian host or another Detour version is refused, never misread. One
