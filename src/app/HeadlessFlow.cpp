@@ -122,6 +122,7 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed) {
     d.Press("EnvButton_0");
     d.WaitFor("the match scene", [] { return SceneManager::GetActiveScene().name == "Controller"; });
     summary.match = PlayLoadedMatch(engine, /*autoplay=*/true);
+    if (!summary.match.refusal.empty()) throw FlowError{"the arena was refused: " + summary.match.refusal};
     if (!summary.match.ended()) throw FlowError{"the match showed no result"};
     d.Press("MainMenuButton", &ShownResultPanel());
     d.WaitForScene("MainMenu");

@@ -13,6 +13,7 @@
 #include "platform/SceneManager.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/Time.h"
+#include "platform/ui/Notices.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -26,6 +27,22 @@ void StoreMatchChoice(const AppOptions& options) {
   if (options.role) PlayerPrefs::SetInt(PrefKeys::Character, *options.role);
   if (options.arena) PlayerPrefs::SetInt(PrefKeys::Env, *options.arena);
 }
+
+// Tells the player once, in the game, when the store first fails to keep a change.
+class UnsavedProgressNotice {
+ public:
+  void Check(const Engine& engine) {
+    if (told_) return;
+    const std::string problem = engine.prefs().SaveProblem();
+    if (problem.empty()) return;
+    told_ = true;
+    Notices::Get().Post("Progress cannot be saved: " + problem +
+                        ".\n\nWhat you win or buy now is lost when the game closes.");
+  }
+
+ private:
+  bool told_ = false;
+};
 
 Outcome Play(const AppOptions& options, std::string& error) {
   const bool screenshot = options.screenshot.has_value();
@@ -48,6 +65,7 @@ Outcome Play(const AppOptions& options, std::string& error) {
   auto window = GameWindow::Open(windowOptions, error);
   if (!window) return Outcome::NoDisplay;
   SceneManager::LoadSceneAsync(scene);
+  UnsavedProgressNotice unsaved;
 
   if (screenshot) {
     const double seconds = options.seconds.value_or(kDefaultScreenshotSeconds);
@@ -55,6 +73,7 @@ Outcome Play(const AppOptions& options, std::string& error) {
     for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
       window->PollEvents();
       engine.Step(kScreenshotFrameStep);
+      unsaved.Check(engine);
     }
     window->Render();
     if (!window->SavePng(*options.screenshot)) {
@@ -66,6 +85,7 @@ Outcome Play(const AppOptions& options, std::string& error) {
   }
   while (window->PollEvents() && !engine.quitRequested()) {
     engine.Frame();
+    unsaved.Check(engine);
     if (options.seconds && Time::timeAsDouble() >= *options.seconds) break;
     window->Render();
     window->Present();

@@ -137,7 +137,6 @@ std::string ImmutableUri(const fs::path& file) {
 struct Attempt {
   Outcome outcome = Outcome::Failed;
   std::string reason;
-  bool cannotWrite = false;  // failed because the file or its folder refuses writes
   sqlite3* db = nullptr;
   sqlite3_stmt* upsert = nullptr;
   MemoryPrefStore values;
@@ -214,7 +213,6 @@ struct Attempt {
 
   void Fail(int rc) {
     outcome = IsPlaceFailure(rc) ? Outcome::Failed : Outcome::Damaged;
-    cannotWrite = IsReadOnly(rc, LastErrno(db)) || (rc & 0xff) == SQLITE_CANTOPEN;
     reason = Refusal(db, rc);
   }
 };
@@ -247,9 +245,11 @@ std::variant<fs::path, std::string> MoveAside(const fs::path& file) {
 }
 }  // namespace
 
-std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder, const char* vfs) {
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder, const char* vfs,
+                                                       std::string* refusal) {
   auto refuse = [&](const std::string& why) {
     Debug::LogError("cannot keep preferences in the data folder '" + folder.string() + "': " + why);
+    if (refusal) *refusal = why;
     return nullptr;
   };
   if (folder.empty()) return refuse("no data folder is known (no home folder); give --data-dir or QUILLFEN_DATA_DIR");
@@ -269,7 +269,8 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder, c
         return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(
             std::exchange(attempt.db, nullptr), std::exchange(attempt.upsert, nullptr), file,
             std::move(attempt.values), {}));
-      if (attempt.outcome == Outcome::Failed && attempt.cannotWrite && fs::exists(file, ec)) {
+      // A store that exists but cannot be written (a read-only folder, a full disk) is still read.
+      if (attempt.outcome == Outcome::Failed && fs::exists(file, ec)) {
         Attempt reader;
         reader.Open(file, Access::ReadOnly, vfs);
         if (reader.outcome == Outcome::Ok) {
@@ -333,11 +334,13 @@ void SqlitePrefStore::Set(std::string_view key, PrefValue value) {
 }
 
 std::unique_ptr<PrefStore> OpenPrefStore(const fs::path& folder) {
+  std::string refusal;
   try {
-    if (auto store = SqlitePrefStore::Open(folder)) return store;
+    if (auto store = SqlitePrefStore::Open(folder, nullptr, &refusal)) return store;
   } catch (const std::exception& e) {
     Debug::LogError(std::string("cannot open the preference store: ") + e.what());
+    refusal = e.what();
   }
   Debug::LogWarning("preferences are kept in memory for this session and will not be saved");
-  return std::make_unique<MemoryPrefStore>("the data folder '" + folder.string() + "' cannot hold the store");
+  return std::make_unique<MemoryPrefStore>(refusal);
 }

@@ -11,8 +11,8 @@
 // - checking, moving aside and creating run under an advisory lock on "prefs.db.lock" beside the
 //   store, so of several processes that find the same damage only the first moves it, and none
 //   moves the fresh store another has just made;
-// - a store that exists in a folder (or on a disk) that cannot be written opens read-only: its
-//   values load, a warning says that changes will not be kept, and each Set is kept in memory;
+// - a store that exists but cannot be written (a read-only folder, a full disk) opens read-only:
+//   its values load, a warning says that changes will not be kept, and each Set is kept in memory;
 // - a folder that cannot be created or used makes Open return nullptr with an error naming the
 //   folder (OpenPrefStore then falls back to a MemoryPrefStore that reports the reason);
 // - a write that fails later logs an error with its cause ("the disk is full", "the folder is
@@ -31,9 +31,11 @@ struct sqlite3_stmt;
 class SqlitePrefStore final : public PrefStore {
  public:
   // Creates the folder when needed and opens (or creates) its store; nullptr, with an error
-  // logged, when that is impossible. `vfs` names the SQLite VFS to use (tests inject failing
-  // ones); nullptr is the system's.
-  static std::unique_ptr<SqlitePrefStore> Open(const std::filesystem::path& folder, const char* vfs = nullptr);
+  // logged and, when `refusal` is given, its reason put there ("the disk is full"), when that is
+  // impossible. `vfs` names the SQLite VFS to use (tests inject failing ones); nullptr is the
+  // system's.
+  static std::unique_ptr<SqlitePrefStore> Open(const std::filesystem::path& folder, const char* vfs = nullptr,
+                                               std::string* refusal = nullptr);
   ~SqlitePrefStore() override;
   SqlitePrefStore(const SqlitePrefStore&) = delete;
   SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;

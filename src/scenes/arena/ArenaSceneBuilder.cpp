@@ -81,7 +81,9 @@ ArenaRefs BuildArenaScene(int index) {
   ArenaLoadResult loaded = ArenaLoader::Load(index);
   if (!loaded.ok()) {
     Debug::LogError("arena not built: " + loaded.error);
-    return {};
+    ArenaRefs refused;
+    refused.error = loaded.error;
+    return refused;
   }
   return BuildArenaScene(*loaded.arena, ArenaSceneName(index));
 }

@@ -3,6 +3,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "scenes/hud/NoticePanel.h"
 
 MenuScreen MakeMenuScreen(const std::string& title, Color backdrop, Vector3 cameraPosition, Vector3 lookAt) {
   MenuScreen screen;
@@ -28,5 +29,6 @@ GameObject& AddLoadingPanel(MenuScreen& screen) {
   MakeLabel("LoadingText", loading.transform(), UiPlace::At({0.5f, 0.5f}, {0, 0}, {800, 120}), "Loading...", 64);
   loading.SetActive(false);
   screen.loadingPanel = &loading;
+  AddNoticePanel(screen.canvas->transform());
   return loading;
 }
