@@ -252,11 +252,16 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder, c
     if (refusal) *refusal = why;
     return nullptr;
   };
+  auto refuseFolder = [&](const std::string& why) {
+    refuse(why);
+    if (refusal) *refusal = "the data folder '" + folder.string() + "' cannot be used (" + why + ")";
+    return nullptr;
+  };
   if (folder.empty()) return refuse("no data folder is known (no home folder); give --data-dir or QUILLFEN_DATA_DIR");
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return refuse(ec.message());
-  if (!fs::is_directory(folder, ec)) return refuse("it is not a folder");
+  if (ec) return refuseFolder(ec.message());
+  if (!fs::is_directory(folder, ec)) return refuseFolder("it is not a folder");
 
   const fs::path file = PrefsFileIn(folder);
   const FileLock lock(fs::path(file.string() + ".lock"));  // check, move aside and create: one process at a time
