@@ -244,7 +244,24 @@ namespace {
                  store->SaveProblem() == "the disk is full";
   std::_Exit(!store->lastWriteSaved() && kept && saysWhy && log.Contains("kept in memory") ? 0 : 1);
 }
+
+// Opened on a disk with no room for the journal, the store still loads what it holds.
+[[noreturn]] void OpenWithNoRoomLeft(const fs::path& folder) {
+  SqlitePrefStore::Open(folder)->Set("Coins", 640);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{512, 512};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  LogCapture log;
+  auto store = SqlitePrefStore::Open(folder);
+  const bool loaded = store && store->Get("Coins") == PrefValue(640);
+  std::_Exit(loaded && log.Contains("the disk is full") && log.Contains("changes will not be kept") ? 0 : 1);
+}
 }  // namespace
+
+TEST(SqlitePrefStoreDeathTest, AStoreOnAFullDiskLoadsItsValuesReadOnly) {
+  TempFolder folder;
+  EXPECT_EXIT(OpenWithNoRoomLeft(folder.path()), ::testing::ExitedWithCode(0), "");
+}
 
 TEST(SqlitePrefStoreDeathTest, AFailedWriteOnAFullDiskSaysTheDiskIsFullAndKeepsTheValueInMemory) {
   TempFolder folder;
