@@ -139,7 +139,10 @@ std::string NavMeshBakeFile::ResourceName(std::string_view meshName) {
 }
 
 std::string NavMeshBakeFile::Write(const BakedNavMesh& mesh, std::uint64_t inputHash) {
-  const Bytes tile = mesh.tileData();
+  return Seal(mesh.tileData(), inputHash);
+}
+
+std::string NavMeshBakeFile::Seal(Bytes tile, std::uint64_t inputHash) {
   std::string file(kMagic, sizeof(kMagic));
   PutLittleEndian(file, kVersion, 4);
   PutLittleEndian(file, inputHash, 8);

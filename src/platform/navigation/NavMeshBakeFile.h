@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,8 @@ inline constexpr std::size_t kMaxTileBytes = 64u << 20;   // bytes; an arena's t
 std::string ResourceName(std::string_view meshName);
 // The file for `mesh`, baked from inputs whose NavMeshInputHash is `inputHash`.
 std::string Write(const BakedNavMesh& mesh, std::uint64_t inputHash);
+// The file around any tile bytes, with their size and checksum (Write's header).
+std::string Seal(std::span<const unsigned char> tile, std::uint64_t inputHash);
 // The file of a fresh bake of these inputs (never one remembered by NavMeshBakeCache); empty
 // with `error` set when the bake fails.
 std::string Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings, std::string& error);
