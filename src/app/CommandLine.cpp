@@ -116,6 +116,8 @@ const std::vector<Option>& Options() {
        Switch(&AppOptions::narrate), kHeadless},
       {"--flow", "", "press through the menus, play a match with the autopilot, check the store",
        Switch(&AppOptions::flow), kHeadless},
+      {"--rounds", "N", "flow: go round the loop N times in one process, printing each round's peak memory",
+       Number(&AppOptions::rounds, "a whole number of rounds"), kHeadless},
   };
   return options;
 }
@@ -188,6 +190,7 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
   if (needsHeadless && !options.headless) return std::string(needsHeadless->name) + " needs --headless";
   if (options.frames && options.seconds) return "give --frames or --seconds, not both";
   if (options.match && options.flow) return "give --match or --flow, not both";
+  if (options.rounds && (!options.flow || *options.rounds == 0)) return "--rounds needs --flow and at least 1";
   if (!options.match && (options.autoplay || options.tutorial || options.narrate || (options.trace && !options.flow)))
     return std::string(options.autoplay   ? "--autoplay"
                        : options.tutorial ? "--tutorial"

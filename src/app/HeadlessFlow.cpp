@@ -1,5 +1,7 @@
 #include "app/HeadlessFlow.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <functional>
 #include <iomanip>
@@ -20,6 +22,13 @@
 #include "scenes/menus/ItemCatalog.h"
 
 namespace {
+// The process's peak resident memory so far.
+long PeakMemoryKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
 // A step that failed: the message says which.
 struct FlowError {
   std::string what;
@@ -161,11 +170,16 @@ int RunHeadlessFlow(const AppOptions& options, std::ostream& out, std::ostream& 
   Engine engine;
   const auto seed = SetUpHeadlessGame(engine, options, DefaultStore::ThrowAway, err);
   if (!seed) return 1;
-  const FlowSummary summary = RunFlow(engine, *seed);
-  out << FlowSummaryLine(summary, *seed) << '\n';
-  if (!summary.ok()) {
-    err << "quillfen: the flow failed: " << summary.failure << '\n';
-    return 1;
+  const std::uint64_t rounds = options.rounds.value_or(1);
+  for (std::uint64_t round = 1; round <= rounds; ++round) {
+    const FlowSummary summary = RunFlow(engine, *seed);
+    out << FlowSummaryLine(summary, *seed);
+    if (options.rounds) out << " round=" << round << " peak_rss_kb=" << PeakMemoryKb();
+    out << std::endl;  // a long run is watched as it goes
+    if (!summary.ok()) {
+      err << "quillfen: the flow failed: " << summary.failure << '\n';
+      return 1;
+    }
   }
   return 0;
 }

@@ -10,6 +10,9 @@
 // fails when the store could not keep a change (a full disk, a read-only folder).
 // Summary line: flow=<ok|failed> role=<runner|hunter> outcome=<win|lose|none> coins=<n>
 //   game_seconds=<s> wall_ms=<ms> seed=<seed>   (failed: a second line says which step).
+// With --rounds N it goes round N times in one engine (later rounds find the store as the earlier
+// left it), one line a round, each ending " round=<i> peak_rss_kb=<the process's peak so far>",
+// and stops at the first round that fails: the soak's long run watches memory this way.
 #include <cstdint>
 #include <iosfwd>
 #include <string>

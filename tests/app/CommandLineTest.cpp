@@ -153,7 +153,8 @@ TEST_F(Quillfen, AFlowThatCouldNotSaveFailsAndSaysTheDiskIsFull) {
 
 TEST_F(Quillfen, UnknownOptionsAndBadNumbersPrintTheUsage) {
   for (std::vector<std::string> args : {std::vector<std::string>{"--fly"}, {"--headless", "--frames", "ten"},
-                                        {"--headless", "--seconds", "-1"}, {"--frames", "10"}, {"jump"}}) {
+                                        {"--headless", "--seconds", "-1"}, {"--frames", "10"}, {"jump"},
+                                        {"--headless", "--rounds", "3"}, {"--headless", "--flow", "--rounds", "0"}}) {
     auto r = Run(args);
     EXPECT_EQ(r.exitCode, 2) << args[0];
     EXPECT_NE(r.err.find("usage:"), std::string::npos) << args[0];

@@ -13,12 +13,26 @@
 #include "platform/SqlitePrefStore.h"
 
 namespace {
+// In memory where the system has such a folder: the store syncs every write, which on a disk
+// makes this target a hundred times slower. Removed when the fuzzer exits.
+struct ScratchFolder {
+  std::filesystem::path path;
+  ScratchFolder() {
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "quillfen-fuzz-XXXXXX").string();
+    path = mkdtemp(pattern.data()) ? pattern : "quillfen-fuzz";
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
 const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillfen-fuzz-XXXXXX").string();
-    return std::filesystem::path(mkdtemp(pattern.data()) ? pattern : "quillfen-fuzz");
-  }();
-  return folder;
+  static const ScratchFolder folder;
+  return folder.path;
 }
 }  // namespace
 
