@@ -10,7 +10,6 @@
 #include "platform/SqlitePrefStore.h"
 
 namespace {
-constexpr size_t kMaxKeyBytes = 256;
 constexpr const char* kUsage = "usage: quillfen [--data-dir DIR] prefs list | get KEY | set KEY VALUE\n";
 
 const char* TypeName(const PrefValue& v) { return std::holds_alternative<std::int32_t>(v) ? "int" : "float"; }
@@ -42,7 +41,7 @@ bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7
 // Why a key given on the command line is refused, or empty when it is fine.
 std::string KeyProblem(std::string_view key) {
   if (key.empty()) return "a key must not be empty";
-  if (key.size() > kMaxKeyBytes) return "a key is at most " + std::to_string(kMaxKeyBytes) + " bytes";
+  if (key.size() > kMaxPrefKeyBytes) return "a key is at most " + std::to_string(kMaxPrefKeyBytes) + " bytes";
   for (char c : key)
     if (IsControl(c)) return "a key must not contain control characters";
   return {};

@@ -2,6 +2,7 @@
 // Where PlayerPrefs keeps its values: integers and floats by string key. Every Set is durable when
 // it returns (for the on-disk store: committed). A key holds one type; setting it with the other
 // type replaces it.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 #include <vector>
 
 using PrefValue = std::variant<std::int32_t, float>;
+
+// The longest key a store reads or the prefs command takes; the game's keys are a few bytes.
+inline constexpr std::size_t kMaxPrefKeyBytes = 256;
 
 class PrefStore {
  public:

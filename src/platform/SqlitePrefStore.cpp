@@ -177,6 +177,12 @@ struct Attempt {
     if (writes && (rc = Prepare(file)) != SQLITE_OK) return Fail(rc);
     rc = Run(db, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* row) {
       std::string_view key = ColumnText(row, 0);
+      if (key.size() > kMaxPrefKeyBytes) {
+        Debug::LogWarning("a preference in '" + file.string() + "' has a key of " + std::to_string(key.size()) +
+                          " bytes, over the " + std::to_string(kMaxPrefKeyBytes) +
+                          " this build reads; it is left as it is and reads as absent");
+        return;
+      }
       if (auto value = DecodeValue(row))
         values.Set(key, *value);
       else

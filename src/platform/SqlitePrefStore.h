@@ -17,6 +17,8 @@
 //   folder (OpenPrefStore then falls back to a MemoryPrefStore that reports the reason);
 // - a write that fails later logs an error with its cause ("the disk is full", "the folder is
 //   read-only") and the value stays readable from memory for the rest of the session.
+// A row whose value this build cannot read, or whose key is over kMaxPrefKeyBytes, is left in the
+// file untouched and reads as absent, with a warning.
 // The values are read once at open and served from memory afterwards: changes another process
 // makes to the file while this store is open are not seen. Main thread only.
 #include <filesystem>

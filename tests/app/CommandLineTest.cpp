@@ -7,6 +7,7 @@
 #include <fstream>
 #include <regex>
 
+#include "app/ShellCommand.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/TestEnvironment.h"
 
@@ -138,15 +139,10 @@ TEST_F(Quillfen, AFlowThatCouldNotSaveFailsAndSaysTheDiskIsFull) {
   const std::string command = "trap '' XFSZ; ulimit -f 16; exec " + std::string(QUILLFEN_BINARY) +
                               " --headless --flow --seed 4 --data-dir " + data.path().string() + " 2>" +
                               (scratch.path() / "err").string();
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  char line[512] = {};
-  std::string out;
-  while (fgets(line, sizeof line, pipe)) out += line;
-  const int status = pclose(pipe);
+  const ShellResult r = RunShell(command);
   const std::string err = ReadFile(scratch.path() / "err");
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << out << err;
-  EXPECT_NE(out.find("flow=failed"), std::string::npos) << out;
+  EXPECT_EQ(r.exitCode, 1) << r.out << err;
+  EXPECT_NE(r.out.find("flow=failed"), std::string::npos) << r.out;
   EXPECT_NE(err.find("the disk is full"), std::string::npos) << err;
   EXPECT_EQ(err.find("disk I/O error"), std::string::npos) << err;
 }

@@ -1,8 +1,6 @@
 // Whole matches on the manual clock, as `quillfen --headless --match` plays them.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 
 #include <fstream>
@@ -15,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessMatch.h"
 #include "app/HeadlessRun.h"
+#include "app/ShellCommand.h"
 #include "match/GameController.h"
 #include "match/MatchTrace.h"
 #include "platform/Engine.h"
@@ -209,12 +208,7 @@ TEST(RefusedArena, TheHeadlessMatchExitsWithCode2AndTheMessage) {
   BrokenArenaAssets assets;
   const std::string command = "QUILLFEN_ASSETS=" + assets.path().string() + " " + std::string(QUILLFEN_BINARY) +
                               " --headless --match --role runner --arena 0 --seed 3 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  char line[1024] = {};
-  std::string out;
-  while (fgets(line, sizeof line, pipe)) out += line;
-  const int status = pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << out;
-  EXPECT_NE(out.find("the arena cannot be played: Environment_0.json: matchLength"), std::string::npos) << out;
+  const ShellResult r = RunShell(command);
+  EXPECT_EQ(r.exitCode, 2) << r.out;
+  EXPECT_NE(r.out.find("the arena cannot be played: Environment_0.json: matchLength"), std::string::npos) << r.out;
 }

@@ -211,6 +211,17 @@ TEST_P(DamagedStore, IsMovedAsideUntouchedAndAFreshStoreStarts) {
   EXPECT_EQ(reopened->Get("Coins"), PrefValue(42));
 }
 
+TEST(SqlitePrefStore, AKeyOverTheBoundIsLeftInTheFileAndReadsAsAbsent) {
+  TempFolder folder;
+  const std::string huge(kMaxPrefKeyBytes + 1, 'k');
+  RewriteWithSql(folder.path(), ("INSERT INTO prefs VALUES ('" + huge + "', 'int', 5)").c_str());
+  LogCapture log;
+  auto store = SqlitePrefStore::Open(folder.path());
+  EXPECT_EQ(store->Get(huge), std::nullopt);
+  EXPECT_EQ(store->Get("Coins"), PrefValue(1));
+  EXPECT_TRUE(log.Contains("257 bytes")) << (log.lines().empty() ? "" : log.lines()[0].text);
+}
+
 TEST(SqlitePrefStore, AFolderThatCannotBeMadeFallsBackToMemoryWithAMessage) {
   TempFolder scratch;
   std::ofstream(scratch.path() / "a-file") << "x";

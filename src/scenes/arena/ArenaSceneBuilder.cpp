@@ -143,7 +143,8 @@ ArenaRefs BuildArenaScene(const ArenaData& arena, const std::string& rootName) {
   refs.setupHolder = Child(top, "SceneSetupController", Vec3::zero);
   // Arenas ship with their navmesh baked (`quillfen bake-navmesh`), stored under the scene's name.
   const std::string storedName = NavMeshBakeFile::ResourceName(rootName);
-  const std::string stored = Resources::Load(storedName).value_or("");
+  const std::string stored =
+      Resources::Load(storedName, NavMeshBakeFile::kHeaderSize + NavMeshBakeFile::kMaxTileBytes).value_or("");
   refs.navMeshBaked =
       Engine::Current().Service<NavigationService>().Bake(NavGeometry(arena), {}, stored, storedName);
   return refs;
