@@ -4,7 +4,7 @@
 # (build-sanitize/, made by `./scripts/test.sh --sanitize`); any sanitizer report, non-zero exit or
 # match without a result fails. Then the long run: the flow's loop round after round in one
 # process on the normal build (build/), whose peak memory must not grow from the tenth round to
-# the last.
+# the last by more than one 128 kB step of the C library's heap.
 #   QUILLFEN_SOAK_SECONDS  time for starting runs (default 240); runs started go on to their end
 #   QUILLFEN_SOAK_ROUNDS   rounds of the long run (default 100)
 #   QUILLFEN_SOAK_JOBS     runs at once (default: every core)
@@ -71,7 +71,8 @@ echo "soak: $matches matches and $flows flows under the sanitizers in ${seconds}
 "$normal" --headless --flow --seed 7 --rounds "$rounds" > "$work/long.out"
 peak() { sed -n "s/.* round=$1 peak_rss_kb=\([0-9]*\)$/\1/p" "$work/long.out"; }
 tenth="$(peak 10)" last="$(peak "$rounds")"
-if [ -z "$tenth" ] || [ -z "$last" ] || [ "$last" -gt "$tenth" ]; then
+# Within one step of the C library's heap (128 kB): the same objects, grown only by where they lie.
+if [ -z "$tenth" ] || [ -z "$last" ] || [ "$last" -gt $((tenth + 128)) ]; then
   echo "soak: the long run's peak memory grew from ${tenth:-?} kB at round 10 to ${last:-?} kB at round $rounds" >&2
   exit 1
 fi

@@ -100,15 +100,19 @@ GameObject& ShownResultPanel() {
 }
 }  // namespace
 
-FlowSummary RunFlow(Engine& engine, std::uint32_t seed) {
+FlowSummary RunFlow(Engine& engine, std::uint32_t seed, FlowStart from) {
   FlowSummary summary;
   summary.role = static_cast<int>(seed % 2);
   const double start = Time::timeAsDouble();
   const auto wallStart = std::chrono::steady_clock::now();
   Driver d(engine);
   try {
-    SceneManager::LoadSceneAsync(0);
-    d.WaitForScene(engine.scenes().NameAt(0));
+    if (from == FlowStart::Startup) {
+      SceneManager::LoadSceneAsync(0);
+      d.WaitForScene(engine.scenes().NameAt(0));
+    } else {
+      SceneManager::LoadSceneAsync("MainMenu");
+    }
     d.WaitForScene("MainMenu");
     d.Press("SettingsButton");
     d.Press("MidToggle");
@@ -172,7 +176,8 @@ int RunHeadlessFlow(const AppOptions& options, std::ostream& out, std::ostream& 
   if (!seed) return 1;
   const std::uint64_t rounds = options.rounds.value_or(1);
   for (std::uint64_t round = 1; round <= rounds; ++round) {
-    const FlowSummary summary = RunFlow(engine, *seed);
+    // A player starts the game once and then goes round from the main menu.
+    const FlowSummary summary = RunFlow(engine, *seed, round == 1 ? FlowStart::Startup : FlowStart::MainMenu);
     out << FlowSummaryLine(summary, *seed);
     if (options.rounds) out << " round=" << round << " peak_rss_kb=" << PeakMemoryKb();
     out << std::endl;  // a long run is watched as it goes
