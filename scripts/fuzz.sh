@@ -12,8 +12,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$root/build-fuzz"
 seconds="${QUILLFEN_FUZZ_SECONDS:-60}"
 "$root/scripts/setup.sh"
+# -O1 with line tables only: quick to build on a small CI machine, asserts kept, stacks readable.
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLFEN_FUZZ=ON \
-  -DQUILLFEN_BENCH=OFF > /dev/null
+  -DQUILLFEN_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" > /dev/null
 cmake --build "$dir" --target quillfen_fuzz_targets -j "${QUILLFEN_JOBS:-$(nproc)}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
