@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the window need. Safe to run again.
+# Installs every Debian package the build, the tests, the window and the fuzzing need. Safe to run
+# again.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  clang libclang-rt-14-dev libfuzzer-14-dev
 )
 
 missing=()

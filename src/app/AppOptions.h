@@ -27,6 +27,7 @@ struct AppOptions {
   bool narrate = false;           // match: print the clock, scores and events as they happen
   bool keepLog = false;            // the debug log stays on after the ads start (diagnosis)
   bool flow = false;              // headless: press through the menus and a match (HeadlessFlow.h)
+  std::optional<std::uint64_t> rounds;  // flow: times round the loop in one process (default 1)
   std::optional<std::filesystem::path> screenshot;  // window: render --seconds hidden, save this PNG, quit
   std::vector<ButtonPress> presses;  // window: buttons to press by name (ButtonPresses.h)
   std::vector<std::string> showAds;  // window: ad formats to show as soon as they load (AdPreview.h)

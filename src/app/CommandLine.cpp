@@ -44,6 +44,15 @@ Apply Text(T AppOptions::*field) {
   };
 }
 
+// A folder: an empty name is refused rather than read as "not given".
+Apply Folder(std::optional<std::filesystem::path> AppOptions::*field) {
+  return [field](AppOptions& o, std::string_view v) {
+    if (v.empty()) return std::string("the folder must not be empty");
+    o.*field = std::filesystem::path(v);
+    return std::string();
+  };
+}
+
 // A number >= 0 (unsigned integer types refuse a minus sign by themselves).
 template <class T>
 Apply Number(std::optional<T> AppOptions::*field, std::string_view what) {
@@ -108,7 +117,7 @@ const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
       {"--help", "", "print this help and exit", Switch(&AppOptions::help)},
       {"--version", "", "print the version and exit", Switch(&AppOptions::version)},
-      {"--data-dir", "DIR", "keep the player's data in DIR", Text(&AppOptions::dataDir)},
+      {"--data-dir", "DIR", "keep the player's data in DIR", Folder(&AppOptions::dataDir)},
       {"--headless", "", "run without a window on a manual clock, 1/60 s per frame", Switch(&AppOptions::headless)},
       {"--seed", "S", "seed of the random numbers (default: from the system)",
        Number(&AppOptions::seed, "a seed from 0 to 4294967295")},
@@ -139,6 +148,8 @@ const std::vector<Option>& Options() {
        Switch(&AppOptions::keepLog)},
       {"--flow", "", "press through the menus, play a match with the autopilot, check the store",
        Switch(&AppOptions::flow), kHeadless},
+      {"--rounds", "N", "flow: go round the loop N times in one process, printing each round's peak memory",
+       Number(&AppOptions::rounds, "a whole number of rounds"), kHeadless},
   };
   return options;
 }
@@ -211,6 +222,7 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
   if (needsHeadless && !options.headless) return std::string(needsHeadless->name) + " needs --headless";
   if (options.frames && options.seconds) return "give --frames or --seconds, not both";
   if (options.match && options.flow) return "give --match or --flow, not both";
+  if (options.rounds && (!options.flow || *options.rounds == 0)) return "--rounds needs --flow and at least 1";
   if (!options.match && (options.autoplay || options.tutorial || options.narrate || (options.trace && !options.flow)))
     return std::string(options.autoplay   ? "--autoplay"
                        : options.tutorial ? "--tutorial"

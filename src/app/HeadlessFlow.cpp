@@ -1,5 +1,7 @@
 #include "app/HeadlessFlow.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <functional>
 #include <iomanip>
@@ -21,6 +23,13 @@
 #include "scenes/menus/ItemCatalog.h"
 
 namespace {
+// The process's peak resident memory so far.
+long PeakMemoryKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
 // A step that failed: the message says which.
 struct FlowError {
   std::string what;
@@ -144,15 +153,19 @@ GameObject& ShownResultPanel() {
 }
 }  // namespace
 
-FlowSummary RunFlow(Engine& engine, std::uint32_t seed) {
+FlowSummary RunFlow(Engine& engine, std::uint32_t seed, FlowStart from) {
   FlowSummary summary;
   summary.role = static_cast<int>(seed % 2);
   const double start = Time::timeAsDouble();
   const auto wallStart = std::chrono::steady_clock::now();
   Driver d(engine);
   try {
-    SceneManager::LoadSceneAsync(0);
-    d.WaitForScene(engine.scenes().NameAt(0));
+    if (from == FlowStart::Startup) {
+      SceneManager::LoadSceneAsync(0);
+      d.WaitForScene(engine.scenes().NameAt(0));
+    } else {
+      SceneManager::LoadSceneAsync("MainMenu");
+    }
     d.WaitForScene("MainMenu");
     d.Press("SettingsButton");
     d.Press("MidToggle");
@@ -177,10 +190,13 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed) {
     d.Press("EnvButton_0");
     d.WaitFor("the match scene", [] { return SceneManager::GetActiveScene().name == "Controller"; });
     summary.match = PlayLoadedMatch(engine, /*autoplay=*/true, kMatchSafetySeconds, [&d] { d.CloseAdNow(); });
+    if (!summary.match.refusal.empty()) throw FlowError{"the arena was refused: " + summary.match.refusal};
     if (!summary.match.ended()) throw FlowError{"the match showed no result"};
     d.Press("MainMenuButton", &ShownResultPanel());
     d.WaitForScene("MainMenu");
 
+    if (std::string problem = engine.prefs().SaveProblem(); !problem.empty())
+      throw FlowError{"store: progress could not be saved: " + problem};
     const int price = ItemCatalog::Get().categories[0].items.at(kFlowSkin).price;
     const int winnings = summary.match.outcome == "win" ? 300 : 0;
     Expect(std::string(PrefKeys::Coins), coinsBefore + 200 - (buys ? price : 0) + winnings);
@@ -213,11 +229,17 @@ int RunHeadlessFlow(const AppOptions& options, std::ostream& out, std::ostream& 
   Engine engine;
   const auto seed = SetUpHeadlessGame(engine, options, DefaultStore::ThrowAway, err);
   if (!seed) return 1;
-  const FlowSummary summary = RunFlow(engine, *seed);
-  out << FlowSummaryLine(summary, *seed) << '\n';
-  if (!summary.ok()) {
-    err << "quillfen: the flow failed: " << summary.failure << '\n';
-    return 1;
+  const std::uint64_t rounds = options.rounds.value_or(1);
+  for (std::uint64_t round = 1; round <= rounds; ++round) {
+    // A player starts the game once and then goes round from the main menu.
+    const FlowSummary summary = RunFlow(engine, *seed, round == 1 ? FlowStart::Startup : FlowStart::MainMenu);
+    out << FlowSummaryLine(summary, *seed);
+    if (options.rounds) out << " round=" << round << " peak_rss_kb=" << PeakMemoryKb();
+    out << std::endl;  // a long run is watched as it goes
+    if (!summary.ok()) {
+      err << "quillfen: the flow failed: " << summary.failure << '\n';
+      return 1;
+    }
   }
   return 0;
 }

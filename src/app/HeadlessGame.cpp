@@ -28,3 +28,10 @@ std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions&
   TraceScenesAndPrefs(engine);
   return seed;
 }
+
+bool ReportUnsavedProgress(const Engine& engine, std::ostream& err) {
+  const std::string problem = engine.prefs().SaveProblem();
+  if (problem.empty()) return false;
+  err << "quillfen: progress could not be saved: " << problem << '\n';
+  return true;
+}

@@ -17,3 +17,7 @@ enum class DefaultStore { DataFolder, ThrowAway };
 // be written (the message went to `err`).
 std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions& options, DefaultStore store,
                                                std::ostream& err);
+
+// After a run: when the store could not keep a change, says so and why on `err` ("progress
+// could not be saved: the disk is full") and returns true; the run then exits 1.
+bool ReportUnsavedProgress(const Engine& engine, std::ostream& err);

@@ -21,6 +21,7 @@
 #include "player/TPMovementRB.h"
 #include "scenes/AppServices.h"
 #include "services/KelmorAnalytics.h"
+#include "scenes/ArenaSetup.h"
 
 namespace {
 const char* RoleName(int role) { return role == 0 ? "runner" : "hunter"; }
@@ -45,10 +46,16 @@ MatchSummary PlayLoadedMatch(Engine& engine, bool autoplay, double gameSecondsLi
   const double start = Time::timeAsDouble();
   const auto wallStart = std::chrono::steady_clock::now();
   bool piloted = !autoplay;
+  ArenaRefusal& refusal = engine.Service<ArenaRefusal>();
+  refusal.message.clear();
   while (Time::timeAsDouble() - start < gameSecondsLimit && !engine.quitRequested()) {
     engine.Step(kHeadlessFrameStep);
     ++summary.frames;
     if (afterFrame) afterFrame();
+    if (!refusal.message.empty()) {
+      summary.refusal = refusal.message;
+      break;
+    }
     GameController* game = GameController::instance.get();
     if (!piloted && game && game->player) {
       Autopilot::Attach(*game->player);
@@ -121,9 +128,13 @@ int RunHeadlessMatch(const AppOptions& options, std::ostream& out, std::ostream&
   if (options.seconds) settings.gameSecondsLimit = *options.seconds;
   const MatchSummary summary = PlayMatch(engine, settings);
   out << SummaryLine(summary, *seed) << '\n';
+  if (!summary.refusal.empty()) {
+    err << "quillfen: the arena cannot be played: " << summary.refusal << '\n';
+    return 2;
+  }
   if (!summary.ended()) {
     err << "quillfen: the match showed no result within " << settings.gameSecondsLimit << " game seconds\n";
     return 1;
   }
-  return 0;
+  return ReportUnsavedProgress(engine, err) ? 1 : 0;
 }

@@ -8,7 +8,9 @@
 // Summary line (RunHeadlessMatch):
 //   role=<runner|hunter> arena=<n> runner_score=<n> hunter_score=<n> outcome=<win|lose|none>
 //   game_seconds=<s> wall_ms=<ms> seed=<seed>
-// outcome none means the safety limit of game time passed without a result (exit code 1).
+// outcome none means the safety limit of game time passed without a result (exit code 1), or the
+// arena was refused (its file does not load): then the run ends at once, the loader's message goes
+// to stderr and the exit code is 2.
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -39,6 +41,7 @@ struct MatchSummary {
   double gameSeconds = 0;        // from the load of "Controller" to the result
   double wallMs = 0;
   std::uint64_t frames = 0;
+  std::string refusal;  // the loader's message when the arena could not be played
 
   bool ended() const { return outcome != "none"; }
 };
@@ -60,5 +63,6 @@ void TraceScenesAndPrefs(Engine& engine);
 std::string SummaryLine(const MatchSummary& summary, std::uint32_t seed);
 
 // The command: a throw-away store unless --data-dir is given; prints the summary line.
-// Exit code 0 with a result, 1 when the trace cannot be written or no result came in time.
+// Exit code 0 with a result, 1 when the trace cannot be written, no result came in time or progress
+// could not be saved, 2 when the arena is refused.
 int RunHeadlessMatch(const AppOptions& options, std::ostream& out, std::ostream& err);

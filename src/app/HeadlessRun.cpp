@@ -39,5 +39,5 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
 
   out << "scene=" << SceneManager::GetActiveScene().name << " frames=" << ran << std::fixed << std::setprecision(3)
       << " game_seconds=" << Time::timeAsDouble() << " wall_ms=" << wallMs << " seed=" << *seed << '\n';
-  return 0;
+  return ReportUnsavedProgress(engine, err) ? 1 : 0;
 }

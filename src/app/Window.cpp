@@ -22,6 +22,7 @@
 #include "platform/SqlitePrefStore.h"
 #include "platform/Time.h"
 #include "platform/reminders/Reminders.h"
+#include "platform/ui/Notices.h"
 #include "scenes/AppServices.h"
 #include "scenes/SceneList.h"
 
@@ -37,6 +38,22 @@ void StoreMatchChoice(const AppOptions& options) {
   if (options.role) PlayerPrefs::SetInt(PrefKeys::Character, *options.role);
   if (options.arena) PlayerPrefs::SetInt(PrefKeys::Env, *options.arena);
 }
+
+// Tells the player once, in the game, when the store first fails to keep a change.
+class UnsavedProgressNotice {
+ public:
+  void Check(const Engine& engine) {
+    if (told_) return;
+    const std::string problem = engine.prefs().SaveProblem();
+    if (problem.empty()) return;
+    told_ = true;
+    Notices::Get().Post("Progress cannot be saved: " + problem +
+                        ".\n\nWhat you win or buy now is lost when the game closes.");
+  }
+
+ private:
+  bool told_ = false;
+};
 
 // Application::targetFrameRate when the game set one, else the display's own rate.
 double FrameCap(const GameWindow& window) {
@@ -59,7 +76,8 @@ double FrameCap(const GameWindow& window) {
 // The game on the steady clock until it quits, at most at FrameCap frames per second. While the
 // player is away (minimised, hidden or in the background) the game's time is held: nothing
 // moves, and it goes on where it was on return; the window then only waits for events.
-void PlayLive(Engine& engine, HoldableClock& clock, GameWindow& window, const AppOptions& options) {
+void PlayLive(Engine& engine, HoldableClock& clock, GameWindow& window, const AppOptions& options,
+              UnsavedProgressNotice& unsaved) {
   const SteadyClock wall;
   FramePacer pacer;
   while (window.PollEvents() && !engine.quitRequested()) {
@@ -74,6 +92,7 @@ void PlayLive(Engine& engine, HoldableClock& clock, GameWindow& window, const Ap
       continue;
     }
     engine.Frame();
+    unsaved.Check(engine);
     if (options.seconds && Time::timeAsDouble() >= *options.seconds) return;
     window.Render();
     window.Present();
@@ -112,6 +131,7 @@ Outcome Play(const AppOptions& options, std::string& error) {
   SceneManager::LoadSceneAsync(scene);
   if (!options.presses.empty()) StartButtonPresses(options.presses);
   if (!options.showAds.empty()) StartAdPreview(options.showAds, scene == engine.scenes().NameAt(0));
+  UnsavedProgressNotice unsaved;
 
   if (screenshot) {
     const double seconds = options.seconds.value_or(kDefaultScreenshotSeconds);
@@ -119,6 +139,7 @@ Outcome Play(const AppOptions& options, std::string& error) {
     for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
       window->PollEvents();
       engine.Step(kScreenshotFrameStep);
+      unsaved.Check(engine);
     }
     window->Render();
     if (!window->SavePng(*options.screenshot)) {
@@ -128,7 +149,7 @@ Outcome Play(const AppOptions& options, std::string& error) {
     std::cout << "screenshot=" << options.screenshot->string() << " game_seconds=" << Time::timeAsDouble() << '\n';
     return Outcome::Done;
   }
-  PlayLive(engine, *clock, *window, options);
+  PlayLive(engine, *clock, *window, options, unsaved);
   return Outcome::Done;
 }
 }  // namespace

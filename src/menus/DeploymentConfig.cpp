@@ -2,13 +2,14 @@
 
 #include <cctype>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/Debug.h"
+#include "platform/JsonReader.h"
 #include "platform/Resources.h"
 
 namespace {
-constexpr const char* kAsset = "config/deployment";
+constexpr const char* kAsset = "config/deployment.json";
+// Far above the shipped file (five addresses).
+constexpr JsonLimits kConfigLimits{.maxBytes = 64u << 10, .maxDepth = 4, .maxTextBytes = 2048, .maxEntries = 64};
 
 bool IsWebAddress(const std::string& s) {
   if (!s.starts_with("https://") && !s.starts_with("http://")) return false;
@@ -42,7 +43,13 @@ std::string WithId(const std::string& page, const std::string& id) {
 
 DeploymentConfig DeploymentConfig::Parse(const std::string& text, const std::string& source) {
   DeploymentConfig config;
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json doc;
+  try {
+    doc = ParseJson(text, kConfigLimits);
+  } catch (const JsonError& e) {
+    Debug::LogError(source + ": " + e.Message() + "; the outside pages stay closed");
+    return config;
+  }
   if (!doc.is_object()) {
     Debug::LogError(source + ": not a JSON object; the outside pages stay closed");
     return config;
@@ -57,7 +64,7 @@ DeploymentConfig DeploymentConfig::Parse(const std::string& text, const std::str
 
 const DeploymentConfig& DeploymentConfig::Get() {
   static const DeploymentConfig config = [] {
-    auto text = Resources::Load(kAsset);
+    auto text = Resources::Load(kAsset, kConfigLimits.maxBytes);
     return text ? Parse(*text, kAsset) : DeploymentConfig{};
   }();
   return config;

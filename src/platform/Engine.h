@@ -46,6 +46,7 @@ class Engine {
   SceneRegistry& scenes() { return scenes_; }
 
   PrefStore& prefs() { return *prefs_; }
+  const PrefStore& prefs() const { return *prefs_; }
   void SetPrefs(std::unique_ptr<PrefStore> store);
 
   // A subsystem's state, made on first use and destroyed after every object. Looked up by a

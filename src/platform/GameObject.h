@@ -11,7 +11,7 @@
 #include "platform/Component.h"
 #include "platform/Transform.h"
 
-class Scene;
+struct Scene;
 
 class GameObject final : public Object {
  public:

@@ -7,6 +7,7 @@ std::optional<PrefValue> MemoryPrefStore::Get(std::string_view key) const {
 }
 
 void MemoryPrefStore::Set(std::string_view key, PrefValue value) {
+  saveProblem_ = notKeptBecause_;
   auto it = values_.find(key);
   if (it != values_.end())
     it->second = value;

@@ -2,6 +2,7 @@
 // Where PlayerPrefs keeps its values: integers and floats by string key. Every Set is durable when
 // it returns (for the on-disk store: committed). A key holds one type; setting it with the other
 // type replaces it.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 
 using PrefValue = std::variant<std::int32_t, float>;
 
+// The longest key a store reads or the prefs command takes; the game's keys are a few bytes.
+inline constexpr std::size_t kMaxPrefKeyBytes = 256;
+
 class PrefStore {
  public:
   virtual ~PrefStore() = default;
@@ -21,4 +25,8 @@ class PrefStore {
   virtual std::vector<std::pair<std::string, PrefValue>> All() const = 0;
   // Where the values live, for messages ("memory" or a file path).
   virtual std::string Describe() const = 0;
+  // Why a change was not kept, in the player's words ("the disk is full", "the folder is
+  // read-only"): set by the first Set that was not kept, empty while every Set has been (a
+  // throw-away store keeps nothing by design and says nothing).
+  virtual std::string SaveProblem() const { return {}; }
 };

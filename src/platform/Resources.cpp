@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "platform/Debug.h"
 
@@ -26,7 +25,31 @@ fs::path Resources::assetFolder() {
   return QUILLFEN_ASSET_DIR;
 }
 
-std::optional<std::string> Resources::Load(std::string_view name) {
+std::optional<std::string> Resources::ReadFile(const fs::path& file, std::uintmax_t maxBytes, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot be opened";
+    return std::nullopt;
+  }
+  // The size is taken from the open file, and the read stops at the bound in any case (a file
+  // may grow while it is read).
+  in.seekg(0, std::ios::end);
+  const auto size = static_cast<std::streamoff>(in.tellg());
+  in.seekg(0, std::ios::beg);
+  if (size < 0 || static_cast<std::uintmax_t>(size) > maxBytes) {
+    error = "larger than " + std::to_string(maxBytes) + " bytes";
+    return std::nullopt;
+  }
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), size);
+  if (in.gcount() != size || in.peek() != std::ifstream::traits_type::eof()) {
+    error = in.bad() ? "cannot be read" : "changed while it was read";
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+std::optional<std::string> Resources::Load(std::string_view name, std::uintmax_t maxBytes) {
   if (!IsValidName(name)) {
     Debug::LogError("refused resource name '" + std::string(name) + "'");
     return std::nullopt;
@@ -39,12 +62,9 @@ std::optional<std::string> Resources::Load(std::string_view name) {
     file += extension;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) continue;
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-      Debug::LogError("resource '" + std::string(name) + "' could not be read from '" + file.string() + "'");
-      return std::nullopt;
-    }
+    std::string error;
+    std::optional<std::string> bytes = ReadFile(file, maxBytes, error);
+    if (!bytes) Debug::LogError("resource '" + std::string(name) + "' in '" + file.string() + "' " + error);
     return bytes;
   }
   Debug::LogWarning("resource '" + std::string(name) + "' not found in '" + assetFolder().string() + "'");

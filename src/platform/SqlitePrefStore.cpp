@@ -2,13 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "platform/DataFolder.h"
 #include "platform/Debug.h"
+#include "platform/FileLock.h"
 
 namespace fs = std::filesystem;
 
@@ -26,10 +30,49 @@ constexpr const char* kUpsert =
     " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
 enum class Outcome { Ok, Damaged, Failed };
+enum class Access { ReadWrite, ReadOnly };
 
-bool IsDamage(int rc) {
-  int primary = rc & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+// Codes that say the place cannot be used (rights, space, the device, another process), not that
+// the file is bad; every other failure to open and read the file means it is not a store this
+// build can use.
+bool IsPlaceFailure(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_CANTOPEN: case SQLITE_READONLY: case SQLITE_PERM: case SQLITE_AUTH: case SQLITE_IOERR:
+    case SQLITE_FULL: case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_NOMEM: case SQLITE_NOLFS:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsFull(int rc, int systemErrno) {
+  // A file-size limit (EFBIG) stops writes just as a full disk does.
+  return (rc & 0xff) == SQLITE_FULL || systemErrno == ENOSPC || systemErrno == EDQUOT || systemErrno == EFBIG;
+}
+bool IsReadOnly(int rc, int systemErrno) {
+  return (rc & 0xff) == SQLITE_READONLY || systemErrno == EROFS || systemErrno == EACCES || systemErrno == EPERM;
+}
+
+// The errno of the failed call. sqlite3_system_errno often reads 0 after a failed write (later
+// calls of the rollback reset it), so the files' own records are asked first: the journal's (the
+// WAL, where writes go), then the database's.
+int LastErrno(sqlite3* db) {
+  if (!db) return 0;
+  int error = 0;
+  sqlite3_file* journal = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+      journal->pMethods)
+    journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &error);
+  if (error == 0) sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+  return error != 0 ? error : sqlite3_system_errno(db);
+}
+
+// Why SQLite refused, in the player's words where the cause is known.
+std::string Refusal(sqlite3* db, int rc) {
+  const int systemErrno = LastErrno(db);
+  if (IsFull(rc, systemErrno)) return "the disk is full";
+  if (IsReadOnly(rc, systemErrno)) return "the folder is read-only";
+  return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
 }
 
 std::string_view ColumnText(sqlite3_stmt* row, int column) {
@@ -63,6 +106,33 @@ std::optional<PrefValue> DecodeValue(sqlite3_stmt* row) {
   return std::nullopt;
 }
 
+// A file shorter than SQLite's header (and no journal that would fill it) holds no store: it was
+// cut, or its maker died before the first write. SQLite itself would take it for an empty one.
+bool IsEmptyFile(const fs::path& file) {
+  constexpr std::uintmax_t kHeaderBytes = 100;
+  std::error_code ec;
+  auto size = fs::file_size(file, ec);
+  if (ec || size >= kHeaderBytes) return false;
+  auto walSize = fs::file_size(file.string() + "-wal", ec);
+  return ec || walSize == 0;
+}
+
+// "file:" URI of a path that opens it without locks or journals: for a store whose folder cannot
+// even hold the lock files a reader needs.
+std::string ImmutableUri(const fs::path& file) {
+  std::string uri = "file:";
+  for (char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 // One try at opening the file; owns the handles until they are handed to the store.
 struct Attempt {
   Outcome outcome = Outcome::Failed;
@@ -71,13 +141,23 @@ struct Attempt {
   sqlite3_stmt* upsert = nullptr;
   MemoryPrefStore values;
 
+  Attempt() = default;
+  Attempt(const Attempt&) = delete;
+  Attempt& operator=(const Attempt&) = delete;
   ~Attempt() {
     sqlite3_finalize(upsert);
     sqlite3_close_v2(db);
   }
 
-  void Open(const fs::path& file) {
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  void Open(const fs::path& file, Access access, const char* vfs) {
+    if (IsEmptyFile(file)) {
+      outcome = Outcome::Damaged;
+      reason = "the file is cut short, too small to hold a store";
+      return;
+    }
+    const bool writes = access == Access::ReadWrite;
+    int rc = writes ? sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs)
+                    : sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, vfs);
     if (rc != SQLITE_OK) return Fail(rc);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -87,23 +167,22 @@ struct Attempt {
     rc = Run(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) {
       if (firstProblem.empty() && ColumnText(row, 0) != "ok") firstProblem = ColumnText(row, 0);
     });
+    if (rc != SQLITE_OK && !writes && IsPlaceFailure(rc)) rc = ReopenImmutable(file, vfs, firstProblem);
     if (rc != SQLITE_OK) return Fail(rc);
     if (!firstProblem.empty()) {
       outcome = Outcome::Damaged;
       reason = firstProblem;
       return;
     }
-
-    std::string mode;
-    rc = Run(db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* row) { mode = ColumnText(row, 0); });
-    if (rc != SQLITE_OK) return Fail(rc);
-    if (mode != "wal")
-      Debug::LogWarning("preference store '" + file.string() + "' runs in journal mode " + mode +
-                        " (this file system refused WAL)");
-    if ((rc = Run(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return Fail(rc);
-    if ((rc = Run(db, kSchema)) != SQLITE_OK) return Fail(rc);
+    if (writes && (rc = Prepare(file)) != SQLITE_OK) return Fail(rc);
     rc = Run(db, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* row) {
       std::string_view key = ColumnText(row, 0);
+      if (key.size() > kMaxPrefKeyBytes) {
+        Debug::LogWarning("a preference in '" + file.string() + "' has a key of " + std::to_string(key.size()) +
+                          " bytes, over the " + std::to_string(kMaxPrefKeyBytes) +
+                          " this build reads; it is left as it is and reads as absent");
+        return;
+      }
       if (auto value = DecodeValue(row))
         values.Set(key, *value);
       else
@@ -111,13 +190,36 @@ struct Attempt {
                           "' has a value this build cannot read; it is left as it is and reads as absent");
     });
     if (rc != SQLITE_OK) return Fail(rc);
-    if ((rc = sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr)) != SQLITE_OK) return Fail(rc);
+    if (writes && (rc = sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr)) != SQLITE_OK) return Fail(rc);
     outcome = Outcome::Ok;
   }
 
+  // Journal, durability and schema of a store that is written.
+  int Prepare(const fs::path& file) {
+    std::string mode;
+    int rc = Run(db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* row) { mode = ColumnText(row, 0); });
+    if (rc != SQLITE_OK) return rc;
+    if (mode != "wal")
+      Debug::LogWarning("preference store '" + file.string() + "' runs in journal mode " + mode +
+                        " (this file system refused WAL)");
+    if ((rc = Run(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return rc;
+    return Run(db, kSchema);
+  }
+
+  int ReopenImmutable(const fs::path& file, const char* vfs, std::string& firstProblem) {
+    sqlite3_close_v2(db);
+    db = nullptr;
+    int rc = sqlite3_open_v2(ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_extended_result_codes(db, 1);
+    return Run(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) {
+      if (firstProblem.empty() && ColumnText(row, 0) != "ok") firstProblem = ColumnText(row, 0);
+    });
+  }
+
   void Fail(int rc) {
-    outcome = IsDamage(rc) ? Outcome::Damaged : Outcome::Failed;
-    reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    outcome = IsPlaceFailure(rc) ? Outcome::Failed : Outcome::Damaged;
+    reason = Refusal(db, rc);
   }
 };
 
@@ -149,28 +251,48 @@ std::variant<fs::path, std::string> MoveAside(const fs::path& file) {
 }
 }  // namespace
 
-std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder) {
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder, const char* vfs,
+                                                       std::string* refusal) {
   auto refuse = [&](const std::string& why) {
     Debug::LogError("cannot keep preferences in the data folder '" + folder.string() + "': " + why);
+    if (refusal) *refusal = why;
+    return nullptr;
+  };
+  auto refuseFolder = [&](const std::string& why) {
+    refuse(why);
+    if (refusal) *refusal = "the data folder '" + folder.string() + "' cannot be used (" + why + ")";
     return nullptr;
   };
   if (folder.empty()) return refuse("no data folder is known (no home folder); give --data-dir or QUILLFEN_DATA_DIR");
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return refuse(ec.message());
-  if (!fs::is_directory(folder, ec)) return refuse("it is not a folder");
+  if (ec) return refuseFolder(ec.message());
+  if (!fs::is_directory(folder, ec)) return refuseFolder("it is not a folder");
 
   const fs::path file = PrefsFileIn(folder);
+  const FileLock lock(fs::path(file.string() + ".lock"));  // check, move aside and create: one process at a time
   for (int tries = 0; tries < 2; ++tries) {
     std::string damage;
     {
       Attempt attempt;
-      attempt.Open(file);
-      if (attempt.outcome == Outcome::Ok) {
-        auto* store = new SqlitePrefStore(attempt.db, attempt.upsert, file, std::move(attempt.values));
-        attempt.db = nullptr;
-        attempt.upsert = nullptr;
-        return std::unique_ptr<SqlitePrefStore>(store);
+      attempt.Open(file, Access::ReadWrite, vfs);
+      if (attempt.outcome == Outcome::Ok)
+        return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(
+            std::exchange(attempt.db, nullptr), std::exchange(attempt.upsert, nullptr), file,
+            std::move(attempt.values), {}));
+      // A store that exists but cannot be written (a read-only folder, a full disk) is still read.
+      if (attempt.outcome == Outcome::Failed && fs::exists(file, ec)) {
+        Attempt reader;
+        reader.Open(file, Access::ReadOnly, vfs);
+        if (reader.outcome == Outcome::Ok) {
+          Debug::LogWarning("the preference store '" + file.string() + "' cannot be written (" + attempt.reason +
+                            "); its values are loaded, but changes will not be kept");
+          return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(
+              std::exchange(reader.db, nullptr), nullptr, file, std::move(reader.values), attempt.reason));
+        }
+        if (reader.outcome == Outcome::Damaged)
+          return refuse("'" + file.string() + "' is damaged (" + reader.reason + ") and cannot be moved aside (" +
+                        attempt.reason + ")");
       }
       if (attempt.outcome == Outcome::Failed) return refuse(attempt.reason);
       damage = attempt.reason;
@@ -184,8 +306,10 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder) {
   return refuse("a fresh store could not be made in place of the damaged one");
 }
 
-SqlitePrefStore::SqlitePrefStore(sqlite3* db, sqlite3_stmt* upsert, fs::path file, MemoryPrefStore values)
-    : db_(db), upsert_(upsert), file_(std::move(file)), values_(std::move(values)) {}
+SqlitePrefStore::SqlitePrefStore(sqlite3* db, sqlite3_stmt* upsert, fs::path file, MemoryPrefStore values,
+                                 std::string notKeptBecause)
+    : db_(db), upsert_(upsert), file_(std::move(file)), values_(std::move(values)),
+      notKeptBecause_(std::move(notKeptBecause)) {}
 
 SqlitePrefStore::~SqlitePrefStore() {
   sqlite3_finalize(upsert_);
@@ -198,6 +322,11 @@ std::vector<std::pair<std::string, PrefValue>> SqlitePrefStore::All() const { re
 
 void SqlitePrefStore::Set(std::string_view key, PrefValue value) {
   values_.Set(key, value);
+  if (!upsert_) {  // read-only: the warning at open said so
+    lastWriteSaved_ = false;
+    saveProblem_ = notKeptBecause_;
+    return;
+  }
   const auto* integer = std::get_if<std::int32_t>(&value);
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   sqlite3_bind_text(upsert_, 2, integer ? "int" : "float", -1, SQLITE_STATIC);
@@ -206,19 +335,23 @@ void SqlitePrefStore::Set(std::string_view key, PrefValue value) {
   else
     sqlite3_bind_double(upsert_, 3, static_cast<double>(std::get<float>(value)));
   int rc = sqlite3_step(upsert_);
-  sqlite3_reset(upsert_);
   lastWriteSaved_ = rc == SQLITE_DONE;
-  if (!lastWriteSaved_)
-    Debug::LogError("could not save preference '" + std::string(key) + "' to '" + file_.string() +
-                    "': " + sqlite3_errmsg(db_) + "; the value is kept in memory for this session only");
+  const std::string why = lastWriteSaved_ ? std::string() : Refusal(db_, rc);  // before reset clears the cause
+  sqlite3_reset(upsert_);
+  if (lastWriteSaved_) return;
+  if (saveProblem_.empty()) saveProblem_ = why;
+  Debug::LogError("could not save preference '" + std::string(key) + "' to '" + file_.string() + "': " + why +
+                  "; the value is kept in memory for this session only");
 }
 
 std::unique_ptr<PrefStore> OpenPrefStore(const fs::path& folder) {
+  std::string refusal;
   try {
-    if (auto store = SqlitePrefStore::Open(folder)) return store;
+    if (auto store = SqlitePrefStore::Open(folder, nullptr, &refusal)) return store;
   } catch (const std::exception& e) {
     Debug::LogError(std::string("cannot open the preference store: ") + e.what());
+    refusal = e.what();
   }
   Debug::LogWarning("preferences are kept in memory for this session and will not be saved");
-  return std::make_unique<MemoryPrefStore>();
+  return std::make_unique<MemoryPrefStore>(refusal);
 }

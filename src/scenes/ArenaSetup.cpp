@@ -4,13 +4,16 @@
 #include "match/DropObj.h"
 #include "match/PickObj.h"
 #include "match/SceneSetupController.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/SceneManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/outline/Outline.h"
 #include "platform/radar/HudNavigationElement.h"
 #include "platform/tween/IdleAnimation.h"
+#include "platform/ui/Notices.h"
 #include "scenes/OpeningCutscene.h"
 #include "scenes/arena/ArenaSceneBuilder.h"
 #include "scenes/templates/JumpMascot.h"
@@ -60,7 +63,13 @@ void SetUpBanana(GameObject& banana, GameObject& zone) {
 }  // namespace
 
 void SetUpArenaForMatch(const ArenaRefs& refs) {
-  if (!refs.ok() || !refs.setupHolder) return;
+  if (!refs.ok()) {
+    Engine::Current().Service<ArenaRefusal>().message = refs.error;
+    Notices::Get().Post("This arena cannot be played.\n\n" + refs.error);
+    SceneManager::LoadSceneAsync("EnvSelection");
+    return;
+  }
+  if (!refs.setupHolder) return;
   auto& setup = refs.setupHolder->AddComponent<SceneSetupController>();
   setup.SpawnPos->assign(refs.spawnPoints.begin(), refs.spawnPoints.end());
   setup.Timer_ = refs.arena.matchLength;

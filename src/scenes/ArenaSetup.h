@@ -10,7 +10,15 @@
 //                       path (game time, over the path's last keyframe time) and then calls
 //                       SceneSetupController::EndCutscene; inactive until the hand-over
 //   each jump link      the jump mascot, when the navmesh is baked
-// An arena that did not build (refs not ok) gets nothing.
+// An arena that did not build (refs not ok) ends the match at once: its message goes to the
+// player's notices and to ArenaRefusal, and the arena selection ("EnvSelection") loads.
+#include <string>
+
 struct ArenaRefs;
+
+// The latest arena of this engine that could not be played, and why; empty while none.
+struct ArenaRefusal {
+  std::string message;
+};
 
 void SetUpArenaForMatch(const ArenaRefs& refs);

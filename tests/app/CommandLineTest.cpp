@@ -8,6 +8,7 @@
 #include <regex>
 #include <tuple>
 
+#include "app/ShellCommand.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/TestEnvironment.h"
 
@@ -126,9 +127,49 @@ TEST_F(Quillfen, PrefsWritesTheTypeTheGameReads) {
   }
 }
 
+TEST_F(Quillfen, PrefsRefusesKeysThatAreEmptyTooLongOrHoldControlCharacters) {
+  for (const std::string& key : {std::string(), std::string(257, 'k'), std::string("Co\nins"),
+                                 std::string("\x1b[2JCoins"), std::string("Coins\x7f")}) {
+    for (auto words : {std::vector<std::string>{"set", key, "1"}, std::vector<std::string>{"get", key}}) {
+      auto r = Prefs(words);
+      EXPECT_EQ(r.exitCode, 2) << words[0] << " of a key of " << key.size() << " bytes";
+      EXPECT_NE(r.err.find("refused"), std::string::npos) << r.err;
+      EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+    }
+  }
+  EXPECT_EQ(Prefs({"set", std::string(256, 'k'), "1"}).exitCode, 0);
+}
+
+TEST_F(Quillfen, PrefsListNeverPrintsRawControlCharacters) {
+  SqlitePrefStore::Open(data.path())->Set("Bad\x1b[31m\nKey\t", 3);
+  auto list = Prefs({"list"});
+  EXPECT_EQ(list.exitCode, 0);
+  EXPECT_EQ(list.out, "Bad\\x1b[31m\\x0aKey\\x09 int 3\n");
+}
+
+TEST_F(Quillfen, AnEmptyDataDirIsAnError) {
+  auto r = Run({"--data-dir", "", "prefs", "list"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("--data-dir"), std::string::npos) << r.err;
+}
+
+// The limit on file size stands in for a full disk: writes fail as they would with no space.
+TEST_F(Quillfen, AFlowThatCouldNotSaveFailsAndSaysTheDiskIsFull) {
+  const std::string command = "trap '' XFSZ; ulimit -f 16; exec " + std::string(QUILLFEN_BINARY) +
+                              " --headless --flow --seed 4 --data-dir " + data.path().string() + " 2>" +
+                              (scratch.path() / "err").string();
+  const ShellResult r = RunShell(command);
+  const std::string err = ReadFile(scratch.path() / "err");
+  EXPECT_EQ(r.exitCode, 1) << r.out << err;
+  EXPECT_NE(r.out.find("flow=failed"), std::string::npos) << r.out;
+  EXPECT_NE(err.find("the disk is full"), std::string::npos) << err;
+  EXPECT_EQ(err.find("disk I/O error"), std::string::npos) << err;
+}
+
 TEST_F(Quillfen, UnknownOptionsAndBadNumbersPrintTheUsage) {
   for (std::vector<std::string> args : {std::vector<std::string>{"--fly"}, {"--headless", "--frames", "ten"},
-                                        {"--headless", "--seconds", "-1"}, {"--frames", "10"}, {"jump"}}) {
+                                        {"--headless", "--seconds", "-1"}, {"--frames", "10"}, {"jump"},
+                                        {"--headless", "--rounds", "3"}, {"--headless", "--flow", "--rounds", "0"}}) {
     auto r = Run(args);
     EXPECT_EQ(r.exitCode, 2) << args[0];
     EXPECT_NE(r.err.find("usage:"), std::string::npos) << args[0];
@@ -151,11 +192,14 @@ TEST_F(Quillfen, HeadlessRunsTheFramesAndSummarises) {
   EXPECT_NE(unknown.err.find("Moon"), std::string::npos);
 }
 
+// It runs, but the start-up's writes are not kept, so it does not exit as a success.
 TEST_F(Quillfen, HeadlessRunsOnInMemoryPrefsWhenTheDataFolderIsUnusable) {
   std::ofstream(scratch.path() / "a-file") << "x";
   const auto unusable = scratch.path() / "a-file" / "data";
   auto r = Run({"--headless", "--frames", "1", "--data-dir", unusable.string()});
-  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("frames=1"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("progress could not be saved"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find(unusable.string()), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("in memory"), std::string::npos) << r.err;
 }

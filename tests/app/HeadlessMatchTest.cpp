@@ -13,13 +13,19 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessMatch.h"
+#include "app/HeadlessRun.h"
+#include "app/ShellCommand.h"
 #include "match/GameController.h"
 #include "match/MatchTrace.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/models/ModelLibrary.h"
+#include "platform/SceneManager.h"
 #include "platform/TestEnvironment.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Notices.h"
+#include "platform/ui/Text.h"
 #include "player/TPMovementRB.h"
 #include "scenes/SceneList.h"
 #include "scenes/arena/ArenaLoader.h"
@@ -182,3 +188,53 @@ TEST(HeadlessMatch, CommandLineRefusesWhatCannotBePlayed) {
   }
 }
 }  // namespace
+
+namespace {
+// The shipped assets with arena 0's file broken, for the process's QUILLFEN_ASSETS.
+class BrokenArenaAssets {
+ public:
+  BrokenArenaAssets() {
+    std::filesystem::copy(Resources::assetFolder(), folder_.path(), std::filesystem::copy_options::recursive);
+    std::ofstream(folder_.path() / "arenas" / "Environment_0.json") << R"({"name": "Broken", "matchLength": 9})";
+  }
+  const std::filesystem::path& path() const { return folder_.path(); }
+
+ private:
+  TempFolder folder_;
+};
+}  // namespace
+
+// Before: the loader's message went to the log and the match ran empty to the safety limit.
+TEST(RefusedArena, EndsTheMatchAtOnceAndTakesThePlayerBackToTheArenaSelectionWithTheMessage) {
+  BrokenArenaAssets assets;
+  ScopedEnv useThem("QUILLFEN_ASSETS", assets.path().string());
+  Engine engine;
+  RegisterGameScenes(engine.scenes());
+  MatchSettings settings;
+  const MatchSummary summary = PlayMatch(engine, settings);
+  EXPECT_FALSE(summary.ended());
+  EXPECT_NE(summary.refusal.find("Environment_0.json: matchLength"), std::string::npos) << summary.refusal;
+  EXPECT_LT(summary.gameSeconds, 1);
+
+  for (int i = 0; i < 3; ++i) engine.Step(kHeadlessFrameStep);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "EnvSelection");
+  GameObject* panel = GameObject::Find("NoticePanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->activeInHierarchy());
+  GameObject* text = GameObject::Find("NoticeText");
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE(text->GetComponent<Text>()->text.find("Environment_0.json"), std::string::npos);
+  GameObject::Find("NoticeOkButton")->GetComponent<Button>()->onClick.Invoke();
+  engine.Step(kHeadlessFrameStep);
+  EXPECT_FALSE(panel->activeInHierarchy());
+  EXPECT_EQ(Notices::Get().Current(), nullptr);
+}
+
+TEST(RefusedArena, TheHeadlessMatchExitsWithCode2AndTheMessage) {
+  BrokenArenaAssets assets;
+  const std::string command = "QUILLFEN_ASSETS=" + assets.path().string() + " " + std::string(QUILLFEN_BINARY) +
+                              " --headless --match --role runner --arena 0 --seed 3 2>&1";
+  const ShellResult r = RunShell(command);
+  EXPECT_EQ(r.exitCode, 2) << r.out;
+  EXPECT_NE(r.out.find("the arena cannot be played: Environment_0.json: matchLength"), std::string::npos) << r.out;
+}

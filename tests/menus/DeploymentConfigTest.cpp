@@ -30,9 +30,17 @@ TEST(DeploymentConfigTest, BadFieldsAreRefusedWithTheirNameAndLeftEmpty) {
     EXPECT_TRUE(log.Contains("deployment.json"));
   }
   LogCapture log;
-  DeploymentConfig broken = DeploymentConfig::Parse("{ not json", "deployment.json");
+  DeploymentConfig broken = DeploymentConfig::Parse("{\n  not json", "deployment.json");
   EXPECT_TRUE(broken.StoreUrl().empty());
-  EXPECT_TRUE(log.Contains("not a JSON object"));
+  EXPECT_TRUE(log.Contains("deployment.json: not valid JSON: parse error at line 2, column 4")) << log.lines()[0].text;
+}
+
+TEST(DeploymentConfigTest, AKeyGivenTwiceIsRefused) {
+  LogCapture log;
+  DeploymentConfig config = DeploymentConfig::Parse(
+      R"({"storePage": "https://s", "storePage": "https://evil", "applicationId": "a"})", "deployment.json");
+  EXPECT_TRUE(config.StoreUrl().empty());
+  EXPECT_TRUE(log.Contains("deployment.json: storePage: duplicate key")) << log.lines()[0].text;
 }
 
 TEST(DeploymentConfigTest, MenuButtonsOpenTheConfiguredPagesThroughTheOpener) {

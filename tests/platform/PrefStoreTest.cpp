@@ -16,6 +16,7 @@
 #include "platform/MemoryPrefStore.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SqlitePrefStore.h"
+#include "platform/ReadOnlyVfs.h"
 #include "platform/TestEnvironment.h"
 
 namespace fs = std::filesystem;
@@ -128,6 +129,39 @@ void WriteGarbage(const fs::path& folder) {
   std::ofstream(PrefsFileIn(folder), std::ios::binary) << std::string(5000, '\x5a') << "not a database";
 }
 
+// A store that this build wrote, changed behind its back by SQL.
+void RewriteWithSql(const fs::path& folder, const char* sql) {
+  SqlitePrefStore::Open(folder)->Set("Coins", 1);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(PrefsFileIn(folder).c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+void PrefsWithoutItsColumns(const fs::path& folder) {
+  RewriteWithSql(folder, "DROP TABLE prefs; CREATE TABLE prefs (name TEXT, amount)");
+}
+void PrefsIsAView(const fs::path& folder) {
+  RewriteWithSql(folder, "DROP TABLE prefs; CREATE VIEW prefs AS SELECT 'Coins' AS key, 'int' AS type, 5 AS value");
+}
+void PrefsWithoutAPrimaryKey(const fs::path& folder) {
+  RewriteWithSql(folder, "DROP TABLE prefs; CREATE TABLE prefs (key TEXT, type TEXT, value)");
+}
+// The schema format number (bytes 44..47 of the header) of a newer SQLite than this build reads.
+void UnsupportedFileFormat(const fs::path& folder) {
+  SqlitePrefStore::Open(folder)->Set("Coins", 1);
+  std::fstream file(PrefsFileIn(folder), std::ios::binary | std::ios::in | std::ios::out);
+  file.seekp(44);
+  file.write("\0\0\0\x09", 4);
+}
+void CutToNothing(const fs::path& folder) {
+  SqlitePrefStore::Open(folder)->Set("Coins", 1);
+  fs::resize_file(PrefsFileIn(folder), 0);
+}
+void CutToOneByte(const fs::path& folder) {
+  SqlitePrefStore::Open(folder)->Set("Coins", 1);
+  fs::resize_file(PrefsFileIn(folder), 1);
+}
+
 void TruncateARealStore(const fs::path& folder) {
   {
     auto store = SqlitePrefStore::Open(folder);
@@ -146,7 +180,13 @@ class DamagedStore : public ::testing::TestWithParam<DamageCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedStore,
                          ::testing::Values(DamageCase{"Garbage", WriteGarbage},
-                                           DamageCase{"TruncatedDatabase", TruncateARealStore}),
+                                           DamageCase{"TruncatedDatabase", TruncateARealStore},
+                                           DamageCase{"PrefsWithoutItsColumns", PrefsWithoutItsColumns},
+                                           DamageCase{"PrefsIsAView", PrefsIsAView},
+                                           DamageCase{"PrefsWithoutAPrimaryKey", PrefsWithoutAPrimaryKey},
+                                           DamageCase{"UnsupportedFileFormat", UnsupportedFileFormat},
+                                           DamageCase{"CutToNothing", CutToNothing},
+                                           DamageCase{"CutToOneByte", CutToOneByte}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_P(DamagedStore, IsMovedAsideUntouchedAndAFreshStoreStarts) {
@@ -171,6 +211,17 @@ TEST_P(DamagedStore, IsMovedAsideUntouchedAndAFreshStoreStarts) {
   EXPECT_EQ(reopened->Get("Coins"), PrefValue(42));
 }
 
+TEST(SqlitePrefStore, AKeyOverTheBoundIsLeftInTheFileAndReadsAsAbsent) {
+  TempFolder folder;
+  const std::string huge(kMaxPrefKeyBytes + 1, 'k');
+  RewriteWithSql(folder.path(), ("INSERT INTO prefs VALUES ('" + huge + "', 'int', 5)").c_str());
+  LogCapture log;
+  auto store = SqlitePrefStore::Open(folder.path());
+  EXPECT_EQ(store->Get(huge), std::nullopt);
+  EXPECT_EQ(store->Get("Coins"), PrefValue(1));
+  EXPECT_TRUE(log.Contains("257 bytes")) << (log.lines().empty() ? "" : log.lines()[0].text);
+}
+
 TEST(SqlitePrefStore, AFolderThatCannotBeMadeFallsBackToMemoryWithAMessage) {
   TempFolder scratch;
   std::ofstream(scratch.path() / "a-file") << "x";
@@ -182,8 +233,10 @@ TEST(SqlitePrefStore, AFolderThatCannotBeMadeFallsBackToMemoryWithAMessage) {
   ASSERT_FALSE(log.lines().empty());
   EXPECT_EQ(log.lines()[0].type, LogType::Error);
   EXPECT_TRUE(log.Contains(impossible.string()));
+  EXPECT_EQ(store->SaveProblem(), "");
   store->Set("Coins", 3);
   EXPECT_EQ(store->Get("Coins"), PrefValue(3));
+  EXPECT_NE(store->SaveProblem().find(impossible.string()), std::string::npos);
 }
 
 // A write the disk refuses (here: a file-size limit, as a full disk would) is logged and the
@@ -198,13 +251,60 @@ namespace {
   int i = 0;
   for (; i < 5000 && store->lastWriteSaved(); ++i) store->Set("Key_" + std::to_string(i), i);
   bool kept = store->Get("Key_" + std::to_string(i - 1)) == PrefValue(i - 1);
-  std::_Exit(!store->lastWriteSaved() && kept && log.Contains("kept in memory") ? 0 : 1);
+  bool saysWhy = log.Contains("the disk is full") && !log.Contains("disk I/O error") &&
+                 store->SaveProblem() == "the disk is full";
+  std::_Exit(!store->lastWriteSaved() && kept && saysWhy && log.Contains("kept in memory") ? 0 : 1);
+}
+
+// Opened on a disk with no room for the journal, the store still loads what it holds.
+[[noreturn]] void OpenWithNoRoomLeft(const fs::path& folder) {
+  SqlitePrefStore::Open(folder)->Set("Coins", 640);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{512, 512};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  LogCapture log;
+  auto store = SqlitePrefStore::Open(folder);
+  const bool loaded = store && store->Get("Coins") == PrefValue(640);
+  std::_Exit(loaded && log.Contains("the disk is full") && log.Contains("changes will not be kept") ? 0 : 1);
 }
 }  // namespace
 
-TEST(SqlitePrefStoreDeathTest, AFailedWriteIsLoggedAndKeptInMemory) {
+TEST(SqlitePrefStoreDeathTest, AStoreOnAFullDiskLoadsItsValuesReadOnly) {
+  TempFolder folder;
+  EXPECT_EXIT(OpenWithNoRoomLeft(folder.path()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(SqlitePrefStoreDeathTest, AFailedWriteOnAFullDiskSaysTheDiskIsFullAndKeepsTheValueInMemory) {
   TempFolder folder;
   EXPECT_EXIT(WriteUntilTheDiskRefuses(folder.path()), ::testing::ExitedWithCode(0), "");
+}
+
+// The folder's store loads read-only: its values are there, the warning says changes are not kept,
+// and nothing in the file changes.
+TEST(SqlitePrefStore, AStoreInAReadOnlyFolderLoadsItsValuesAndKeepsNoChanges) {
+  TempFolder folder;
+  SqlitePrefStore::Open(folder.path())->Set("Coins", 750);
+  {
+    LogCapture log;
+    auto store = SqlitePrefStore::Open(folder.path(), ReadOnlyVfs::Name());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->Get("Coins"), PrefValue(750));
+    EXPECT_TRUE(log.Contains("changes will not be kept")) << (log.lines().empty() ? "" : log.lines()[0].text);
+    EXPECT_EQ(store->SaveProblem(), "");
+    store->Set("Coins", 1);
+    EXPECT_FALSE(store->lastWriteSaved());
+    EXPECT_EQ(store->SaveProblem(), "the folder is read-only");
+    EXPECT_EQ(store->Get("Coins"), PrefValue(1));
+    EXPECT_TRUE(MovedAside(folder.path()).empty());
+  }
+  EXPECT_EQ(SqlitePrefStore::Open(folder.path())->Get("Coins"), PrefValue(750));
+}
+
+TEST(SqlitePrefStore, AReadOnlyFolderWithoutAStoreFallsBackToMemoryThatSaysWhy) {
+  TempFolder folder;
+  LogCapture log;
+  EXPECT_EQ(SqlitePrefStore::Open(folder.path(), ReadOnlyVfs::Name()), nullptr);
+  EXPECT_TRUE(log.Contains("the folder is read-only"));
 }
 
 namespace {

@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "platform/navigation/BakedNavMesh.h"
+#include "platform/navigation/NavMeshBakeBudget.h"
 
 namespace {
 
-constexpr long kMaxGridColumns = 4'000'000;
 constexpr int kMaxVertsPerPoly = 6;
 constexpr int kQueryNodes = 4096;
 constexpr unsigned short kWalkableFlag = 1 << 0;  // bit of the "Walkable" area in area masks
@@ -92,12 +92,11 @@ std::unique_ptr<BakedNavMesh> BakedNavMesh::Bake(const NavMeshGeometry& g,
                                                   const NavMeshBuildSettings& s, std::string& error) {
   error = CheckInput(g, s);
   if (!error.empty()) return nullptr;
-  rcConfig c = MakeConfig(g, s);
-  if (static_cast<long>(c.width) * c.height > kMaxGridColumns) {
-    error = "the geometry is too large for the cell size (" + std::to_string(c.width) + " x " +
-            std::to_string(c.height) + " cells)";
+  if (std::string over = NavMeshBakeBudget::Excess(NavMeshBakeBudget::Estimate(g, s)); !over.empty()) {
+    error = "the bake would be too large: " + over;
     return nullptr;
   }
+  rcConfig c = MakeConfig(g, s);
 
   rcContext ctx(false);
   Heightfield solid(rcAllocHeightfield());

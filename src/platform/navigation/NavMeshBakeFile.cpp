@@ -58,6 +58,16 @@ struct TileLayout {
   }
 };
 
+// Bounds on the tile's numbers, far beyond any arena (coordinates), monkey (agent sizes) or cell
+// size (the quantisation factor is 1 / cell size).
+constexpr float kMaxCoordinate = 1e6f;
+constexpr float kMaxAgentSize = 100;
+constexpr float kMaxQuantFactor = 1e4f;
+constexpr float kVertexSlack = 1;  // units a vertex may stand outside the tile's bounds
+
+// False for NaN too.
+bool InRange(float v, float lo, float hi) { return v >= lo && v <= hi; }
+
 std::string CheckHeader(const dtMeshHeader& h, std::size_t size) {
   if (h.magic != DT_NAVMESH_MAGIC) return "it holds no Detour tile of this host's byte order";
   if (h.version != DT_NAVMESH_VERSION)
@@ -70,13 +80,20 @@ std::string CheckHeader(const dtMeshHeader& h, std::size_t size) {
   if (h.offMeshConCount != 0) return "its tile has off-mesh connections, which bakes never make";
   if (h.detailMeshCount != h.polyCount) return "its tile lacks detail meshes";
   for (int axis = 0; axis < 3; ++axis)
-    if (!std::isfinite(h.bmin[axis]) || !std::isfinite(h.bmax[axis]) || h.bmin[axis] > h.bmax[axis])
-      return "its tile bounds are not finite";
+    if (!InRange(h.bmin[axis], -kMaxCoordinate, kMaxCoordinate) ||
+        !InRange(h.bmax[axis], h.bmin[axis], kMaxCoordinate))
+      return "its tile bounds are not finite or out of range";
+  if (!InRange(h.walkableHeight, 0, kMaxAgentSize) || h.walkableHeight == 0 ||
+      !InRange(h.walkableRadius, 0, kMaxAgentSize) || !InRange(h.walkableClimb, 0, kMaxAgentSize))
+    return "its agent sizes are not finite or out of range";
+  if (!InRange(h.bvQuantFactor, 0, kMaxQuantFactor) || h.bvQuantFactor == 0)
+    return "its search tree's quantisation factor is not finite or out of range";
   if (TileLayout(h).end != size) return "its tile's counts do not add up to its size";
   return {};
 }
 
-// Every index Detour follows without checking, so a tile that passes cannot send it out of bounds.
+// Every index Detour follows without checking, so a tile that passes cannot send it out of bounds,
+// and every number it computes with, so none is NaN or infinite.
 std::string CheckIndices(Bytes tile, const dtMeshHeader& h) {
   const TileLayout at(h);
   for (int i = 0; i < h.polyCount; ++i) {
@@ -98,6 +115,15 @@ std::string CheckIndices(Bytes tile, const dtMeshHeader& h) {
         if (tile[at.detailTris + 4 * (std::uint64_t(detail.triBase) + t) + k] >= poly.vertCount + detail.vertCount)
           return "detail mesh " + std::to_string(i) + " has a corner outside it";
   }
+  for (int v = 0; v < h.vertCount; ++v)
+    for (int axis = 0; axis < 3; ++axis) {
+      const float x = ReadAt<float>(tile, at.verts + (3 * std::uint64_t(v) + axis) * sizeof(float));
+      if (!InRange(x, h.bmin[axis] - kVertexSlack, h.bmax[axis] + kVertexSlack))
+        return "vertex " + std::to_string(v) + " is not finite or lies outside the tile";
+    }
+  for (int v = 0; v < 3 * h.detailVertCount; ++v)
+    if (!InRange(ReadAt<float>(tile, at.detailVerts + std::uint64_t(v) * sizeof(float)), -kMaxCoordinate, kMaxCoordinate))
+      return "detail vertex " + std::to_string(v / 3) + " is not finite or out of range";
   for (int n = 0; n < h.bvNodeCount; ++n) {
     const int i = ReadAt<dtBVNode>(tile, at.bvTree + n * sizeof(dtBVNode)).i;
     if (i >= 0 ? i >= h.polyCount : std::int64_t(n) - i > h.bvNodeCount)
@@ -113,7 +139,10 @@ std::string NavMeshBakeFile::ResourceName(std::string_view meshName) {
 }
 
 std::string NavMeshBakeFile::Write(const BakedNavMesh& mesh, std::uint64_t inputHash) {
-  const Bytes tile = mesh.tileData();
+  return Seal(mesh.tileData(), inputHash);
+}
+
+std::string NavMeshBakeFile::Seal(Bytes tile, std::uint64_t inputHash) {
   std::string file(kMagic, sizeof(kMagic));
   PutLittleEndian(file, kVersion, 4);
   PutLittleEndian(file, inputHash, 8);

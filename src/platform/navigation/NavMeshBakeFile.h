@@ -10,8 +10,9 @@
 //   32      N      the tile as BakedNavMesh::tileData() gives it, in Detour's own layout
 // Reading checks, in this order, before Detour sees a byte: the length, magic, version, tile size
 // and checksum (else the file is "broken"), the inputs' hash (else it is "stale": the arena or the
-// bake settings changed since it was written), then that the tile's counts add up to its size and
-// every index in it stays inside it. Then Detour loads it. Any failure is a message and no mesh;
+// bake settings changed since it was written), then that the tile's counts add up to its size,
+// every index in it stays inside it, and every number in its header and vertices is finite and in
+// range (bounds, agent sizes, the search tree's quantisation factor, vertices within the bounds). Then Detour loads it. Any failure is a message and no mesh;
 // nothing here throws or reads out of bounds.
 // Limits: the tile is in the writing host's byte order and Detour's format (version 7 in Recast
 // 1.5.1); a tile from a big-endian host or another Detour version is refused, never misread. One
@@ -20,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +39,8 @@ inline constexpr std::size_t kMaxTileBytes = 64u << 20;   // bytes; an arena's t
 std::string ResourceName(std::string_view meshName);
 // The file for `mesh`, baked from inputs whose NavMeshInputHash is `inputHash`.
 std::string Write(const BakedNavMesh& mesh, std::uint64_t inputHash);
+// The file around any tile bytes, with their size and checksum (Write's header).
+std::string Seal(std::span<const unsigned char> tile, std::uint64_t inputHash);
 // The file of a fresh bake of these inputs (never one remembered by NavMeshBakeCache); empty
 // with `error` set when the bake fails.
 std::string Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings, std::string& error);

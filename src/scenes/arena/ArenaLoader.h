@@ -3,6 +3,9 @@
 // type and range, unknown fields are refused (a misspelt optional field would otherwise vanish),
 // and a bad file is refused with one message naming the file and the field, e.g.
 //   "Environment_1.json: bananas[2].dropZone: missing".
+// Bounds: 1 MB a file, 256 bytes a text, 1000 entries a list, numbers within +-10^6; and the
+// navmesh bake of the geometry must fit NavMeshBakeBudget, checked before any bake runs
+// ("geometry: too large for the navmesh bake: ... voxel spans (at most ...)").
 // Nothing here throws or aborts: every outcome is an ArenaLoadResult.
 //
 // File layout (all vectors [x, y, z], colours [r, g, b] in 0..1):

@@ -101,7 +101,9 @@ ArenaRefs BuildArenaScene(int index) {
   ArenaLoadResult loaded = ArenaLoader::Load(index);
   if (!loaded.ok()) {
     Debug::LogError("arena not built: " + loaded.error);
-    return {};
+    ArenaRefs refused;
+    refused.error = loaded.error;
+    return refused;
   }
   return BuildArenaScene(*loaded.arena, ArenaSceneName(index));
 }
@@ -166,7 +168,8 @@ ArenaRefs BuildArenaScene(const ArenaData& arena, const std::string& rootName) {
   refs.setupHolder = Child(top, "SceneSetupController", Vec3::zero);
   // Arenas ship with their navmesh baked (`quillfen bake-navmesh`), stored under the scene's name.
   const std::string storedName = NavMeshBakeFile::ResourceName(rootName);
-  const std::string stored = Resources::Load(storedName).value_or("");
+  const std::string stored =
+      Resources::Load(storedName, NavMeshBakeFile::kHeaderSize + NavMeshBakeFile::kMaxTileBytes).value_or("");
   refs.navMeshBaked =
       Engine::Current().Service<NavigationService>().Bake(NavGeometry(arena), {}, stored, storedName);
   return refs;

@@ -42,12 +42,14 @@ struct ArenaRefs {
   Ref<GameObject> startCutscene;
   std::vector<ArenaJumpLink> jumpLinks;
   bool navMeshBaked = false;
+  std::string error;  // the loader's message when the arena did not build
 
   bool ok() const { return static_cast<bool>(root); }
 };
 
 // Loads arena `index` and builds its scene in the current engine. A file that does not load
-// logs its error and builds nothing: the result is not ok() and the scene stays empty.
+// logs its error and builds nothing: the result is not ok(), carries the error, and the scene
+// stays empty.
 ArenaRefs BuildArenaScene(int index);
 // Builds already loaded data under a root called `rootName`.
 ArenaRefs BuildArenaScene(const ArenaData& arena, const std::string& rootName);

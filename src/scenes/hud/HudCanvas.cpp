@@ -1,4 +1,5 @@
 #include "scenes/hud/HudCanvas.h"
+#include "scenes/hud/NoticePanel.h"
 
 #include <string>
 
@@ -255,5 +256,6 @@ HudRefs BuildHudCanvas(Transform* parent) {
   GameObject& adLoading = MakeWaitPanel("AdLoadingPanel", t, "Loading ad");
   adLoading.AddComponent<DisableAfterTime>().waitTime = kAdLoadingSeconds;
   refs.AdLoadingPanel = adLoading;
+  AddNoticePanel(t);
   return refs;
 }

@@ -8,9 +8,11 @@
 //               "parts": [{"shape": "Box"|"Sphere"|"Capsule"|"Cylinder", "size": [x,y,z],
 //                          "position": [x,y,z], "color": [r,g,b]}]}]}                    objects
 // Sizes and positions are world units at the monkey's scale 1, relative to the attach part.
-// Item 0 is always free. A file that is missing or broken, or an item with a bad field, is
-// refused with an error naming the file and the field; the category then holds one free plain
-// item, so the shop and the match always have an item 0.
+// Item 0 is always free. A file that is missing or broken, an item with a bad field, an unknown
+// field or a key given twice is refused with an error naming the file and the field (a syntax
+// error: its line and column); the category then holds one free plain item, so the shop and the
+// match always have an item 0. Bounds: 256 kB a file, 64 items, 16 parts an item, 256 bytes a
+// text, prices up to 10^9 coins, numbers within +-10^6, colour parts 0..1.
 #include <array>
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "scenes/hud/NoticePanel.h"
 
 MenuScreen MakeMenuScreen(const std::string& title, Color backdrop, Vector3 cameraPosition, Vector3 lookAt) {
   MenuScreen screen;
@@ -29,5 +30,6 @@ GameObject& AddLoadingPanel(MenuScreen& screen) {
   HoldBack(loading);
   loading.SetActive(false);
   screen.loadingPanel = &loading;
+  AddNoticePanel(screen.canvas->transform());
   return loading;
 }

@@ -19,6 +19,7 @@ struct MenuScreen {
 MenuScreen MakeMenuScreen(const std::string& title, Color backdrop, Vector3 cameraPosition = {0, 1.2f, -4},
                           Vector3 lookAt = {0, 1, 0});
 // Add it after the screen's widgets, so it draws over them and takes every press while shown.
+// The screen's notice panel (NoticePanel.h) comes with it, over everything.
 GameObject& AddLoadingPanel(MenuScreen& screen);
 
 namespace MenuColors {

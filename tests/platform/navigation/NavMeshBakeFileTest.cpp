@@ -1,5 +1,6 @@
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "NavFixture.h"
@@ -106,7 +107,10 @@ void Reseal(std::string& file) {
 constexpr std::size_t kTile = NavMeshBakeFile::kHeaderSize;
 constexpr std::size_t kDetourVersion = kTile + 4, kPolyCount = kTile + 24, kVertCount = kTile + 28,
                       kLinkCount = kTile + 32;
+constexpr std::size_t kWalkableClimb = kTile + 68, kQuantFactor = kTile + 96;
 constexpr std::size_t kVertices = kTile + 100;
+
+void SetFloat(std::string& file, std::size_t at, float value) { std::memcpy(file.data() + at, &value, sizeof(value)); }
 
 int GetInt(const std::string& file, std::size_t at) {
   int value;
@@ -159,6 +163,24 @@ const Damage kDamages[] = {
        Reseal(f);
      },
      "points outside the tile"},
+    {"NaNQuantisationFactor",
+     [](std::string& f) {
+       SetFloat(f, kQuantFactor, std::numeric_limits<float>::quiet_NaN());
+       Reseal(f);
+     },
+     "quantisation factor is not finite"},
+    {"InfiniteClimb",
+     [](std::string& f) {
+       SetFloat(f, kWalkableClimb, std::numeric_limits<float>::infinity());
+       Reseal(f);
+     },
+     "agent sizes are not finite"},
+    {"NaNVertex",
+     [](std::string& f) {
+       SetFloat(f, kVertices + 4, std::numeric_limits<float>::quiet_NaN());
+       Reseal(f);
+     },
+     "vertex 0 is not finite"},
     {"DetailMeshWithoutTriangles",  // Detour reads through a null pointer on such a polygon
      [](std::string& f) {
        const std::size_t details = kVertices + 12 * GetInt(f, kVertCount) + 32 * GetInt(f, kPolyCount) +

@@ -1,9 +1,13 @@
 // The arena loader: the shipped arenas load, and broken files are refused with file and field.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/navigation/NavMeshBakeBudget.h"
+#include "scenes/arena/ArenaGeometry.h"
 #include "scenes/arena/ArenaLoader.h"
 
 namespace {
@@ -61,6 +65,16 @@ TEST(ArenaLoader, TextWithAnUnknownFieldIsRefused) {
   EXPECT_EQ(r.error, "typo.json: matchLenght: unknown field");
 }
 
+TEST(ArenaLoader, DuplicateKeysHugeNumbersAndHugeFilesAreRefused) {
+  EXPECT_EQ(ArenaLoader::Parse(R"({"name": "x", "name": "y"})", "twice.json").error, "twice.json: name: duplicate key");
+  EXPECT_EQ(ArenaLoader::Parse(R"({"name": "x", "matchLength": 1e999})", "big.json").error,
+            "big.json: matchLength: number out of range");
+  EXPECT_EQ(ArenaLoader::Parse(R"({"name": "x", "matchLength": 18446744073709551615})", "big.json").error,
+            "big.json: matchLength: must be from 90 to 180 (got 18446744073709551615)");
+  const std::string huge = "{\"name\": \"" + std::string(2u << 20, 'x') + "\"}";
+  EXPECT_EQ(ArenaLoader::Parse(huge, "huge.json").error, "huge.json: larger than 1048576 bytes");
+}
+
 TEST(ArenaLoader, TopLevelThatIsNotAnObjectIsRefused) {
   ArenaLoadResult r = ArenaLoader::Parse("[1, 2]", "list.json");
   EXPECT_EQ(r.error, "list.json: (top level): expected an object");
@@ -73,3 +87,41 @@ TEST(ArenaLoader, IndexOutsideTheArenasIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+// valid.json with its ground made `side` units wide and `slabs` more slabs of that size stacked
+// 3 units apart above it.
+std::string StackedSlabs(int side, int slabs) {
+  std::ifstream in(Fixture("valid.json"));
+  nlohmann::json arena = nlohmann::json::parse(in);
+  arena["geometry"][0]["size"] = {side, 1, side};
+  for (int i = 1; i <= slabs; ++i)
+    arena["geometry"].push_back({{"shape", "box"}, {"layer", "ground"}, {"position", {0, 3 * i, 0}},
+                                 {"size", {side, 1, side}}});
+  return arena.dump();
+}
+}  // namespace
+
+// Twenty slabs over a wide ground pass every field's check but would bake for minutes in
+// gigabytes: refused before the bake, naming what is too large.
+TEST(ArenaLoader, AnArenaOverTheBakeBudgetIsRefusedBeforeTheBake) {
+  ArenaLoadResult r = ArenaLoader::Parse(StackedSlabs(380, 20), "Environment_9.json");
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error.rfind("Environment_9.json: geometry: too large for the navmesh bake: ", 0), 0u) << r.error;
+  for (const char* what : {"voxel spans", "layers", "GB of memory"})
+    EXPECT_NE(r.error.find(what), std::string::npos) << r.error;
+  EXPECT_TRUE(ArenaLoader::Parse(StackedSlabs(380, 0), "wide.json").ok());
+}
+
+TEST(ArenaLoader, TheShippedArenasAreFarInsideTheBakeBudget) {
+  Engine engine;
+  for (int index = 0; index < kArenaCount; ++index) {
+    ArenaLoadResult r = ArenaLoader::Load(index);
+    ASSERT_TRUE(r.ok()) << r.error;
+    const NavMeshBakeCost cost = NavMeshBakeBudget::Estimate(NavGeometry(*r.arena), {});
+    EXPECT_LT(cost.columns, NavMeshBakeBudget::kMaxColumns / 10) << index;
+    EXPECT_LT(cost.spans, NavMeshBakeBudget::kMaxSpans / 10) << index;
+    EXPECT_LT(cost.layers, NavMeshBakeBudget::kMaxLayers / 2) << index;
+    EXPECT_LT(cost.bytes, NavMeshBakeBudget::kMaxBytes / 10) << index;
+  }
+}

@@ -1,0 +1,15 @@
+#include "platform/ui/Notices.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+Notices& Notices::Get() { return Engine::Current().Service<Notices>(); }
+
+void Notices::Post(std::string text) {
+  if (std::find(waiting_.begin(), waiting_.end(), text) == waiting_.end()) waiting_.push_back(std::move(text));
+}
+
+void Notices::Dismiss() {
+  if (!waiting_.empty()) waiting_.pop_front();
+}
