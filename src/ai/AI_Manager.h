@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "match/ICatchAble.h"
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/physics/LayerMask.h"
 
 class AudioClip;

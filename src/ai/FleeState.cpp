@@ -6,8 +6,8 @@
 #include "ai/Wander.h"
 #include "match/GameController.h"
 #include "match/PickObj.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 

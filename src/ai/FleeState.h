@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ai/State.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 class AI_Manager;
 class PickObj;

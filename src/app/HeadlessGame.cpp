@@ -5,10 +5,10 @@
 
 #include "app/HeadlessMatch.h"
 #include "match/MatchTrace.h"
-#include "platform/DataFolder.h"
-#include "platform/Engine.h"
-#include "platform/MemoryPrefStore.h"
-#include "platform/SqlitePrefStore.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/SqlitePrefStore.h"
 #include "scenes/SceneList.h"
 
 std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions& options, DefaultStore store,

@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "app/NumberText.h"
-#include "platform/DataFolder.h"
-#include "platform/SqlitePrefStore.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/prefs/SqlitePrefStore.h"
 
 namespace {
 constexpr const char* kUsage = "usage: quillfen [--data-dir DIR] prefs list | get KEY | set KEY VALUE\n";

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
 #include "scenes/arena/ArenaLoader.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/input/InputSource.h"
 #include "platform/ui/Rect.h"
 

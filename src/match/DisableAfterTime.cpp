@@ -1,6 +1,6 @@
 #include "match/DisableAfterTime.h"
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 
 void DisableAfterTime::OnEnable() { StartCoroutine(waitforTime()); }
 

@@ -2,8 +2,8 @@
 // A timed panel: each time its object is shown, it waits waitTime seconds of real time (so it
 // runs while the game is paused), then sets the time scale back to 1 and hides its object. A panel
 // that froze the game gives time back this way.
-#include "platform/Behaviour.h"
-#include "platform/Routine.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
 
 class DisableAfterTime : public Behaviour {
  public:

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Prefab.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Transform.h"
 
 class AI_Manager;
 class FpsCam;

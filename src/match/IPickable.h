@@ -1,7 +1,7 @@
 #pragma once
 // Something a runner can carry: the bananas. A runner's pick-up trigger finds it with
 // GetComponent<IPickable>() on the object it touched.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 class PickUpObject;
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 namespace {
 nlohmann::json ToJson(const MatchTrace::Value& v) {

@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 class GameObject;
 

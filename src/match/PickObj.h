@@ -4,9 +4,9 @@
 // banana and its drop point deactivated). A carried banana never lies again, not even after its
 // carrier is caught.
 #include "match/IPickable.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 class Collider;
 class IdleAnimation;

@@ -1,7 +1,7 @@
 #pragma once
 // Showing and hiding scene objects that a scene may leave unset.
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 inline void SetShown(const Ref<GameObject>& obj, bool shown) {
   if (obj) obj->SetActive(shown);

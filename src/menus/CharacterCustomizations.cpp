@@ -6,7 +6,7 @@
 #include "menus/ItemSelection.h"
 #include "menus/PrefKeys.h"
 #include "menus/MenuHelpers.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Text.h"
 

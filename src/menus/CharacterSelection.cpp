@@ -3,8 +3,8 @@
 #include "menus/MusicController.h"
 #include "menus/PrefKeys.h"
 #include "menus/MenuHelpers.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/core/SceneManager.h"
 
 void CharacterSelection::SelectCharacter(int id) {
   MusicController::Click();

@@ -2,7 +2,7 @@
 
 #include "menus/MenuHelpers.h"
 #include "menus/PrefKeys.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
 void Customizations::Start() {

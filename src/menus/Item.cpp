@@ -2,7 +2,7 @@
 
 #include "menus/PrefKeys.h"
 #include "menus/MenuHelpers.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 
 bool Item::BuyThisItem(int price) {

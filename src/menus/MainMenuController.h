@@ -5,9 +5,9 @@
 // Quality levels: 0 Low, 1 Mid, 2 High, stored as "Graphics_Setting" and applied as the engine's
 // quality level. The scene binds the sliders to SetMusicLevel / SetSoundLevel and the toggles
 // (one exclusive group) to Quality_Low / Quality_Mid / Qualtiy_High.
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 class Slider;
 class Text;

@@ -13,9 +13,9 @@
 // Used by `--autoplay` and by tests: Autopilot::Attach(player).
 #include <memory>
 
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/navigation/NavMeshPath.h"
 
 class PickObj;

@@ -8,10 +8,10 @@
 // The rays are cast only when some collider on wallLayer lies near them (one bounds test for
 // both), which gives the same result as casting them: far from everything they would both miss.
 // Units: world units.
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/LayerMask.h"
 
 class AI_Manager;

@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "match/ICatchAble.h"
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Transform.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/LayerMask.h"
 

@@ -3,7 +3,7 @@
 #include "match/DropObj.h"
 #include "match/PickObj.h"
 #include "match/SceneSetupController.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"

@@ -3,7 +3,7 @@
 // match scene "Controller" and the arena scenes "Environment_0".."Environment_<kArenaCount - 1>".
 #include <string>
 
-#include "platform/SceneRegistry.h"
+#include "platform/core/SceneRegistry.h"
 
 inline constexpr int kArenaCount = 3;
 

@@ -6,9 +6,9 @@
 
 #include "app/HeadlessFlow.h"
 #include "menus/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/core/SceneManager.h"
 #include "scenes/SceneList.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/PrefKeys.h"
-#include "platform/SceneRegistry.h"
+#include "platform/core/SceneRegistry.h"
 #include "scenes/SceneList.h"
 
 TEST(PrefKeys, CompositeKeysArePrefixAndPlainDecimal) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/Application.h"
-#include "platform/Random.h"
+#include "platform/core/Application.h"
+#include "platform/core/Random.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "match/MatchTrace.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 TEST(MatchTrace, WritesNothingUntilASinkIsAttachedThenOneObjectPerEvent) {
   Engine engine;

@@ -6,7 +6,7 @@
 // do disabling and destroying it. Volume changes apply to sounds already playing.
 #include <memory>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class AudioClip;
 

@@ -3,8 +3,8 @@
 // +Y up). The main camera is the first active, enabled camera on an object tagged "MainCamera".
 // Screen points are in pixels of the current Screen size, origin at the bottom left, y up (as
 // Input::mousePosition); z is the distance in front of the camera along its forward axis.
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
 #include "platform/physics/Physics.h"
 
 class Camera : public Behaviour {

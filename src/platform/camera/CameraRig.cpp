@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/RigCamera.h"
 

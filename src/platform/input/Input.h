@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/input/KeyCode.h"
 
 class InputSource;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Wedge, Custom };
 

@@ -6,8 +6,8 @@
 // emitPosition(); nothing is simulated headless.
 #include <cstdint>
 
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
 
 struct ParticleBurst {
   int count = 20;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 enum class TexturePattern { Solid, Checker, Stripes, Noise };
 

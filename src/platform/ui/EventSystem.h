@@ -11,9 +11,9 @@
 // widget swallows it. Positions are screen pixels, origin lower-left.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/PointerHandler.h"
 
 class Graphic;

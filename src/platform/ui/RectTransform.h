@@ -6,8 +6,8 @@
 // The parent rectangle is the nearest ancestor's RectTransform, or the whole canvas for an
 // object that carries a Canvas or sits right under one. Transform scale and rotation are not
 // applied to UI rectangles.
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/ui/Rect.h"
 
 class RectTransform : public Component {

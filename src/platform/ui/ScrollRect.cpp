@@ -1,6 +1,6 @@
 #include "platform/ui/ScrollRect.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/EventSystem.h"
 
 namespace {

@@ -6,8 +6,8 @@
 // modelled); a pointer drag keeps the content inside the viewport and does not move content
 // that fits inside it. Positions are measured on the
 // current screen (Screen.h).
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 

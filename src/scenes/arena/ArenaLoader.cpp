@@ -8,7 +8,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "platform/Resources.h"
+#include "platform/core/Resources.h"
 
 namespace {
 

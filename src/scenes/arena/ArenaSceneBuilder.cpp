@@ -1,8 +1,8 @@
 #include "scenes/arena/ArenaSceneBuilder.h"
 
-#include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "platform/Resources.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
 #include "platform/navigation/NavMeshBakeFile.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/BoxCollider.h"

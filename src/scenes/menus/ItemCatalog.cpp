@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "menus/PrefKeys.h"
-#include "platform/Debug.h"
-#include "platform/Resources.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Resources.h"
 
 namespace {
 using nlohmann::json;

@@ -4,7 +4,7 @@
 #include "menus/ClickItem.h"
 #include "menus/MainMenuController.h"
 #include "menus/MultiTextGradient.h"
-#include "platform/Prefab.h"
+#include "platform/core/Prefab.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/SphereCollider.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 class AudioClip;
 class HandPlacement;

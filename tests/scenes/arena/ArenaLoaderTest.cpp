@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "scenes/arena/ArenaLoader.h"
 
 namespace {
