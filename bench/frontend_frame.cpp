@@ -9,7 +9,7 @@
 #include "frontend/FontGlyphs.h"
 #include "frontend/GameWindow.h"
 #include "frontend/UiPainter.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/PlayerPrefs.h"

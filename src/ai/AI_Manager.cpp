@@ -2,7 +2,7 @@
 
 #include "ai/IdleState.h"
 #include "match/GameController.h"
-#include "match/MatchTrace.h"
+#include "game/MatchTrace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "match/ICatchAble.h"
+#include "game/ICatchAble.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"

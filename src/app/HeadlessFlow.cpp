@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "app/HeadlessGame.h"
-#include "match/MatchTrace.h"
+#include "game/MatchTrace.h"
 #include "match/UI_Manager.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"

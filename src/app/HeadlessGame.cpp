@@ -4,7 +4,7 @@
 #include <random>
 
 #include "app/HeadlessMatch.h"
-#include "match/MatchTrace.h"
+#include "game/MatchTrace.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPrefStore.h"

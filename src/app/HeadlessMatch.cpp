@@ -9,14 +9,14 @@
 #include "app/HeadlessRun.h"
 #include "app/MatchNarration.h"
 #include "match/GameController.h"
-#include "match/MatchTrace.h"
+#include "game/MatchTrace.h"
 #include "match/UI_Manager.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "player/Autopilot.h"
+#include "app/Autopilot.h"
 #include "player/TPMovementRB.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/HeadlessMatch.h"
 #include "frontend/GameWindow.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPrefStore.h"

@@ -2,9 +2,9 @@
 
 #include "ai/AI_Manager.h"
 #include "match/GameController.h"
-#include "match/ICatchAble.h"
-#include "match/MatchTrace.h"
-#include "match/SceneObjects.h"
+#include "game/ICatchAble.h"
+#include "game/MatchTrace.h"
+#include "game/SceneObjects.h"
 #include "match/UI_Manager.h"
 #include "platform/physics/Collider.h"
 #include "platform/vibration/Vibration.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "ai/AI_Manager.h"
-#include "match/MatchTrace.h"
+#include "game/MatchTrace.h"
 #include "match/PickObj.h"
-#include "match/SceneObjects.h"
+#include "game/SceneObjects.h"
 #include "match/Timer.h"
 #include "match/UI_Manager.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/Random.h"

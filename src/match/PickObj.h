@@ -3,7 +3,7 @@
 // hidden) -> carried (collider off, parented to its carrier, drop point shown) -> delivered (the
 // banana and its drop point deactivated). A carried banana never lies again, not even after its
 // carrier is caught.
-#include "match/IPickable.h"
+#include "game/IPickable.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"

@@ -1,6 +1,6 @@
 #include "match/SetPlayerPos.h"
 
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 void SetPlayerPos::Start() {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "match/GameController.h"
-#include "match/MatchTrace.h"
-#include "match/SceneObjects.h"
-#include "menus/PrefKeys.h"
+#include "game/MatchTrace.h"
+#include "game/SceneObjects.h"
+#include "game/PrefKeys.h"
 #include "platform/core/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/Random.h"

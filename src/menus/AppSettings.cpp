@@ -1,6 +1,6 @@
 #include "menus/AppSettings.h"
 
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/core/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/Screen.h"

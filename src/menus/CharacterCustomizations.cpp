@@ -4,7 +4,7 @@
 
 #include "menus/Item.h"
 #include "menus/ItemSelection.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "menus/MenuHelpers.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SkinnedMeshRenderer.h"

@@ -1,7 +1,7 @@
 #include "menus/EnvSelection.h"
 
 #include "menus/MusicController.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "menus/MenuHelpers.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"

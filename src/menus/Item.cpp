@@ -1,6 +1,6 @@
 #include "menus/Item.h"
 
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "menus/MenuHelpers.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include "menus/CharacterCustomizations.h"
 #include "menus/Item.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

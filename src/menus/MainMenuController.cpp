@@ -4,7 +4,7 @@
 
 #include "menus/DeploymentConfig.h"
 #include "menus/MusicController.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "menus/MenuHelpers.h"
 #include "platform/core/Application.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -1,6 +1,6 @@
 #include "menus/MusicController.h"
 
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"

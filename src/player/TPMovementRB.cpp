@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "match/GameController.h"
-#include "match/SceneObjects.h"
+#include "game/SceneObjects.h"
 #include "match/UI_Manager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"

@@ -11,7 +11,7 @@
 // Units: world units, seconds; speeds in units/s.
 #include <memory>
 
-#include "match/ICatchAble.h"
+#include "game/ICatchAble.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/HeadlessFlow.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"

@@ -1,7 +1,7 @@
 // The key helpers and the scene list.
 #include <gtest/gtest.h>
 
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/core/SceneRegistry.h"
 #include "scenes/SceneList.h"
 

@@ -13,7 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessMatch.h"
 #include "match/GameController.h"
-#include "match/MatchTrace.h"
+#include "game/MatchTrace.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/TestEnvironment.h"

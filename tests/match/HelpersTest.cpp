@@ -11,7 +11,7 @@
 #include "match/UnParentOnStart.h"
 #include "match/dots.h"
 #include "match/floatCountUp.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/EnvSelection.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"

@@ -2,7 +2,7 @@
 
 #include "menus/MainMenuController.h"
 #include "menus/MusicController.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SystemInfo.h"

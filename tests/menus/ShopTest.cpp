@@ -5,7 +5,7 @@
 #include "menus/Customizations.h"
 #include "menus/Item.h"
 #include "menus/ItemSelection.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SkinnedMeshRenderer.h"

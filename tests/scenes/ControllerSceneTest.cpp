@@ -12,7 +12,7 @@
 #include "match/SceneSetupController.h"
 #include "match/Timer.h"
 #include "match/UI_Manager.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"

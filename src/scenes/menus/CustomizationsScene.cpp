@@ -3,7 +3,7 @@
 #include "menus/CharacterCustomizations.h"
 #include "menus/Item.h"
 #include "menus/ItemSelection.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/Prefab.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Resources.h"
 

@@ -1,6 +1,6 @@
 // The autopilot on a small arena: it reaches a banana behind a wall by the navmesh, carries it to
 // its drop point, and only ever plays through the scripted axes and keys.
-#include "PlayerFixture.h"
+#include "player/PlayerFixture.h"
 
 #include "match/DropObj.h"
 #include "match/GameController.h"
@@ -9,7 +9,7 @@
 #include "platform/navigation/NavMeshGeometry.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/SphereCollider.h"
-#include "player/Autopilot.h"
+#include "app/Autopilot.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "player/Autopilot.h"
+#include "app/Autopilot.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "match/MatchTrace.h"
+#include "game/MatchTrace.h"
 #include "platform/core/Engine.h"
 
 TEST(MatchTrace, WritesNothingUntilASinkIsAttachedThenOneObjectPerEvent) {

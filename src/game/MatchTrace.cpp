@@ -1,4 +1,4 @@
-#include "match/MatchTrace.h"
+#include "game/MatchTrace.h"
 
 #include <nlohmann/json.hpp>
 
