@@ -1,6 +1,5 @@
 #include "match/GameController.h"
 
-#include <algorithm>
 #include <string>
 
 #include "ai/AI_Manager.h"
@@ -35,14 +34,10 @@ void SetText(const Ref<Text>& text, std::string value) {
   if (text) text->text = std::move(value);
 }
 
-template <class T>
-int IndexIn(const std::vector<Ref<T>>& list, const T* item) {
-  auto it = std::find_if(list.begin(), list.end(), [&](const Ref<T>& r) { return r.get() == item; });
-  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-}
 }  // namespace
 
 void GameController::Awake() {
+  MatchRules::Awake();
   if (!instance) instance = this;
   int env = PlayerPrefs::GetInt(PrefKeys::Env);
   SceneManager::LoadSceneAsync("Environment_" + std::to_string(env), LoadSceneMode::Additive);
@@ -57,7 +52,7 @@ Routine GameController::Init() {
   // Step 0: spawn everything behind the fade.
   runnerScore = 0;
   chaserScore = 0;
-  arenaSpawnOrder_ = *SpawnPoints;
+  RememberArenaSpawnOrder();
   if (SpawnPoints->size() < 1 + 2 * kAIPerTeam) {
     Debug::LogError("GameController: the arena has " + std::to_string(SpawnPoints->size()) +
                     " spawn points; a match needs at least 7");
@@ -209,10 +204,7 @@ void GameController::CompleteTutorial(int role) {
   EnableAllAI();
 }
 
-void GameController::AddtoRunnerScore() {
-  ++runnerScore;
-  ScoreChanged();
-  if (runnerScore < static_cast<int>(pickableObjects.size())) return;
+void GameController::AllBananasDelivered() {
   if (timer) timer->DisableTimer();
   UI_Manager* ui = UI_Manager::instance.get();
   if (!ui) return;
@@ -224,22 +216,20 @@ void GameController::AddtoRunnerScore() {
   }
 }
 
-void GameController::AddtoHunterScore() {
-  ++chaserScore;
-  ScoreChanged();
-}
-
-void GameController::ScoreChanged() {
+void GameController::ShowScore() {
   if (UI_Manager* ui = UI_Manager::instance.get()) ui->UpdateScore();
-  MatchTrace::Emit("score", {{"runner", std::int64_t{runnerScore}}, {"hunter", std::int64_t{chaserScore}}});
 }
 
-int GameController::ArenaSpawnIndex(const Transform& point) const { return IndexIn(arenaSpawnOrder_, &point); }
+std::vector<Banana*> GameController::Bananas() const {
+  std::vector<Banana*> bananas;
+  bananas.reserve(pickableObjects.size());
+  for (const Ref<PickObj>& banana : pickableObjects) bananas.push_back(banana.get());
+  return bananas;
+}
 
-int GameController::BananaIndex(const PickObj& banana) const { return IndexIn(pickableObjects, &banana); }
-
-void GameController::TraceRelease(const GameObject& who, const Transform& point) {
-  GameController* gc = instance.get();
-  MatchTrace::Emit("release", {{"who", MatchTrace::WhoOf(who)},
-                               {"point", std::int64_t{gc ? gc->ArenaSpawnIndex(point) : -1}}});
+void GameController::ShowJailed(bool jailed) {
+  UI_Manager* ui = UI_Manager::instance.get();
+  if (!ui) return;
+  if (jailed) SetShown(ui->hitEffect, true);
+  SetShown(ui->jailedPanel, jailed);
 }

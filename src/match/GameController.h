@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Behaviour.h"
+#include "game/MatchRules.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -30,25 +30,15 @@ class TPMovementRB;
 class Timer;
 class VirtualCamera;
 
-// A list of spawn points shared by reference: the arena's list, the spawn list and the reset list
-// are one object.
-using TransformList = std::shared_ptr<std::vector<Ref<Transform>>>;
-
-class GameController : public Behaviour {
+class GameController : public MatchRules {
  public:
   static Ref<GameController> instance;
 
   Ref<Timer> timer;
   Ref<TPMovementRB> player;
-  bool playerIsChaser = false;
-  TransformList SpawnPoints = std::make_shared<std::vector<Ref<Transform>>>();
-  TransformList ResetPosition = SpawnPoints;
-  Ref<Transform> jailPoint;
   std::vector<Ref<PickObj>> pickableObjects;
   std::vector<Ref<AI_Manager>> hunters;
   std::vector<Ref<AI_Manager>> runners;
-  int runnerScore = 0;
-  int chaserScore = 0;
   Prefab RunnerPlayer;
   Prefab HunterPlayer;
   Ref<Transform> ExtraObjects;
@@ -56,7 +46,6 @@ class GameController : public Behaviour {
   Ref<HudNavigationSystem> hudSystem;
   Prefab HunterAI;
   Prefab RunnerAI;
-  bool isFps = false;
   Ref<GameObject> mainCam;
   Ref<FreeLookCamera> thirdPersonCam;
   Ref<VirtualCamera> vCam;
@@ -73,29 +62,23 @@ class GameController : public Behaviour {
   void TimerEnd();
   void EnableAllAI();
   void DisableAllAI();
-  void AddtoRunnerScore();
-  void AddtoHunterScore();
 
   // The player's first delivery (role 0) or catch (role 1) during the tutorial: the tutorial is
   // done ("Tutorial_<role>" = 1) and the AI wakes up. Does nothing outside the tutorial.
   void CompleteTutorial(int role);
 
-  // For the match trace: a spawn point's index in the arena's list (as the arena listed it before
-  // the spawn used any), a banana's index in pickableObjects; -1 when not found.
-  int ArenaSpawnIndex(const Transform& point) const;
-  int BananaIndex(const PickObj& banana) const;
-  // Traces a caught runner's return at a reset point ("release": who, point).
-  static void TraceRelease(const GameObject& who, const Transform& point);
+  std::vector<Banana*> Bananas() const override;
+  void ShowJailed(bool jailed) override;
 
  protected:
   void Awake() override;
+  void ShowScore() override;
+  void AllBananasDelivered() override;
 
  private:
   void SpawnAI(const Prefab& prefab, const char* role, std::vector<Ref<AI_Manager>>& team);
   void SetAllAI(bool active);
-  void ScoreChanged();
   void TourTo(Transform& target);
 
   int playerType_ = 0;  // Init's role, read at its first step
-  std::vector<Ref<Transform>> arenaSpawnOrder_;
 };
