@@ -176,15 +176,26 @@ void GameController::DisableFade() {
 }
 
 void GameController::TimerEnd() {
-  UI_Manager* ui = UI_Manager::instance.get();
-  if (!ui) return;
   bool won = playerIsChaser ? runnerScore < chaserScore : chaserScore < runnerScore;
+  EndMatch(won, won ? "" : playerIsChaser ? "Runners Scored More Points" : "Hunters Scored More Points");
+}
+
+void GameController::EndMatch(bool won, std::string loseText) {
+  // The result is shown by the match's UI; without it, or once the match is being left, there is
+  // none.
+  UI_Manager* ui = UI_Manager::instance.get();
+  if (!ui || ui->isLeaving()) return;
+  outcome_ = won ? MatchOutcome::win : MatchOutcome::lose;
   if (won) {
+    PlayerPrefs::SetInt(PrefKeys::Coins, PlayerPrefs::GetInt(PrefKeys::Coins) + UI_Manager::kWinCoins);
     ui->WinGame();
-    return;
+  } else {
+    SetText(ui->LoseText, loseText);
+    ui->LoseGame();
   }
-  SetText(ui->LoseText, playerIsChaser ? "Runners Scored More Points" : "Hunters Scored More Points");
-  ui->LoseGame();
+  MatchTrace::Emit("result", {{"outcome", std::string(won ? "win" : "lose")},
+                              {"text", std::move(loseText)},
+                              {"coins", std::int64_t{PlayerPrefs::GetInt(PrefKeys::Coins)}}});
 }
 
 void GameController::EnableAllAI() { SetAllAI(true); }
@@ -206,14 +217,7 @@ void GameController::CompleteTutorial(int role) {
 
 void GameController::AllBananasDelivered() {
   if (timer) timer->DisableTimer();
-  UI_Manager* ui = UI_Manager::instance.get();
-  if (!ui) return;
-  if (!playerIsChaser) {
-    ui->WinGame();
-  } else {
-    SetText(ui->LoseText, "Runners Got All the Bananas !");
-    ui->LoseGame();
-  }
+  EndMatch(!playerIsChaser, playerIsChaser ? "Runners Got All the Bananas !" : "");
 }
 
 void GameController::ShowScore() {

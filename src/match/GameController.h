@@ -4,7 +4,9 @@
 // spawns the player's monkey and three AI runners and three AI hunters at distinct random spawn
 // points, runs the start sequence (with the guided tutorial on a role's first match), keeps the
 // two team scores and decides the result: at once when every banana is delivered, otherwise when
-// the clock runs out (strictly more points wins; a tie loses for the player).
+// the clock runs out (strictly more points wins; a tie loses for the player). The controller pays
+// a win (UI_Manager::kWinCoins into "Coins"), traces the result and keeps the outcome, which
+// UI_Manager shows and headless runs read. Once the match is being left it no longer ends.
 //
 // Spawned characters are named for the match trace, in this one place: "player", "runner0".."2",
 // "hunter0".."2" (their GameObject name, which the AI and player code read as well).
@@ -29,6 +31,8 @@ class PickObj;
 class TPMovementRB;
 class Timer;
 class VirtualCamera;
+
+enum class MatchOutcome { none, win, lose };
 
 class GameController : public MatchRules {
  public:
@@ -60,6 +64,8 @@ class GameController : public MatchRules {
   Routine Init();
   void DisableFade();
   void TimerEnd();
+  // The match's result so far: none until it ended.
+  MatchOutcome outcome() const { return outcome_; }
   void EnableAllAI();
   void DisableAllAI();
 
@@ -79,6 +85,9 @@ class GameController : public MatchRules {
   void SpawnAI(const Prefab& prefab, const char* role, std::vector<Ref<AI_Manager>>& team);
   void SetAllAI(bool active);
   void TourTo(Transform& target);
+  // Ends the match for the player: a win (empty loseText) or a loss with its reason.
+  void EndMatch(bool won, std::string loseText);
 
   int playerType_ = 0;  // Init's role, read at its first step
+  MatchOutcome outcome_ = MatchOutcome::none;
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "match/GameController.h"
-#include "game/MatchTrace.h"
 #include "game/SceneObjects.h"
 #include "game/PrefKeys.h"
 #include "platform/core/Application.h"
@@ -65,13 +64,8 @@ void UI_Manager::WinGame() {
   if (leaving_) return;
   SetHudShown(false);
   Time::SetTimeScale(0);
-  int coins = PlayerPrefs::GetInt(PrefKeys::Coins) + kWinCoins;
-  PlayerPrefs::SetInt(PrefKeys::Coins, coins);
   SetText(WinCoins, std::to_string(kWinCoins) + " Coins");
   SetShown(WinPanel, true);
-  MatchTrace::Emit("result", {{"outcome", std::string("win")},
-                              {"text", std::string()},
-                              {"coins", std::int64_t{PlayerPrefs::GetInt(PrefKeys::Coins)}}});
 }
 
 void UI_Manager::LoseGame() {
@@ -79,9 +73,6 @@ void UI_Manager::LoseGame() {
   SetHudShown(false);
   Time::SetTimeScale(0);
   SetShown(LosePanel, true);
-  MatchTrace::Emit("result", {{"outcome", std::string("lose")},
-                              {"text", LoseText ? LoseText->text : std::string()},
-                              {"coins", std::int64_t{PlayerPrefs::GetInt(PrefKeys::Coins)}}});
 }
 
 // Without the ad facade the double-coins offer does nothing at all and stays visible.
