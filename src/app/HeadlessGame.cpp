@@ -9,10 +9,12 @@
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/SqlitePrefStore.h"
+#include "platform/startup/EngineServices.h"
 #include "scenes/SceneList.h"
 
 std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions& options, DefaultStore store,
                                                std::ostream& err) {
+  StartEngineServices(engine);
   RegisterGameScenes(engine.scenes());
   engine.SetPresenting(false);  // no one sees these frames
   const bool onDisk = store == DefaultStore::DataFolder ? !options.memoryStore : options.dataDir && !options.memoryStore;

@@ -13,6 +13,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "platform/core/Time.h"
+#include "platform/startup/EngineServices.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -30,6 +31,7 @@ void StoreMatchChoice(const AppOptions& options) {
 Outcome Play(const AppOptions& options, std::string& error) {
   const bool screenshot = options.screenshot.has_value();
   Engine engine(screenshot ? nullptr : std::make_unique<SteadyClock>());
+  StartEngineServices(engine);
   RegisterGameScenes(engine.scenes());
   const std::string scene = options.scene.empty() ? engine.scenes().NameAt(0) : options.scene;
   if (engine.scenes().IndexOf(scene) < 0) {

@@ -7,7 +7,7 @@
 #include "platform/camera/RigCamera.h"
 
 CameraRig::CameraRig() {
-  hook_ = Engine::Current().AddHook(FramePhase::EndOfFrame, [this] { Update(); });
+  hook_ = Engine::Current().AddHook(FramePhase::Camera, [this] { Update(); });
 }
 
 CameraRig::~CameraRig() {

@@ -11,13 +11,14 @@
 //   Start    once, before the component's first FixedUpdate or Update (on the next start point of
 //            the frame: before the fixed steps, and again before Update), if still active and
 //            enabled then; otherwise at the first start point after it becomes so.
-// Each frame (Engine::Frame), in this order:
+// Each frame (Engine::Frame; the order is the table kFrame in Engine.cpp):
 //   1. pending scene loads      5. Update
 //   2. input                    6. calls by name (Invoke), then resumed routines
 //   3. Start of new components  7. LateUpdate
 //   4. fixed steps, 0..n times: 8. tweens, then navigation agents
 //        FixedUpdate, physics   9. deferred destruction: OnDisable, then OnDestroy
-//        step, OnTriggerEnter
+//        step, OnTriggerEnter;  10. the camera rig
+//      then Start again         11. end of frame (finished sounds are dropped)
 // Within one step, components are called in the order they were created.
 // Deactivation (SetActive(false), or a parent's): OnDisable on each enabled component of the
 //   subtree, parents first; the subtree's routines stop. Disabling a component calls OnDisable

@@ -118,7 +118,65 @@ void Engine::RunFor(double seconds, double frameStep) {
   for (long i = 0; i < frames && !quitRequested_; ++i) Step(frameStep);
 }
 
+// One frame, in order. The fixed steps run 0..n times from the accumulator of scaled time, each
+// calling FixedUpdate and then the physics step (which reports trigger entries).
+enum class Engine::FrameStage {
+  SceneLoads, Input, Starts, FixedSteps, Update, Invokes, Routines, LateUpdate, Tweens, Navigation,
+  Destruction, Camera, EndOfFrame
+};
+namespace {
+using Stage = Engine::FrameStage;
+constexpr Stage kFrame[] = {
+    Stage::SceneLoads,  // pending scene loads
+    Stage::Input,       // input sampling
+    Stage::Starts,      // Start of new components
+    Stage::FixedSteps,  // FixedUpdate, physics step, OnTriggerEnter; 0..n times
+    Stage::Starts,      // Start of components made by the fixed steps
+    Stage::Update,
+    Stage::Invokes,     // calls by name
+    Stage::Routines,    // resumed routines
+    Stage::LateUpdate,
+    Stage::Tweens,
+    Stage::Navigation,   // navigation agents
+    Stage::Destruction,  // deferred destruction: OnDisable, then OnDestroy
+    Stage::Camera,       // the camera rig follows where everything ended up
+    Stage::EndOfFrame,   // finished sounds are dropped
+};
+}  // namespace
+
 void Engine::Frame() {
+  AdvanceTime();
+  for (FrameStage stage : kFrame) RunStage(stage);
+}
+
+void Engine::RunStage(FrameStage stage) {
+  switch (stage) {
+    case FrameStage::SceneLoads: ProcessSceneLoads(); break;
+    case FrameStage::Input: RunHooks(FramePhase::Input); break;
+    case FrameStage::Starts: FlushStarts(); break;
+    case FrameStage::FixedSteps: RunFixedSteps(); break;
+    case FrameStage::Update:
+      for (size_t i = 0; i < updaters_.size(); ++i)
+        CallPerFrame(updaters_[i], &Component::Update, Component::kLacksUpdate);
+      break;
+    case FrameStage::Invokes: RunInvokes(); break;
+    case FrameStage::Routines: RunRoutines(); break;
+    case FrameStage::LateUpdate:
+      for (size_t i = 0; i < lateUpdaters_.size(); ++i)
+        CallPerFrame(lateUpdaters_[i], &Component::LateUpdate, Component::kLacksLateUpdate);
+      break;
+    case FrameStage::Tweens: RunHooks(FramePhase::Tweens); break;
+    case FrameStage::Navigation: RunHooks(FramePhase::Navigation); break;
+    case FrameStage::Destruction:
+      FlushDestroys();
+      CompactLists();
+      break;
+    case FrameStage::Camera: RunHooks(FramePhase::Camera); break;
+    case FrameStage::EndOfFrame: RunHooks(FramePhase::EndOfFrame); break;
+  }
+}
+
+void Engine::AdvanceTime() {
   double now = clock_->Now();
   double real = std::max(0.0, now - lastClock_);
   lastClock_ = now;
@@ -129,12 +187,12 @@ void Engine::Frame() {
   double capped = std::min(real, static_cast<double>(time_.maximumDeltaTime));
   time_.deltaTime = static_cast<float>(capped * time_.timeScale);
   time_.time += capped * time_.timeScale;
+  cappedDelta_ = capped;
+}
 
-  ProcessSceneLoads();
-  RunHooks(FramePhase::Input);
-  FlushStarts();
-
-  time_.fixedAccumulator += capped * time_.timeScale;
+void Engine::RunFixedSteps() {
+  // At the time scale the frame's scene loads and starts left.
+  time_.fixedAccumulator += cappedDelta_ * time_.timeScale;
   const double step = time_.fixedDeltaTime;
   while (step > 0 && time_.fixedAccumulator + kTimeEpsilon >= step) {
     time_.fixedAccumulator -= step;
@@ -147,19 +205,6 @@ void Engine::Frame() {
   }
   // Keep fixed time from drifting from frame time through the epsilon above.
   if (time_.fixedAccumulator < 0) time_.fixedAccumulator = 0;
-
-  FlushStarts();
-  for (size_t i = 0; i < updaters_.size(); ++i)
-    CallPerFrame(updaters_[i], &Component::Update, Component::kLacksUpdate);
-  RunInvokes();
-  RunRoutines();
-  for (size_t i = 0; i < lateUpdaters_.size(); ++i)
-    CallPerFrame(lateUpdaters_[i], &Component::LateUpdate, Component::kLacksLateUpdate);
-  RunHooks(FramePhase::Tweens);
-  RunHooks(FramePhase::Navigation);
-  FlushDestroys();
-  CompactLists();
-  RunHooks(FramePhase::EndOfFrame);
 }
 
 // A behaviour found not to override the call leaves that call's list at the next compaction.

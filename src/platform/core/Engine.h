@@ -18,8 +18,10 @@
 
 class PrefStore;
 
-// Points in the frame where subsystems (physics, tweens, navigation, input) do their work.
-enum class FramePhase { Input, PhysicsStep, Tweens, Navigation, EndOfFrame };
+// Points in the frame where the engine's services do their work, one phase each (the frame's
+// table in Engine.cpp places them): input sampling, the physics step, tweens, navigation agents,
+// the camera rig, and the end of the frame (finished sounds are dropped).
+enum class FramePhase { Input, PhysicsStep, Tweens, Navigation, Camera, EndOfFrame };
 
 class Engine {
  public:
@@ -32,6 +34,8 @@ class Engine {
   static Engine& Current();
   static bool HasCurrent();
 
+  // The steps of a frame; their order is one table, in Engine.cpp.
+  enum class FrameStage;
   // Runs one frame with the real time the clock has moved since the last one.
   void Frame();
   // With a ManualClock: advances it by `seconds` and runs one frame.
@@ -130,6 +134,9 @@ class Engine {
     std::function<void()> run;
   };
 
+  void RunStage(FrameStage stage);
+  void AdvanceTime();
+  void RunFixedSteps();
   void RunHooks(FramePhase phase);
   void Awaken(Component& c);  // Awake, then OnEnable when enabled
   void Enable(Component& c);
@@ -164,6 +171,7 @@ class Engine {
   std::vector<std::unique_ptr<RoutineRun>> routines_;
   std::vector<Invocation> invocations_;
   std::vector<Hook> hooks_;
+  double cappedDelta_ = 0;  // this frame's real time, capped: what the fixed steps accumulate
   HookId nextHookId_ = 1;
   std::uint64_t nextRoutineId_ = 1;
   int constructionDepth_ = 0;

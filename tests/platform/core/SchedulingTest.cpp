@@ -7,6 +7,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -168,3 +169,34 @@ TEST(Time, FixedStepsFollowScaledTimeAndTheFrameCap) {
   EXPECT_NEAR(Time::unscaledDeltaTime(), 5.f, 1e-6);
   EXPECT_NEAR(Time::realtimeSinceStartup(), 8.f, 1e-4);
 }
+
+namespace {
+// Records its per-frame calls next to the services' phases.
+class FrameRecorder : public Behaviour {
+ public:
+  std::vector<std::string>* log = nullptr;
+
+ protected:
+  void FixedUpdate() override { log->push_back("FixedUpdate"); }
+  void Update() override { log->push_back("Update"); }
+  void LateUpdate() override { log->push_back("LateUpdate"); }
+};
+
+// Services hook in whatever order the game first uses them; the frame's table alone decides when
+// each phase runs.
+TEST(Frame, RunsEveryPhaseInTheTablesOrderWhateverOrderTheHooksWereAdded) {
+  Engine engine;
+  std::vector<std::string> log;
+  const std::pair<FramePhase, const char*> phases[] = {
+      {FramePhase::EndOfFrame, "EndOfFrame"}, {FramePhase::Camera, "Camera"},
+      {FramePhase::Navigation, "Navigation"}, {FramePhase::Tweens, "Tweens"},
+      {FramePhase::PhysicsStep, "PhysicsStep"}, {FramePhase::Input, "Input"}};
+  for (const auto& [phase, name] : phases) engine.AddHook(phase, [&log, n = name] { log.push_back(n); });
+  GameObject::Create().AddComponent<FrameRecorder>().log = &log;
+  engine.Step(0.02);  // starts the recorder
+  log.clear();
+  engine.Step(0.02);  // exactly one fixed step
+  EXPECT_EQ(log, (std::vector<std::string>{"Input", "FixedUpdate", "PhysicsStep", "Update", "LateUpdate",
+                                           "Tweens", "Navigation", "Camera", "EndOfFrame"}));
+}
+}  // namespace
