@@ -41,7 +41,6 @@ struct GameWindow::State {
   std::unique_ptr<SdlAudio> audio;
   RenderTarget scene, resolve, present;
   DrawList draws;
-  SceneLightingSource lighting;
   UiPainter ui;
   std::shared_ptr<DesktopInput> desktop = std::make_shared<DesktopInput>();
   std::shared_ptr<TouchControls> touch = std::make_shared<TouchControls>();
@@ -282,7 +281,7 @@ bool GameWindow::PollEvents() {
 void GameWindow::Render() {
   State& s = *s_;
   const PixelSize screen = s.Drawable();
-  CollectDrawList(s.draws, s.lighting.Current());
+  CollectDrawList(s.draws, CurrentSceneLighting());
   const QualityLevel& quality = QualitySettings::current();
   const PixelSize sceneSize = SceneImageSize(screen, s.draws.camera.dynamicResolution);
   s.scene.Resize(sceneSize, quality.antiAliasing);

@@ -9,6 +9,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/EnvironmentLighting.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/SceneList.h"
 #include "scenes/arena/ArenaGeometry.h"
@@ -139,6 +140,11 @@ ArenaRefs BuildArenaScene(const ArenaData& arena, const std::string& rootName) {
   }
 
   refs.setupHolder = Child(top, "SceneSetupController", Vec3::zero);
+  // The renderer lights the world from what the scene publishes.
+  auto& lighting = root.AddComponent<EnvironmentLighting>();
+  lighting.sky = arena.palette.sky;
+  lighting.ground = arena.palette.ground;
+  lighting.sunDirection = Vec3::Normalized(arena.lightDirection);
   // Arenas ship with their navmesh baked (`quillfen bake-navmesh`), stored under the scene's name.
   const std::string storedName = NavMeshBakeFile::ResourceName(rootName);
   const std::string stored = Resources::Load(storedName).value_or("");
