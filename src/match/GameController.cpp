@@ -48,7 +48,8 @@ void GameController::Awake() {
 void GameController::InitGame() { StartCoroutine(Init()); }
 
 Routine GameController::Init() {
-  UI_Manager* ui = UI_Manager::instance.get();
+  // Held across the waits: a Ref reads empty if the UI went meanwhile.
+  Ref<UI_Manager> ui = UI_Manager::instance;
   // Step 0: spawn everything behind the fade.
   runnerScore = 0;
   chaserScore = 0;
@@ -128,18 +129,21 @@ Routine GameController::Init() {
     if (!pickableObjects.empty() && pickableObjects[0]) TourTo(pickableObjects[0]->transform());
     SetShown(ui->runnerHint1, true);
     co_await WaitForSeconds(4);
-    // Step 3.
+    // Step 3: the hunters to fear.
+    if (!ui) co_return;
     SetShown(ui->runnerHint1, false);
     if (!hunters.empty() && hunters[0]) TourTo(hunters[0]->transform());
     SetShown(ui->runnerHint2, true);
     co_await WaitForSeconds(3);
-    // Step 4.
+    // Step 4: the runner's tour is over.
+    if (!ui) co_return;
     SetShown(ui->runnerHint2, false);
   } else {
     if (!runners.empty() && runners[0]) TourTo(runners[0]->transform());
     SetShown(ui->hunterHint1, true);
     co_await WaitForSeconds(4);
-    // Step 5.
+    // Step 5: the hunter's tour is over.
+    if (!ui) co_return;
     SetShown(ui->hunterHint1, false);
   }
   SetShown(tutorialCam, false);
