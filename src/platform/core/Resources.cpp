@@ -23,7 +23,14 @@ bool Resources::IsValidName(std::string_view name) {
 
 fs::path Resources::assetFolder() {
   if (const char* dir = std::getenv("QUILLFEN_ASSETS"); dir && *dir) return dir;
-  return QUILLFEN_ASSET_DIR;
+  // Installed as <prefix>/bin/quillfen beside <prefix>/share/quillfen; the build folder mirrors
+  // that layout with a link to the source tree's assets.
+  static const fs::path beside = [] {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path("share/quillfen") : exe.parent_path().parent_path() / "share" / "quillfen";
+  }();
+  return beside;
 }
 
 std::optional<std::string> Resources::Load(std::string_view name) {

@@ -1,6 +1,8 @@
 #pragma once
-// Data assets by resource name, read from the assets folder (the source tree's assets/, or the
-// folder named by the environment variable QUILLFEN_ASSETS). A name is a relative path made of
+// Data assets by resource name, read from the assets folder: share/quillfen beside the folder of
+// the running program (as installed: <prefix>/bin/quillfen, <prefix>/share/quillfen; a build
+// folder links its share/quillfen to the source tree's assets/), or the folder named by the
+// environment variable QUILLFEN_ASSETS. A name is a relative path made of
 // [A-Za-z0-9_./-], without "..": "Notifications" or "arenas/arena_0.json". A name without an
 // extension also finds "<name>.json" and "<name>.txt", in that order.
 #include <filesystem>
