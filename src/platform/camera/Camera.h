@@ -21,7 +21,7 @@ class Camera : public Behaviour {
   int pixelHeight() const;
   float aspect() const;  // width / height
 
-  // A point behind the camera gets a negative z; its x and y are then mirrored, as the engine's.
+  // A point behind the camera gets a negative z; its x and y are then mirrored.
   Vector3 WorldToScreenPoint(const Vector3& world) const;
   // The ray from the camera's position through a screen point (z is ignored); direction is unit.
   Ray ScreenPointToRay(const Vector3& screen) const;

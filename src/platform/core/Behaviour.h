@@ -40,7 +40,7 @@ class Behaviour : public Component {
   ~Behaviour() override;
 
   // Starts a routine; it runs at once up to its first wait. Starting on an inactive object logs an
-  // error and does nothing, as the engine does.
+  // error and does nothing.
   Coroutine StartCoroutine(Routine routine);
   void StopCoroutine(Coroutine c);
   void StopAllCoroutines();

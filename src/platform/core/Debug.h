@@ -21,7 +21,7 @@ class Debug {
   static void SetLogEnabled(bool on);
   // Replaces where lines go; an empty sink restores the default (stderr). Returns the old one.
   static Sink SetSink(Sink sink);
-  // True in a development build (no NDEBUG), as the engine's development-build query answers.
+  // True in a development build (no NDEBUG).
   static bool isDebugBuild();
 
  private:

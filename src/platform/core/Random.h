@@ -1,5 +1,5 @@
 #pragma once
-// Seeded random numbers with the engine's range rules: an integer range excludes its maximum
+// Seeded random numbers with these range rules: an integer range excludes its maximum
 // (Range(0, 3) gives 0, 1 or 2; a max <= min gives min), a float range includes both ends.
 // The generator is a fixed algorithm (xoshiro128**) with our own mapping to ranges, so a seed
 // gives the same sequence on every machine and standard library.

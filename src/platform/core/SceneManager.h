@@ -11,7 +11,7 @@
 
 class SceneManager {
  public:
-  // Unknown names log an error and return nullptr, as the engine does for scenes not in the build.
+  // A name no scene is registered under logs an error and returns nullptr.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                         LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,

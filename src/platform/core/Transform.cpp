@@ -105,7 +105,7 @@ Transform& Transform::root() {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
-  // A cycle would make the hierarchy unwalkable; refuse it like the engine would.
+  // A cycle would make the hierarchy unwalkable; the parent stays as it was.
   if (newParent && newParent->IsChildOf(*this)) return;
   Vector3 p = position();
   Quaternion q = rotation();

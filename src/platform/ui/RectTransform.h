@@ -1,5 +1,5 @@
 #pragma once
-// Where a UI object sits inside its parent's rectangle, as the engine's rectangle transforms do:
+// Where a UI object sits inside its parent's rectangle:
 // anchors are fractions of the parent rectangle (0,0 lower-left, 1,1 upper-right); the pivot is
 // a fraction of this rectangle; anchoredPosition moves the pivot away from the anchor reference
 // point and sizeDelta is the size beyond the anchors' span, both in canvas units (y up).
@@ -28,7 +28,7 @@ class RectTransform : public Component {
     sizeDelta = {0, 0};
   }
 
-  // This rectangle relative to its own pivot, in canvas units (the engine's `rect`). Without a
+  // This rectangle relative to its own pivot, in canvas units. Without a
   // size, the current screen size (Screen.h) is used.
   Rect rect(Vector2 screenSize) const;
   Rect rect() const;
