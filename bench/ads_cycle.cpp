@@ -7,8 +7,8 @@
 
 #include "UiPaintContext.h"
 #include "frontend/UiPainter.h"
-#include "platform/Engine.h"
-#include "platform/Screen.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/ads/HouseAdNetwork.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "ai/AI_Manager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/SphereCollider.h"
 

@@ -3,8 +3,8 @@
 // start-up services on their own.
 #include <benchmark/benchmark.h>
 
-#include "platform/Application.h"
-#include "platform/Engine.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "scenes/AppServices.h"
 #include "scenes/SceneList.h"
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
 #include "platform/navigation/NavMeshBakeCache.h"
 #include "platform/navigation/NavMeshBakeFile.h"
 #include "platform/navigation/NavigationService.h"

@@ -1,8 +1,8 @@
 // Cost of the engine's frame loop: per frame with many behaviours, and per started routine.
 #include <benchmark/benchmark.h>
 
-#include "platform/Behaviour.h"
-#include "platform/Engine.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
 
 namespace {
 class Spinner : public Behaviour {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/HeadlessMatch.h"
-#include "platform/Engine.h"
-#include "platform/Random.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
 #include "scenes/SceneList.h"
 
 namespace {

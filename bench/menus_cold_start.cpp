@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/SceneList.h"
 

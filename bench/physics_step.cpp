@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "platform/Behaviour.h"
-#include "platform/Engine.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"

@@ -22,4 +22,39 @@ endfunction()
 function(quillfen_layer name)
   cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
   quillfen_library(quillfen_${name} "${CMAKE_CURRENT_SOURCE_DIR}/${name}" RECURSE DEPS ${L_DEPS})
+  set_property(GLOBAL APPEND PROPERTY quillfen_layers ${name})
+  set_property(GLOBAL PROPERTY quillfen_layer_deps_${name} ${L_DEPS})
+endfunction()
+
+# Which folders of src/ a layer may include: its own, platform/, and those of the layers it links
+# (as quillfen_layer's DEPS name them), through them all the way down.
+function(quillfen_layer_folders out name)
+  set(folders ${name} platform)
+  get_property(deps GLOBAL PROPERTY quillfen_layer_deps_${name})
+  foreach(dep ${deps})
+    string(REGEX REPLACE "^quillfen_" "" dep_layer "${dep}")
+    get_property(known GLOBAL PROPERTY quillfen_layers)
+    if(dep_layer IN_LIST known)
+      quillfen_layer_folders(below ${dep_layer})
+      list(APPEND folders ${below})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
+# Every build checks that no layer includes a header of a layer above or beside it: an include of
+# another folder of src/ that the layer does not link fails the build, naming the file.
+function(quillfen_check_layer_includes)
+  get_property(layers GLOBAL PROPERTY quillfen_layers)
+  set(table "platform=platform;")
+  foreach(layer ${layers})
+    quillfen_layer_folders(folders ${layer})
+    string(REPLACE ";" "," folders "${folders}")
+    string(APPEND table "${layer}=${folders};")
+  endforeach()
+  add_custom_target(layer_includes ALL
+    COMMAND ${CMAKE_COMMAND} "-DSRC=${PROJECT_SOURCE_DIR}/src" "-DLAYERS=${table}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake"
+    COMMENT "Checking that each layer includes only the layers below it" VERBATIM)
 endfunction()

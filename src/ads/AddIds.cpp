@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Debug.h"
-#include "platform/Resources.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Resources.h"
 #include "platform/net/HttpClient.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "ads/AddsCalling.h"
 #include "ads/DeviceClass.h"
-#include "platform/Debug.h"
-#include "platform/Object.h"
-#include "platform/Screen.h"
-#include "platform/SystemInfo.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Object.h"
+#include "platform/core/Screen.h"
+#include "platform/core/SystemInfo.h"
 
 std::int32_t Adds::MemoryNeeded(Memory tier) {
   static constexpr std::array<std::int32_t, 5> kMegabytes = {0, 1500, 2500, 3500, 4500};

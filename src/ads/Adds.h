@@ -10,8 +10,8 @@
 #include <string>
 
 #include "ads/AdsPolicySeam.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class Adds : public Behaviour {
  public:

@@ -3,10 +3,10 @@
 #include "ads/Adds.h"
 #include "ads/AppLovinAdsManager.h"
 #include "ads/HideBanner.h"
-#include "platform/Application.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/core/Application.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "services/PopupView.h"
 
 namespace {

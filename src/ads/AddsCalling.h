@@ -15,8 +15,8 @@
 
 #include "ads/AdsFacadeSeam.h"
 #include "ads/StaticEvent.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class AppLovinAdsManager;
 

@@ -3,7 +3,7 @@
 #include <malloc.h>
 
 #include "ads/AddsCalling.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "services/KelmorAnalytics.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "ads/AddIds.h"
 #include "ads/AdsPolicySeam.h"
 #include "ads/AppLovinAdsManager.h"
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace {
 std::int32_t ParseCount(const std::optional<std::string>& text) {

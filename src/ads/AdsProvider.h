@@ -12,7 +12,7 @@
 #include <string>
 
 #include "ads/AdIdsData.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 #include "platform/net/HttpClient.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -9,7 +9,7 @@
 #include "ads/AdsProvider.h"
 #include "ads/DeviceClass.h"
 #include "ads/SdkKeyManager.h"
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/ads/AdNetwork.h"
 
 namespace {

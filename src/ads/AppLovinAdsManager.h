@@ -17,8 +17,8 @@
 // network (AdNetworkChoice.h). Main thread only; events arrive between frames.
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class AdNetwork;
 struct AdEvent;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Screen.h"
+#include "platform/core/Screen.h"
 
 bool IsTabletScreen(int width, int height, float dpi) {
   const int longer = std::max(width, height), shorter = std::min(width, height);

@@ -2,7 +2,7 @@
 
 #include "ads/AddsCalling.h"
 #include "ads/AppLovinAdsManager.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 bool HideBanner::AnyUp() {
   for (const HideBanner* hook : FindObjectsOfType<HideBanner>(/*includeInactive=*/true))

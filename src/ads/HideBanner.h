@@ -3,7 +3,7 @@
 // disabled the banner is asked for again (subject to the facade's tests). Failures are dropped.
 // While any such panel is up the facade holds every banner request back (AnyUp), so a banner
 // asked for by a timer or another panel does not cover it either.
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class HideBanner : public Behaviour {
  public:

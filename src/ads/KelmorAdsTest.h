@@ -2,9 +2,9 @@
 // The developer's ads test panel: one operation per button, a status line for the remote ad
 // document, the banner-type switch and the listing of AddIds' text fields. The scene binds the
 // buttons; the two whose label changes pass the pressed button's object.
-#include "platform/Behaviour.h"
-#include "platform/Prefab.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Ref.h"
 
 class GameObject;
 class ScrollRect;

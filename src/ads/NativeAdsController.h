@@ -1,7 +1,7 @@
 #pragma once
 // A view hook: enabling its object shows the MREC view, disabling it hides it, both unless the
 // player is ad-free. With no facade it does nothing.
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class NativeAdsController : public Behaviour {
  protected:

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 
 std::optional<SdkKeyScriptable> SdkKeyScriptable::Parse(const std::string& text, const std::string& source) {
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);

@@ -2,7 +2,7 @@
 // A view hook for cut-scenes: while the banner type is None, enabling its object asks for the
 // banner (which the facade then refuses) and disabling it hides the banner; with any other
 // banner type, and for an ad-free player, it does nothing. With no facade it does nothing.
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class AddsCalling;
 

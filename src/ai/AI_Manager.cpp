@@ -1,11 +1,10 @@
 #include "ai/AI_Manager.h"
 
 #include "ai/IdleState.h"
-#include "match/GameController.h"
-#include "match/MatchTrace.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "game/MatchRules.h"
+#include "game/MatchTrace.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/outline/Outline.h"
@@ -13,12 +12,10 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
-#include "player/TPMovementRB.h"
 
 namespace {
 constexpr float kGroundCheckInterval = 0.25f;  // seconds between ground probes
 constexpr float kGroundCheckRadius = 0.25f;    // units
-constexpr float kJailTime = 5.f;               // seconds of game time
 }  // namespace
 
 AI_Manager::AI_Manager() { RegisterInvokable("GroundCheck", [this] { GroundCheck(); }); }
@@ -26,8 +23,8 @@ AI_Manager::AI_Manager() { RegisterInvokable("GroundCheck", [this] { GroundCheck
 void AI_Manager::Start() {
   InvokeRepeating("GroundCheck", kGroundCheckInterval, kGroundCheckInterval);
   // A hunter player sees the AI runners outlined.
-  GameController* game = GameController::instance.get();
-  if (game && game->player && game->player->isChaser && !isChaser && highLight)
+  MatchRules* rules = MatchRules::current.get();
+  if (rules && rules->playerIsChaser && !isChaser && highLight)
     highLight->SetEnabled(true);
   if (!currentState && idleState) {
     currentState = Ref<State>(idleState.get());
@@ -37,7 +34,7 @@ void AI_Manager::Start() {
 }
 
 void AI_Manager::Update() {
-  ScreamEffect();
+  ScreamEffect(MonkeyEffects.get());
   if (ai_isActive)
     RunStateMachine();
   else if (idleState && currentState.get() != idleState.get())
@@ -65,15 +62,6 @@ void AI_Manager::GroundCheck() {
   if (rb) rb->SetIsKinematic(isGrounded);
 }
 
-void AI_Manager::ScreamEffect() {
-  remainingTime -= Time::deltaTime();
-  if (remainingTime > 0) return;
-  const auto& clip = toggleScream ? monkeyScream1 : monkeyScream2;
-  remainingTime = timeIntervalSfx;
-  if (MonkeyEffects && clip) MonkeyEffects->PlayOneShot(clip);
-  toggleScream = !toggleScream;
-}
-
 void AI_Manager::DetectEnemy() {
   Vector3 here = transform().position();
   std::vector<Collider*> found = Physics::OverlapSphere(here, detectionRadius, characterDetectionLayer);
@@ -96,35 +84,15 @@ void AI_Manager::DetectEnemy() {
   currentEnemy = nearest->transform();
 }
 
-void AI_Manager::Caught() {
-  // Jailed already: a second touch (two hunters in one step) must not score twice.
-  if (isChaser || jailed_) return;
-  jailed_ = true;
+void AI_Manager::OnJailed() {
   if (sfxSource && CaughtEffect) sfxSource->PlayOneShot(CaughtEffect);
   if (poofParticle) {
     poofParticle->transform().SetPosition(transform().position());
     poofParticle->Play();
   }
-  GameController* game = GameController::instance.get();
-  if (game) game->AddtoHunterScore();
   if (agent) agent->SetEnabled(false);
-  if (game && game->jailPoint)
-    transform().SetPositionAndRotation(game->jailPoint->position(), Quat::identity);
-  StartCoroutine(ResetAfterTime());
 }
 
-Routine AI_Manager::ResetAfterTime() {
-  co_await WaitForSeconds(kJailTime);
-  GameController* game = GameController::instance.get();
-  if (game && game->ResetPosition && !game->ResetPosition->empty()) {
-    const auto& points = *game->ResetPosition;
-    int index = Random::Range(0, static_cast<int>(points.size()));
-    const Ref<Transform>& point = points[static_cast<size_t>(index)];
-    if (point) {
-      transform().SetPosition(point->position());
-      GameController::TraceRelease(gameObject(), *point);
-    }
-  }
+void AI_Manager::OnReleased() {
   if (agent) agent->SetEnabled(true);
-  jailed_ = false;
 }

@@ -2,18 +2,16 @@
 // The controller of one AI monkey: runs its state machine (idle, flee, chase, search) once per
 // frame while active, probes the ground every 0.25 s (kinematic exactly while grounded), detects
 // the nearest character within detectionRadius for the hunters' states (no line of sight: walls
-// do not hide), alternates two screams, and handles a catch: a runner is jailed for 5 s of game
-// time with its navigation agent off, then put at a random reset point. Hunters cannot be caught.
+// do not hide), alternates two screams, and handles a catch (Monkey): a jailed runner's
+// navigation agent is off.
 #include <memory>
 #include <vector>
 
-#include "match/ICatchAble.h"
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "game/Monkey.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/physics/LayerMask.h"
 
-class AudioClip;
 class AudioSource;
 class ChaseState;
 class Collider;
@@ -27,11 +25,10 @@ class SearchState;
 class State;
 class Transform;
 
-class AI_Manager : public Behaviour, public ICatchAble {
+class AI_Manager : public Monkey {
  public:
   AI_Manager();
 
-  bool isChaser = false;
   Ref<State> currentState;
   Ref<NavMeshAgent> agent;
   bool isGrounded = false;
@@ -40,8 +37,6 @@ class AI_Manager : public Behaviour, public ICatchAble {
   Ref<Rigidbody> rb;
   Ref<AudioSource> MonkeyEffects;
   Ref<AudioSource> sfxSource;
-  std::shared_ptr<const AudioClip> monkeyScream1, monkeyScream2;
-  std::shared_ptr<const AudioClip> punchEffect;
   std::shared_ptr<const AudioClip> CaughtEffect;
   LayerMask characterDetectionLayer;  // the characters a hunter may chase
   Ref<Transform> currentEnemy;
@@ -53,24 +48,22 @@ class AI_Manager : public Behaviour, public ICatchAble {
   Ref<ChaseState> chaseState;
   Ref<SearchState> searchState;
   Ref<ParticleSystem> poofParticle;
-  float timeIntervalSfx = 0;  // seconds between screams
-  float remainingTime = 0;    // seconds to the next scream
-  bool toggleScream = false;  // true: monkeyScream1 plays next
   Ref<Outline> highLight;
   bool ai_isActive = false;
 
   void ChangeState(State& state);
   void DetectEnemy();
-  void Caught() override;
+
+  bool Grounded() const override { return isGrounded; }
 
  protected:
   void Start() override;
   void Update() override;
+  AudioSource* PunchSource() const override { return sfxSource.get(); }
+  void OnJailed() override;
+  void OnReleased() override;
 
  private:
   void RunStateMachine();
   void GroundCheck();
-  void ScreamEffect();
-  Routine ResetAfterTime();
-  bool jailed_ = false;  // between a catch and the release
 };

@@ -1,8 +1,8 @@
 #include "ai/AgentJumpToTarget.h"
 
 #include "ai/ReturnNavmeshInfo.h"
-#include "platform/Debug.h"
-#include "platform/GameObject.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshPath.h"
 #include "platform/physics/Rigidbody.h"

@@ -12,10 +12,10 @@
 // Every jump builds its arc afresh, so a second jump flies only its own three points.
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Prefab.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Ref.h"
 
 class GameObject;
 class NavMeshAgent;

@@ -2,8 +2,8 @@
 
 #include "ai/AI_Manager.h"
 #include "ai/IdleState.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
 
 void ChaseState::EnterState() {

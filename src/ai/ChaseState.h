@@ -5,7 +5,7 @@
 // restarts whenever it comes back within the radius and is frozen while the hunter is airborne.
 // A chased character that no longer exists counts as out of the radius.
 #include "ai/State.h"
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
 
 class AI_Manager;
 class Transform;

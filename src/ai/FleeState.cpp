@@ -4,10 +4,10 @@
 
 #include "ai/AI_Manager.h"
 #include "ai/Wander.h"
-#include "match/GameController.h"
-#include "match/PickObj.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "game/Banana.h"
+#include "game/MatchRules.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 
@@ -16,8 +16,8 @@ void FleeState::EnterState() {
   agent.SetEnabled(true);
   agent.SetIsStopped(false);
   // Not cleared first: a runner that enters again lists the free bananas twice.
-  if (GameController* game = GameController::instance.get())
-    for (const Ref<PickObj>& banana : game->pickableObjects)
+  if (MatchRules* rules = MatchRules::current.get())
+    for (Banana* banana : rules->Bananas())
       if (banana && !banana->isPicked) pickableObj.push_back(banana);
 }
 
@@ -47,7 +47,7 @@ void FleeState::RunsCurrntState() {
     CheckPickableObjects();
 }
 
-void FleeState::RemovePickable(PickObj& p) {
+void FleeState::RemovePickable(Banana& p) {
   auto it = std::find(pickableObj.begin(), pickableObj.end(), &p);
   if (it != pickableObj.end()) pickableObj.erase(it);
   foundTarget = false;
@@ -56,7 +56,7 @@ void FleeState::RemovePickable(PickObj& p) {
 void FleeState::CheckPickableObjects() {
   for (int i = 0; i < static_cast<int>(pickableObj.size()); ++i) {
     int idx = Random::Range(0, static_cast<int>(pickableObj.size()));
-    const Ref<PickObj>& candidate = pickableObj[static_cast<size_t>(idx)];
+    const Ref<Banana>& candidate = pickableObj[static_cast<size_t>(idx)];
     if (candidate && !candidate->isPicked) {
       foundTarget = true;
       targetObj = candidate;

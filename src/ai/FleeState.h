@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "ai/State.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 class AI_Manager;
-class PickObj;
+class Banana;
 
 class FleeState : public State {
  public:
   Ref<AI_Manager> manager;
-  std::vector<Ref<PickObj>> pickableObj;  // candidates; appended on every entry, thinned by draws
-  Ref<PickObj> targetObj;                 // the banana chosen, or the one carried
-  Vector3 TargetPos{0};                   // the chosen banana's position, or the drop point
+  std::vector<Ref<Banana>> pickableObj;  // candidates; appended on every entry, thinned by draws
+  Ref<Banana> targetObj;                 // the banana chosen, or the one carried
+  Vector3 TargetPos{0};                  // the chosen banana's position, or the drop point
   bool foundTarget = false;
   bool objectPicked = false;
   float timer = 0;        // seconds since the last wander destination
@@ -30,7 +30,7 @@ class FleeState : public State {
   std::string_view traceName() const override { return "FleeState"; }
 
   // Removes the first occurrence of p (after its delivery) and goes back to wandering.
-  void RemovePickable(PickObj& p);
+  void RemovePickable(Banana& p);
   // Draws a free banana; of n candidates at most ceil(n / 2) are drawn, and drawn ones that are
   // already picked leave the list for good.
   void CheckPickableObjects();

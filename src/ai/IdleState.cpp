@@ -4,7 +4,7 @@
 #include "ai/ChaseState.h"
 #include "ai/FleeState.h"
 #include "ai/SearchState.h"
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 
 void IdleState::EnterState() {
   remainingTime = waitTime;

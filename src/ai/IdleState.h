@@ -4,7 +4,7 @@
 // every frame for up to waitTime more: chase on the first detection, search if nobody was seen.
 // Idle does not stop the navigation agent: a walking agent walks on to its last destination.
 #include "ai/State.h"
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
 
 class AI_Manager;
 

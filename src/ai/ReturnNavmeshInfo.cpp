@@ -1,6 +1,6 @@
 #include "ai/ReturnNavmeshInfo.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshPath.h"
 

@@ -2,9 +2,9 @@
 // The probe of a navmesh jump: a navigation agent placed at the jump target that plans back
 // toward the jumping character. On an unconnected region its path is partial and ends at the
 // point of the target's region nearest to the character: the landing point.
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 class NavMeshAgent;
 

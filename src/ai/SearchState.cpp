@@ -3,7 +3,7 @@
 #include "ai/AI_Manager.h"
 #include "ai/ChaseState.h"
 #include "ai/Wander.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 

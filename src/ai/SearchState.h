@@ -2,8 +2,8 @@
 // The hunter's patrol: wanders over the navmesh and looks for a character every frame (also while
 // falling); switches to the chase on a detection, but only once grounded.
 #include "ai/State.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 class AI_Manager;
 

@@ -4,7 +4,7 @@
 // the agent is active. The base versions do nothing.
 #include <string_view>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class State : public Behaviour {
  public:

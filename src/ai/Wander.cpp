@@ -1,7 +1,7 @@
 #include "ai/Wander.h"
 
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/navigation/NavMesh.h"
 
 namespace Wander {

@@ -1,7 +1,7 @@
 #pragma once
 // The wander step the roaming states (flee, search) share: a random destination on the navmesh
 // near the agent, chosen again when the agent has (nearly) arrived or its time is up.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace Wander {
 // Agents within this many units of their destination count as arrived.

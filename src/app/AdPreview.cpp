@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ads/AppLovinAdsManager.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "scenes/menus/AdObject.h"
 
 namespace {

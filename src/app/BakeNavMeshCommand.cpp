@@ -4,7 +4,7 @@
 #include <fstream>
 #include <ostream>
 
-#include "platform/Resources.h"
+#include "platform/core/Resources.h"
 #include "platform/navigation/NavMeshBakeFile.h"
 #include "scenes/SceneList.h"
 #include "scenes/arena/ArenaGeometry.h"

@@ -1,8 +1,8 @@
 #include "app/ButtonPresses.h"
 
 #include "app/NumberText.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 

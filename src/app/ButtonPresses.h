@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/ButtonPress.h"
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class ButtonPresser : public Behaviour {
  public:

@@ -4,15 +4,17 @@
 #include <random>
 
 #include "app/HeadlessMatch.h"
-#include "match/MatchTrace.h"
-#include "platform/DataFolder.h"
-#include "platform/Engine.h"
-#include "platform/MemoryPrefStore.h"
-#include "platform/SqlitePrefStore.h"
+#include "game/MatchTrace.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/SqlitePrefStore.h"
+#include "platform/startup/EngineServices.h"
 #include "scenes/SceneList.h"
 
 std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions& options, DefaultStore store,
                                                std::ostream& err) {
+  StartEngineServices(engine);
   RegisterGameScenes(engine.scenes());
   engine.SetPresenting(false);  // no one sees these frames
   const bool onDisk = store == DefaultStore::DataFolder ? !options.memoryStore : options.dataDir && !options.memoryStore;

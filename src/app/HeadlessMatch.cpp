@@ -9,15 +9,15 @@
 #include "app/HeadlessRun.h"
 #include "app/MatchNarration.h"
 #include "match/GameController.h"
-#include "match/MatchTrace.h"
+#include "app/Autopilot.h"
+#include "game/MatchTrace.h"
+#include "game/PrefKeys.h"
 #include "match/UI_Manager.h"
-#include "menus/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
 #include "platform/ads/AdNetwork.h"
-#include "player/Autopilot.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "player/TPMovementRB.h"
 #include "scenes/AppServices.h"
 #include "services/KelmorAnalytics.h"
@@ -26,14 +26,14 @@
 namespace {
 const char* RoleName(int role) { return role == 0 ? "runner" : "hunter"; }
 
-bool Shown(const Ref<GameObject>& panel) { return panel && panel->activeSelf(); }
-
-// "win" or "lose" once a result panel is up, else "none".
+// "win" or "lose" once the controller decided the match, else "none".
 std::string Outcome() {
-  UI_Manager* ui = UI_Manager::instance.get();
-  if (!ui) return "none";
-  if (Shown(ui->WinPanel)) return "win";
-  if (Shown(ui->LosePanel)) return "lose";
+  GameController* game = GameController::instance.get();
+  switch (game ? game->outcome() : MatchOutcome::none) {
+    case MatchOutcome::win: return "win";
+    case MatchOutcome::lose: return "lose";
+    case MatchOutcome::none: break;
+  }
   return "none";
 }
 }  // namespace

@@ -6,9 +6,9 @@
 #include <ostream>
 
 #include "app/HeadlessGame.h"
-#include "platform/Engine.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 
 namespace {
 std::string SceneNames(const SceneRegistry& scenes) {

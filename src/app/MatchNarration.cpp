@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "match/MatchTrace.h"
+#include "game/MatchTrace.h"
 
 std::string NarrationOf(const std::string& traceLine) {
   const auto j = nlohmann::json::parse(traceLine, nullptr, false);

@@ -6,9 +6,9 @@
 #include <ostream>
 
 #include "app/NumberText.h"
-#include "menus/PrefKeys.h"
-#include "platform/DataFolder.h"
-#include "platform/SqlitePrefStore.h"
+#include "game/PrefKeys.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/prefs/SqlitePrefStore.h"
 
 namespace {
 constexpr const char* kUsage = "usage: quillfen [--data-dir DIR] prefs list | get KEY | set KEY VALUE\n";

@@ -12,16 +12,17 @@
 #include "app/HeadlessMatch.h"
 #include "frontend/FramePacer.h"
 #include "frontend/GameWindow.h"
-#include "menus/PrefKeys.h"
-#include "platform/Application.h"
-#include "platform/DataFolder.h"
-#include "platform/Engine.h"
-#include "platform/MemoryPrefStore.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
-#include "platform/SqlitePrefStore.h"
-#include "platform/Time.h"
+#include "game/PrefKeys.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqlitePrefStore.h"
 #include "platform/reminders/Reminders.h"
+#include "platform/startup/EngineServices.h"
 #include "platform/ui/Notices.h"
 #include "scenes/AppServices.h"
 #include "scenes/SceneList.h"
@@ -107,6 +108,7 @@ Outcome Play(const AppOptions& options, std::string& error) {
   auto liveClock = screenshot ? nullptr : std::make_unique<HoldableClock>(std::make_unique<SteadyClock>());
   HoldableClock* clock = liveClock.get();
   Engine engine(std::move(liveClock));
+  StartEngineServices(engine);
   RegisterGameScenes(engine.scenes());
   const std::string scene = options.scene.empty() ? engine.scenes().NameAt(0) : options.scene;
   if (engine.scenes().IndexOf(scene) < 0) {

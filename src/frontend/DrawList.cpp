@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/camera/Camera.h"
 #include "platform/outline/Outline.h"
 #include "platform/render/ParticleSystem.h"

@@ -7,7 +7,7 @@
 // an object named "Jail", drawn at kJailAlpha so the pen's roof never hides who is inside.
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 

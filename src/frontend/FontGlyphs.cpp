@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 

@@ -20,9 +20,9 @@
 #include "frontend/TouchControls.h"
 #include "frontend/UiPainter.h"
 #include "frontend/WorldRenderer.h"
-#include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "platform/Screen.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/input/Input.h"
 #include "platform/render/QualitySettings.h"
@@ -41,7 +41,6 @@ struct GameWindow::State {
   std::unique_ptr<SdlAudio> audio;
   RenderTarget scene, resolve, present;
   DrawList draws;
-  SceneLightingSource lighting;
   UiPainter ui;
   std::shared_ptr<DesktopInput> desktop = std::make_shared<DesktopInput>();
   std::shared_ptr<TouchControls> touch = std::make_shared<TouchControls>();
@@ -314,7 +313,7 @@ bool GameWindow::PollEvents() {
 void GameWindow::Render() {
   State& s = *s_;
   const PixelSize screen = s.Drawable();
-  CollectDrawList(s.draws, s.lighting.Current());
+  CollectDrawList(s.draws, CurrentSceneLighting());
   const QualityLevel& quality = QualitySettings::current();
   const PixelSize sceneSize = SceneImageSize(screen, s.draws.camera.dynamicResolution);
   s.scene.Resize(sceneSize, quality.antiAliasing);

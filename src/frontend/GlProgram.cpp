@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "frontend/Gl.h"
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace {
 GLuint Compile(GLenum kind, const char* source, const char* name) {

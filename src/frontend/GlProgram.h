@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 class GlProgram {
  public:

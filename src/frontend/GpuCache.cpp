@@ -82,7 +82,7 @@ GpuCache::~GpuCache() {
 const GpuMesh& GpuCache::MeshFor(const Mesh& mesh) {
   GpuMesh* entry;
   if (mesh.kind == MeshKind::Custom) {
-    auto [it, fresh] = custom_.try_emplace(&mesh);
+    auto [it, fresh] = custom_.try_emplace(mesh.id.value());
     if (fresh) it->second = Upload(BuildMeshGeometry(mesh));
     entry = &it->second;
   } else {
@@ -97,7 +97,7 @@ const GpuMesh& GpuCache::MeshFor(const Mesh& mesh) {
 
 unsigned GpuCache::TextureFor(const Texture* texture) {
   if (!texture) return white_;
-  auto [it, fresh] = textures_.try_emplace(texture);
+  auto [it, fresh] = textures_.try_emplace(texture->id.value());
   if (fresh) {
     TexelImage image = PaintTexture(*texture);
     it->second.id = UploadTexture(image.width, image.height, image.rgba.data(), true);

@@ -1,7 +1,7 @@
 #pragma once
 // GPU copies of meshes and textures, made on first use and kept while they are drawn.
 // Primitive meshes are shared by shape (kind and size), so every 1x1x1 box is one buffer; custom
-// meshes and textures are keyed by their asset's address. An entry not drawn for kEvictFrames
+// meshes and textures are keyed by their asset's id, which no later asset reuses. An entry not drawn for kEvictFrames
 // frames is released, which also retires entries whose asset is gone. Needs a current GL context.
 #include <cstdint>
 #include <map>
@@ -38,8 +38,8 @@ class GpuCache {
   };
   using ShapeKey = std::tuple<int, float, float, float>;
   std::map<ShapeKey, GpuMesh> shapes_;
-  std::unordered_map<const Mesh*, GpuMesh> custom_;
-  std::unordered_map<const Texture*, GpuTexture> textures_;
+  std::unordered_map<std::uint64_t, GpuMesh> custom_;      // by Mesh::id
+  std::unordered_map<std::uint64_t, GpuTexture> textures_;  // by Texture::id
   unsigned white_ = 0;
   std::uint64_t frame_ = 0;
 };

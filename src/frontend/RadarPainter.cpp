@@ -1,7 +1,7 @@
 #include "frontend/RadarPainter.h"
 
 #include "frontend/UiPainter.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/camera/Camera.h"
 #include "platform/radar/HudNavigationElement.h"
 #include "platform/radar/HudNavigationSystem.h"

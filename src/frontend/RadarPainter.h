@@ -6,7 +6,7 @@
 // the top-right corner, kRadarScreenFraction of the screen's height across.
 #include <imgui.h>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 inline constexpr float kRadarScreenFraction = 0.24f;
 

@@ -1,14 +1,6 @@
 #pragma once
-// The lighting of what is loaded now: the sky, ground colour and sun of the loaded arena scene
-// ("Environment_<n>", read once from its data file), or a neutral daylight when no arena is
-// loaded (menus).
+// The lighting of what is loaded now: what the loaded scene publishes (an arena's sky, ground
+// colour and sun), or a neutral daylight when no scene publishes any (menus).
 #include "frontend/DrawList.h"
 
-class SceneLightingSource {
- public:
-  const SceneLighting& Current();
-
- private:
-  int arena_ = -1;
-  SceneLighting lighting_;
-};
+SceneLighting CurrentSceneLighting();

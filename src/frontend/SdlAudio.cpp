@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "frontend/Synth.h"
-#include "platform/Debug.h"
-#include "platform/Engine.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/audio/AudioSystem.h"
 
 namespace {

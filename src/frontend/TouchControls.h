@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/input/InputSource.h"
 #include "platform/ui/Rect.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "frontend/RadarPainter.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

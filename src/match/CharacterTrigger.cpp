@@ -2,9 +2,8 @@
 
 #include "ai/AI_Manager.h"
 #include "match/GameController.h"
-#include "match/ICatchAble.h"
-#include "match/MatchTrace.h"
-#include "match/SceneObjects.h"
+#include "game/ICatchAble.h"
+#include "game/SceneObjects.h"
 #include "match/UI_Manager.h"
 #include "platform/physics/Collider.h"
 #include "platform/vibration/Vibration.h"
@@ -22,13 +21,12 @@ void CharacterTrigger::OnTriggerEnter(Collider& other) {
   ICatchAble* touched = other.gameObject().GetComponent<ICatchAble>();
   if (!touched) return;
   catchable = touched;
+  // The rules decide whether the catch counts, and report it.
   GameController* gc = GameController::instance.get();
-  // A catch that counts scores a hunter point; a hunter or a runner already in jail scores none.
-  int before = gc ? gc->chaserScore : 0;
-  catchable->Caught();
-  if (gc && gc->chaserScore > before)
-    MatchTrace::Emit("caught", {{"who", MatchTrace::WhoOf(other.gameObject())},
-                                {"by", MatchTrace::WhoOf(gameObject())}});
+  if (gc)
+    gc->Tag(*catchable, gameObject());
+  else
+    catchable->Caught();
   if (isAI) return;
   if (UI_Manager* ui = UI_Manager::instance.get()) SetShown(ui->hitEffect, true);
   Vibration::VibratePop();

@@ -2,8 +2,8 @@
 // A hunter's catch trigger: every character it touches that can be caught gets Caught() (a runner
 // is jailed and scores a hunter point; a hunter ignores it). On the player's hunter every such
 // touch, an AI hunter's included, shows the hit effect, pulses and completes the Hunter tutorial.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class AI_Manager;
 class ICatchAble;

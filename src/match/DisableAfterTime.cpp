@@ -1,6 +1,7 @@
 #include "match/DisableAfterTime.h"
 
-#include "platform/TimeFreeze.h"
+#include "platform/core/Time.h"
+#include "platform/core/TimeFreeze.h"
 
 void DisableAfterTime::OnEnable() { StartCoroutine(waitforTime()); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A banana's drop zone (a trigger): accepts the one delivery of its own banana by its carrier,
 // scores it and switches itself off. Every other collider is ignored.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class PickObj;
 

@@ -1,8 +1,8 @@
 #pragma once
 // Sends a navigation agent after a target: its destination is the target's position, every frame.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 class NavMeshAgent;
 

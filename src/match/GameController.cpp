@@ -1,19 +1,19 @@
 #include "match/GameController.h"
 
-#include <algorithm>
 #include <string>
 
 #include "ai/AI_Manager.h"
-#include "match/MatchTrace.h"
+#include "game/MatchTrace.h"
+#include "game/Coins.h"
 #include "match/PickObj.h"
-#include "match/SceneObjects.h"
+#include "game/SceneObjects.h"
 #include "match/Timer.h"
 #include "match/UI_Manager.h"
-#include "menus/PrefKeys.h"
-#include "platform/Debug.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Random.h"
-#include "platform/SceneManager.h"
+#include "game/PrefKeys.h"
+#include "platform/core/Debug.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/outline/Outline.h"
@@ -36,15 +36,10 @@ void SetText(const Ref<Text>& text, std::string value) {
 }
 
 std::string ArenaScene(int env) { return "Environment_" + std::to_string(env); }
-
-template <class T>
-int IndexIn(const std::vector<Ref<T>>& list, const T* item) {
-  auto it = std::find_if(list.begin(), list.end(), [&](const Ref<T>& r) { return r.get() == item; });
-  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-}
 }  // namespace
 
 void GameController::Awake() {
+  MatchRules::Awake();
   if (!instance) instance = this;
   int env = PlayerPrefs::GetInt(PrefKeys::Env);
   if (!SceneManager::IsInBuild(ArenaScene(env))) {
@@ -62,11 +57,12 @@ void GameController::Awake() {
 void GameController::InitGame() { StartCoroutine(Init()); }
 
 Routine GameController::Init() {
-  UI_Manager* ui = UI_Manager::instance.get();
+  // Held across the waits: a Ref reads empty if the UI went meanwhile.
+  Ref<UI_Manager> ui = UI_Manager::instance;
   // Step 0: spawn everything behind the fade.
   runnerScore = 0;
   chaserScore = 0;
-  arenaSpawnOrder_ = *SpawnPoints;
+  RememberArenaSpawnOrder();
   if (SpawnPoints->size() < 1 + 2 * kAIPerTeam) {
     Debug::LogError("GameController: the arena has " + std::to_string(SpawnPoints->size()) +
                     " spawn points; a match needs at least 7");
@@ -142,18 +138,21 @@ Routine GameController::Init() {
     if (!pickableObjects.empty() && pickableObjects[0]) TourTo(pickableObjects[0]->transform());
     SetShown(ui->runnerHint1, true);
     co_await WaitForSeconds(4);
-    // Step 3.
+    // Step 3: the hunters to fear.
+    if (!ui) co_return;
     SetShown(ui->runnerHint1, false);
     if (!hunters.empty() && hunters[0]) TourTo(hunters[0]->transform());
     SetShown(ui->runnerHint2, true);
     co_await WaitForSeconds(3);
-    // Step 4.
+    // Step 4: the runner's tour is over.
+    if (!ui) co_return;
     SetShown(ui->runnerHint2, false);
   } else {
     if (!runners.empty() && runners[0]) TourTo(runners[0]->transform());
     SetShown(ui->hunterHint1, true);
     co_await WaitForSeconds(4);
-    // Step 5.
+    // Step 5: the hunter's tour is over.
+    if (!ui) co_return;
     SetShown(ui->hunterHint1, false);
   }
   SetShown(tutorialCam, false);
@@ -190,15 +189,26 @@ void GameController::DisableFade() {
 }
 
 void GameController::TimerEnd() {
-  UI_Manager* ui = UI_Manager::instance.get();
-  if (!ui) return;
   bool won = playerIsChaser ? runnerScore < chaserScore : chaserScore < runnerScore;
+  EndMatch(won, won ? "" : playerIsChaser ? "Runners Scored More Points" : "Hunters Scored More Points");
+}
+
+void GameController::EndMatch(bool won, std::string loseText) {
+  // The result is shown by the match's UI; without it, or once the match is being left, there is
+  // none.
+  UI_Manager* ui = UI_Manager::instance.get();
+  if (!ui || ui->isLeaving()) return;
+  outcome_ = won ? MatchOutcome::win : MatchOutcome::lose;
   if (won) {
+    AddCoins(UI_Manager::kWinCoins);
     ui->WinGame();
-    return;
+  } else {
+    SetText(ui->LoseText, loseText);
+    ui->LoseGame();
   }
-  SetText(ui->LoseText, playerIsChaser ? "Runners Scored More Points" : "Hunters Scored More Points");
-  ui->LoseGame();
+  MatchTrace::Emit("result", {{"outcome", std::string(won ? "win" : "lose")},
+                              {"text", std::move(loseText)},
+                              {"coins", std::int64_t{PlayerPrefs::GetInt(PrefKeys::Coins)}}});
 }
 
 void GameController::EnableAllAI() { SetAllAI(true); }
@@ -218,37 +228,25 @@ void GameController::CompleteTutorial(int role) {
   EnableAllAI();
 }
 
-void GameController::AddtoRunnerScore() {
-  ++runnerScore;
-  ScoreChanged();
-  if (runnerScore < static_cast<int>(pickableObjects.size())) return;
+void GameController::AllBananasDelivered() {
   if (timer) timer->DisableTimer();
+  EndMatch(!playerIsChaser, playerIsChaser ? "Runners Got All the Bananas !" : "");
+}
+
+void GameController::ShowScore() {
+  if (UI_Manager* ui = UI_Manager::instance.get()) ui->UpdateScore();
+}
+
+std::vector<Banana*> GameController::Bananas() const {
+  std::vector<Banana*> bananas;
+  bananas.reserve(pickableObjects.size());
+  for (const Ref<PickObj>& banana : pickableObjects) bananas.push_back(banana.get());
+  return bananas;
+}
+
+void GameController::ShowJailed(bool jailed) {
   UI_Manager* ui = UI_Manager::instance.get();
   if (!ui) return;
-  if (!playerIsChaser) {
-    ui->WinGame();
-  } else {
-    SetText(ui->LoseText, "Runners Got All the Bananas !");
-    ui->LoseGame();
-  }
-}
-
-void GameController::AddtoHunterScore() {
-  ++chaserScore;
-  ScoreChanged();
-}
-
-void GameController::ScoreChanged() {
-  if (UI_Manager* ui = UI_Manager::instance.get()) ui->UpdateScore();
-  MatchTrace::Emit("score", {{"runner", std::int64_t{runnerScore}}, {"hunter", std::int64_t{chaserScore}}});
-}
-
-int GameController::ArenaSpawnIndex(const Transform& point) const { return IndexIn(arenaSpawnOrder_, &point); }
-
-int GameController::BananaIndex(const PickObj& banana) const { return IndexIn(pickableObjects, &banana); }
-
-void GameController::TraceRelease(const GameObject& who, const Transform& point) {
-  GameController* gc = instance.get();
-  MatchTrace::Emit("release", {{"who", MatchTrace::WhoOf(who)},
-                               {"point", std::int64_t{gc ? gc->ArenaSpawnIndex(point) : -1}}});
+  if (jailed) SetShown(ui->hitEffect, true);
+  SetShown(ui->jailedPanel, jailed);
 }

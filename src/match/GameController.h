@@ -4,7 +4,9 @@
 // spawns the player's monkey and three AI runners and three AI hunters at distinct random spawn
 // points, runs the start sequence (with the guided tutorial on a role's first match), keeps the
 // two team scores and decides the result: at once when every banana is delivered, otherwise when
-// the clock runs out (strictly more points wins; a tie loses for the player).
+// the clock runs out (strictly more points wins; a tie loses for the player). The controller pays
+// a win (UI_Manager::kWinCoins into "Coins"), traces the result and keeps the outcome, which
+// UI_Manager shows and headless runs read. Once the match is being left it no longer ends.
 //
 // Spawned characters are named for the match trace, in this one place: "player", "runner0".."2",
 // "hunter0".."2" (their GameObject name, which the AI and player code read as well).
@@ -15,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Prefab.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Transform.h"
+#include "game/MatchRules.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Transform.h"
 
 class AI_Manager;
 class FpsCam;
@@ -30,25 +32,17 @@ class TPMovementRB;
 class Timer;
 class VirtualCamera;
 
-// A list of spawn points shared by reference: the arena's list, the spawn list and the reset list
-// are one object.
-using TransformList = std::shared_ptr<std::vector<Ref<Transform>>>;
+enum class MatchOutcome { none, win, lose };
 
-class GameController : public Behaviour {
+class GameController : public MatchRules {
  public:
   static Ref<GameController> instance;
 
   Ref<Timer> timer;
   Ref<TPMovementRB> player;
-  bool playerIsChaser = false;
-  TransformList SpawnPoints = std::make_shared<std::vector<Ref<Transform>>>();
-  TransformList ResetPosition = SpawnPoints;
-  Ref<Transform> jailPoint;
   std::vector<Ref<PickObj>> pickableObjects;
   std::vector<Ref<AI_Manager>> hunters;
   std::vector<Ref<AI_Manager>> runners;
-  int runnerScore = 0;
-  int chaserScore = 0;
   Prefab RunnerPlayer;
   Prefab HunterPlayer;
   Ref<Transform> ExtraObjects;
@@ -56,7 +50,6 @@ class GameController : public Behaviour {
   Ref<HudNavigationSystem> hudSystem;
   Prefab HunterAI;
   Prefab RunnerAI;
-  bool isFps = false;
   Ref<GameObject> mainCam;
   Ref<FreeLookCamera> thirdPersonCam;
   Ref<VirtualCamera> vCam;
@@ -71,31 +64,30 @@ class GameController : public Behaviour {
   Routine Init();
   void DisableFade();
   void TimerEnd();
+  // The match's result so far: none until it ended.
+  MatchOutcome outcome() const { return outcome_; }
   void EnableAllAI();
   void DisableAllAI();
-  void AddtoRunnerScore();
-  void AddtoHunterScore();
 
   // The player's first delivery (role 0) or catch (role 1) during the tutorial: the tutorial is
   // done ("Tutorial_<role>" = 1) and the AI wakes up. Does nothing outside the tutorial.
   void CompleteTutorial(int role);
 
-  // For the match trace: a spawn point's index in the arena's list (as the arena listed it before
-  // the spawn used any), a banana's index in pickableObjects; -1 when not found.
-  int ArenaSpawnIndex(const Transform& point) const;
-  int BananaIndex(const PickObj& banana) const;
-  // Traces a caught runner's return at a reset point ("release": who, point).
-  static void TraceRelease(const GameObject& who, const Transform& point);
+  std::vector<Banana*> Bananas() const override;
+  void ShowJailed(bool jailed) override;
 
  protected:
   void Awake() override;
+  void ShowScore() override;
+  void AllBananasDelivered() override;
 
  private:
   void SpawnAI(const Prefab& prefab, const char* role, std::vector<Ref<AI_Manager>>& team);
   void SetAllAI(bool active);
-  void ScoreChanged();
   void TourTo(Transform& target);
+  // Ends the match for the player: a win (empty loseText) or a loss with its reason.
+  void EndMatch(bool won, std::string loseText);
 
   int playerType_ = 0;  // Init's role, read at its first step
-  std::vector<Ref<Transform>> arenaSpawnOrder_;
+  MatchOutcome outcome_ = MatchOutcome::none;
 };

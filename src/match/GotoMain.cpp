@@ -1,6 +1,6 @@
 #include "match/GotoMain.h"
 
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
 
 void GotoMain::Start() { StartCoroutine(waitForTime()); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Leaves its scene for "MainMenu" waitTime seconds of game time after its first frame.
-#include "platform/Behaviour.h"
-#include "platform/Routine.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
 
 class GotoMain : public Behaviour {
  public:

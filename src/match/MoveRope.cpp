@@ -1,6 +1,6 @@
 #include "match/MoveRope.h"
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 
 void MoveRope::Update() {
   v.y += Time::deltaTime() * speed;

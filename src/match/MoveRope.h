@@ -1,7 +1,7 @@
 #pragma once
 // Scrolls a material's main texture along its second axis: a moving rope. Game time.
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
 #include "platform/render/Material.h"
 
 class MoveRope : public Behaviour {

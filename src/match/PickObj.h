@@ -3,31 +3,25 @@
 // hidden) -> carried (collider off, parented to its carrier, drop point shown) -> delivered (the
 // banana and its drop point deactivated). A carried banana never lies again, not even after its
 // carrier is caught.
-#include "match/IPickable.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "game/Banana.h"
 
 class Collider;
 class IdleAnimation;
 class Outline;
 class PickUpObject;
 
-class PickObj : public Behaviour, public IPickable {
+class PickObj : public Banana {
  public:
   Ref<IdleAnimation> anim;
-  Ref<Transform> TargetPos;  // the drop point; its object stays hidden until the pick-up
   Ref<Collider> col;         // own collider, taken on the first frame
   Ref<GameObject> TargetHud;  // the drop point's HUD marker, shown only to a player carrier
   Ref<Transform> parentObj;   // the carrier's PickUpObject transform
   Ref<PickUpObject> PickCharacter;
   Ref<Outline> outLine;
-  bool isPicked = false;  // never cleared
 
   // Returns the drop point's world position.
   Vector3 Pick(PickUpObject& hit, bool isPlayer) override;
   void Drop() override;
-  bool IsPicked() const override { return isPicked; }
 
  protected:
   void Start() override;

@@ -1,9 +1,9 @@
 #include "match/PickUpObject.h"
 
 #include "ai/FleeState.h"
-#include "match/IPickable.h"
+#include "game/IPickable.h"
 #include "match/PickObj.h"
-#include "match/SceneObjects.h"
+#include "game/SceneObjects.h"
 #include "match/UI_Manager.h"
 #include "platform/physics/Collider.h"
 #include "platform/vibration/Vibration.h"

@@ -1,9 +1,9 @@
 #pragma once
 // A runner's hands: on the object whose trigger touches bananas and drop zones. Touching a banana
 // while carrying none picks it up (a runner carries at most one); the banana sits at pickPos.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 class FleeState;
 class IPickable;

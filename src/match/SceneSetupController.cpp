@@ -1,6 +1,6 @@
 #include "match/SceneSetupController.h"
 
-#include "match/SceneObjects.h"
+#include "game/SceneObjects.h"
 #include "match/Timer.h"
 #include "match/UI_Manager.h"
 #include "platform/tween/GraphicTweens.h"

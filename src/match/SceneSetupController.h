@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "match/GameController.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class SceneSetupController : public Behaviour {
  public:

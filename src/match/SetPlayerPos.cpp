@@ -1,7 +1,7 @@
 #include "match/SetPlayerPos.h"
 
-#include "menus/PrefKeys.h"
-#include "platform/PlayerPrefs.h"
+#include "game/PrefKeys.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 void SetPlayerPos::Start() {
   const Ref<Transform>& place = PlayerPrefs::GetInt(PrefKeys::Character) != 0 ? hunterPos : runnerPos;

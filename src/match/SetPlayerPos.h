@@ -1,8 +1,8 @@
 #pragma once
 // Places a character by the chosen role ("Character": 0 Runner, else Hunter) on the first frame.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 class SetPlayerPos : public Behaviour {
  public:

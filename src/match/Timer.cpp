@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "match/GameController.h"
-#include "match/MatchTrace.h"
+#include "game/MatchTrace.h"
 #include "platform/ui/Text.h"
 
 namespace {

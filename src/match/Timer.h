@@ -7,8 +7,8 @@
 // shows 9. A length of 0 ends the match on the first tick.
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class Text;
 

@@ -4,17 +4,17 @@
 
 #include "ads/AddsCalling.h"
 #include "match/GameController.h"
-#include "match/MatchTrace.h"
-#include "match/SceneObjects.h"
-#include "menus/Coins.h"
-#include "menus/PrefKeys.h"
-#include "platform/Application.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Random.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
-#include "platform/TimeFreeze.h"
+#include "game/MatchTrace.h"
+#include "game/PrefKeys.h"
+#include "game/SceneObjects.h"
+#include "game/Coins.h"
+#include "platform/core/Application.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/TimeFreeze.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/tween/DOVirtual.h"
 #include "platform/ui/Text.h"
@@ -92,14 +92,10 @@ void UI_Manager::WinGame() {
   if (leaving_) return;
   SetHudShown(false);
   TimeFreeze::Hold(WinPanel.get());
-  AddCoins(kWinCoins);
   SetText(WinCoins, std::to_string(kWinCoins) + " Coins");
   SetShown(WinPanel, true);
   AskForInterstitial();
   KelmorAnalytics::Log(PlayerIsHunter() ? "Player_Hunter_Win" : "Player_Runner_Win");
-  MatchTrace::Emit("result", {{"outcome", std::string("win")},
-                              {"text", std::string()},
-                              {"coins", std::int64_t{PlayerPrefs::GetInt(PrefKeys::Coins)}}});
 }
 
 void UI_Manager::LoseGame() {
@@ -109,9 +105,6 @@ void UI_Manager::LoseGame() {
   SetShown(LosePanel, true);
   AskForInterstitial();
   KelmorAnalytics::Log(PlayerIsHunter() ? "Player_Hunter_Lose" : "Player_Runner_Lose");
-  MatchTrace::Emit("result", {{"outcome", std::string("lose")},
-                              {"text", LoseText ? LoseText->text : std::string()},
-                              {"coins", std::int64_t{PlayerPrefs::GetInt(PrefKeys::Coins)}}});
 }
 
 // Without the ad facade the double-coins offer does nothing at all and stays visible. The count-up

@@ -1,19 +1,19 @@
 #pragma once
 // The match HUD and results: the scores, the panels other match code shows and hides, the pause
-// menu, the win and lose panels (a win pays 300 coins into "Coins") and the result buttons (next
-// arena, replay, main menu, rate).
+// menu, the win and lose panels (showing the result GameController decided and paid) and the
+// result buttons (next arena, replay, main menu, rate).
 //
 // Leaving (LoadSelectedScene) sets the time scale to 1 and loads the scene after 3 s of game
-// time. Once leaving has begun the match can no longer end: WinGame and LoseGame do nothing, so
-// neither the clock running out nor a last delivery during the wait can freeze time again and
-// hold back the load.
+// time. Once leaving has begun the match can no longer end: the controller reports no result and
+// WinGame and LoseGame do nothing, so neither the clock running out nor a last delivery during the
+// wait can freeze time again and hold back the load.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 
 class Image;
 class Text;
@@ -51,7 +51,7 @@ class UI_Manager : public Behaviour {
   // configuration gives it (the scene sets it); empty opens nothing.
   std::string storePage;
 
-  static constexpr int kWinCoins = 300;
+  static constexpr int kWinCoins = 300;  // what a win pays
 
   void UpdateScore();
   void EnableControls();

@@ -1,6 +1,6 @@
 #include "match/dots.h"
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
 void dots::OnEnable() {

@@ -2,8 +2,8 @@
 // A row of dots for "loading" labels: empty when shown, one more "." every timeR seconds of game
 // time, and back to a single dot once more than `count` have been added. With count 3 it shows
 // nothing, 1, 2, 3, then cycles 1, 2, 3, 4 dots. Holds while the game is paused.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class Text;
 

@@ -1,8 +1,8 @@
 #pragma once
 // Counts a number from 0 up to 100 on a text: 2 s of real time after the first frame, over 2 s
 // with an ease-out-sine curve.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class Text;
 

@@ -5,8 +5,8 @@
 // frame rate. In any other build it stays idle for its whole life.
 // Render widths in pixels: _1440p 2560, _1080p 1920, _720p 1280, _Native the screen's.
 // Frame budgets: _30 1/30 s, _60 1/60 s, _120 1/120 s.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class Camera;
 

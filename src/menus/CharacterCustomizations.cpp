@@ -3,12 +3,12 @@
 #include <string>
 
 #include "ads/AddsCalling.h"
-#include "menus/Coins.h"
+#include "game/Coins.h"
 #include "menus/Item.h"
 #include "menus/ItemSelection.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "menus/MenuHelpers.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Text.h"
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 

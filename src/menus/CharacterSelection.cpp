@@ -1,10 +1,10 @@
 #include "menus/CharacterSelection.h"
 
 #include "menus/MusicController.h"
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "menus/MenuHelpers.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "services/KelmorAnalytics.h"
 
 void CharacterSelection::SelectCharacter(int id) {

@@ -3,9 +3,9 @@
 // "Character", then on to the shop.
 #include <string_view>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 class CharacterSelection : public Behaviour {
  public:

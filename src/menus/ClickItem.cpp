@@ -1,7 +1,7 @@
 #include "menus/ClickItem.h"
 
-#include "platform/Debug.h"
-#include "platform/Random.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Random.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Prefab.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Ref.h"
 
 class AudioClip;
 class Camera;

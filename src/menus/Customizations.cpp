@@ -1,8 +1,8 @@
 #include "menus/Customizations.h"
 
 #include "menus/MenuHelpers.h"
-#include "menus/PrefKeys.h"
-#include "platform/PlayerPrefs.h"
+#include "game/PrefKeys.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
 void Customizations::Start() {

@@ -2,9 +2,11 @@
 
 #include <cctype>
 
-#include "platform/Debug.h"
-#include "platform/JsonReader.h"
-#include "platform/Resources.h"
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Debug.h"
+#include "platform/core/JsonReader.h"
+#include "platform/core/Resources.h"
 
 namespace {
 constexpr const char* kAsset = "config/deployment.json";

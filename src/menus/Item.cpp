@@ -1,8 +1,8 @@
 #include "menus/Item.h"
 
-#include "menus/PrefKeys.h"
+#include "game/PrefKeys.h"
 #include "menus/MenuHelpers.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "services/KelmorAnalytics.h"
 

@@ -3,9 +3,9 @@
 // Ownership is stored as itemName + "_" + itemId = 1 (itemName is the category key).
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 class Button;
 class Image;

@@ -2,8 +2,8 @@
 
 #include "menus/CharacterCustomizations.h"
 #include "menus/Item.h"
-#include "menus/PrefKeys.h"
-#include "platform/PlayerPrefs.h"
+#include "game/PrefKeys.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

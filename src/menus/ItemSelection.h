@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Prefab.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Sprite.h"
 
 class CharacterCustomizations;

@@ -1,7 +1,7 @@
 #include "menus/LinkMessage.h"
 
-#include "platform/Application.h"
-#include "platform/GameObject.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
 std::string LinkMessage::TextFor(std::string_view url) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class Text;
 

@@ -2,12 +2,12 @@
 // The "MainMenu" screen: coin balance, graphics quality (from the device memory on the very first
 // start, the player's choice afterwards), the settings panel with the music and sound sliders
 // and the three quality toggles, the outside pages, and the way into a match.
-// Quality levels: 0 Low, 1 Mid, 2 High, stored as "Graphics_Setting" and applied as the engine's
-// quality level. The scene binds the sliders to SetMusicLevel / SetSoundLevel and the toggles
+// Quality levels: 0 Low, 1 Mid, 2 High, stored as "Graphics_Setting" and applied as
+// QualitySettings' level. The scene binds the sliders to SetMusicLevel / SetSoundLevel and the toggles
 // (one exclusive group) to Quality_Low / Quality_Mid / Qualtiy_High.
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 class LinkMessage;
 class Slider;

@@ -1,6 +1,6 @@
 #include "menus/MenuHelpers.h"
 
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
 
 void ShowLoadingAndLoad(const Ref<GameObject>& loadingPanel, std::string_view sceneName) {
   SetShown(loadingPanel, true);

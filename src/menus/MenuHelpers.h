@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 // What every menu button that leaves its screen does: the full-screen loading cover goes on and
 // the named scene loads asynchronously as the only scene (the cover goes with the old scene).

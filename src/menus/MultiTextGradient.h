@@ -6,7 +6,7 @@
 // the effect inactive, the mesh is left as it is. Heights of zero give a factor of 0.
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/ui/BaseMeshEffect.h"
 #include "platform/ui/UIVertex.h"
 

@@ -1,7 +1,7 @@
 #include "menus/MusicController.h"
 
-#include "menus/PrefKeys.h"
-#include "platform/PlayerPrefs.h"
+#include "game/PrefKeys.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 

@@ -5,8 +5,8 @@
 // it is empty. Volumes are 0..1.
 #include <memory>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class AudioClip;
 class AudioSource;

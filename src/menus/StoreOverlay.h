@@ -4,9 +4,9 @@
 // Close button (scene content) hides it. Real time, so it answers at any time scale.
 #include <string_view>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 
 class Text;
 

@@ -4,8 +4,8 @@
 // stopped. An empty list shows nothing but keeps stepping.
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/Sprite.h"
 
 class Image;

@@ -1,7 +1,7 @@
 #include "player/FpsCam.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
 void FpsCam::Start() { FollowTarget(); }

@@ -3,9 +3,9 @@
 // axes ("Mouse X", "Mouse Y"); the character always faces the camera's yaw.
 // Look rate: axis value x frame duration x camSensitivity gives degrees. Pitch is clamped to
 // -90..90; yaw accumulates without bound.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 class FpsCam : public Behaviour {
  public:

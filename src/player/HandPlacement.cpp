@@ -1,12 +1,10 @@
 #include "player/HandPlacement.h"
 
-#include "ai/AI_Manager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/audio/AudioSource.h"
+#include "game/Monkey.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "player/TPMovementRB.h"
 
 void HandPlacement::Start() {
   if (Target_r) rightHandTarget = Target_r->position();
@@ -16,11 +14,9 @@ void HandPlacement::Start() {
 void HandPlacement::Update() {
   // Hands and punches are only seen and heard; the game never reads them back.
   if (!Engine::Current().presenting()) return;
-  if (isAI) {
-    if (ai_manager) isGrounded = ai_manager->isGrounded;
-  } else if (controller) {
-    isGrounded = controller->_isGrounded;
-    isHanging = controller->_isWallHanging;
+  if (Monkey* owner = Owner()) {
+    isGrounded = owner->Grounded();
+    isHanging = owner->WallHanging();
   }
   if (!isGrounded && !isHanging) return;
   raysMayHit_ = RaysMayHit();
@@ -62,10 +58,5 @@ bool HandPlacement::RaysMayHit() const {
 }
 
 void HandPlacement::PlayPunch() {
-  if (isAI) {
-    if (ai_manager && ai_manager->punchEffect && ai_manager->sfxSource)
-      ai_manager->sfxSource->PlayOneShot(ai_manager->punchEffect);
-  } else if (controller && controller->punchEffect && controller->effectSource) {
-    controller->effectSource->PlayOneShot(controller->punchEffect);
-  }
+  if (Monkey* owner = Owner()) owner->PlayPunch();
 }

@@ -8,20 +8,19 @@
 // The rays are cast only when some collider on wallLayer lies near them (one bounds test for
 // both), which gives the same result as casting them: far from everything they would both miss.
 // Units: world units.
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/LayerMask.h"
 
-class AI_Manager;
-class TPMovementRB;
+class Monkey;
 
 class HandPlacement : public Behaviour {
  public:
   bool isAI = false;
-  Ref<TPMovementRB> controller;  // read when isAI is false
-  Ref<AI_Manager> ai_manager;    // read when isAI is true
+  Ref<Monkey> controller;        // the player's monkey, read when isAI is false
+  Ref<Monkey> ai_manager;        // the AI monkey, read when isAI is true
   Ref<Transform> rightHandCast;  // ray origins; each ray points along its forward
   Ref<Transform> leftHandCast;
   Ref<Transform> Target_r;
@@ -44,6 +43,7 @@ class HandPlacement : public Behaviour {
   // One hand's ray and step; `withSound` says whether this hand's step punches.
   void CheckHand(Transform& cast, Transform& target, Vector3& lastHit, bool withSound);
   void PlayPunch();
+  Monkey* Owner() const { return (isAI ? ai_manager : controller).get(); }
   // Whether a collider on wallLayer has bounds in the box around both rays.
   bool RaysMayHit() const;
 

@@ -1,6 +1,6 @@
 #include "player/PlayerMovement.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/input/Input.h"

@@ -3,10 +3,10 @@
 // input (moveSpeed x 10 as a force, x airMultiplier in the air), caps the horizontal speed at
 // moveSpeed, drags on the ground, and jumps with an impulse while the jump key is held, once per
 // jumpCooldown. The ground ray reaches playerHeight / 2 + 0.3 below the position.
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/LayerMask.h"
 

@@ -1,7 +1,7 @@
 #include "player/TPCamera.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/input/Input.h"
 

@@ -3,8 +3,8 @@
 // around the character (axis x frame duration x camSensitivity x 5, in degrees), "Mouse Y" moves
 // it between the low and high orbits fifty times more slowly and inverted (dragging up lowers it).
 // The rig itself wraps and clamps the two values.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class FreeLookCamera;
 

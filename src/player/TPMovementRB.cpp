@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "match/GameController.h"
-#include "match/SceneObjects.h"
-#include "match/UI_Manager.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "game/MatchRules.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
@@ -17,14 +14,14 @@
 void TPMovementRB::Awake() {
   if (Camera* main = Camera::main()) _cameraTransform = main->transform();
   _rigidbody = GetComponent<Rigidbody>();
-  if (GameController::instance) isFps = GameController::instance->isFps;
+  if (MatchRules::current) isFps = MatchRules::current->isFps;
   isControlable = true;
 }
 
 // Without its rigid body (a broken template) the monkey stands still rather than crash.
 void TPMovementRB::Update() {
   if (!isControlable || !_rigidbody) return;
-  ScreamEffect();
+  ScreamEffect(soundSource.get());
   HandleInput();
   CheckWallHang();
 }
@@ -35,15 +32,6 @@ void TPMovementRB::FixedUpdate() {
   HandleGravity(_GRAVITY, _gravityScale);
   if (!isFps) HandleFacingRotation(_smoothFacing);
   HandleMovement(_moveSpeed, _runSpeed);
-}
-
-void TPMovementRB::ScreamEffect() {
-  remainingTime -= Time::deltaTime();
-  if (remainingTime > 0) return;
-  const auto& clip = toggleScream ? monkeyScream1 : monkeyScream2;
-  remainingTime = timeIntervalSfx;
-  if (soundSource) soundSource->PlayOneShot(clip);
-  toggleScream = !toggleScream;
 }
 
 void TPMovementRB::HandleInput() {
@@ -132,33 +120,13 @@ void TPMovementRB::CheckWallHang() {
   _isWallHanging = onWall;
 }
 
-void TPMovementRB::Caught() {
-  // Jailed already: a second touch (two hunters in one step) must not score twice.
-  if (isChaser || !isControlable) return;
-  auto& ui = UI_Manager::instance;
-  auto& game = GameController::instance;
-  if (ui) SetShown(ui->hitEffect, true);
-  if (game) game->AddtoHunterScore();
-  if (ui) SetShown(ui->jailedPanel, true);
+void TPMovementRB::OnJailed() {
+  if (MatchRules* rules = MatchRules::current.get()) rules->ShowJailed(true);
   if (_rigidbody) _rigidbody->SetVelocity(Vec3::zero);
   isControlable = false;
-  if (game && game->jailPoint)
-    transform().SetPositionAndRotation(game->jailPoint->position(), Quat::identity);
-  StartCoroutine(ResetAfterTime());
 }
 
-Routine TPMovementRB::ResetAfterTime() {
-  co_await WaitForSeconds(5);
-  auto& ui = UI_Manager::instance;
-  auto& game = GameController::instance;
-  if (ui) SetShown(ui->jailedPanel, false);
-  if (game && game->ResetPosition && !game->ResetPosition->empty()) {
-    const auto& points = *game->ResetPosition;
-    const auto& point = points[static_cast<size_t>(Random::Range(0, static_cast<int>(points.size())))];
-    if (point) {
-      transform().SetPosition(point->position());
-      GameController::TraceRelease(gameObject(), *point);
-    }
-  }
+void TPMovementRB::OnReleased() {
+  if (MatchRules* rules = MatchRules::current.get()) rules->ShowJailed(false);
   isControlable = true;
 }

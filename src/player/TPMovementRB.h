@@ -1,7 +1,7 @@
 #pragma once
 // The player's monkey: camera-relative movement through its rigid body, added gravity, jumps from
 // the ground and from climbable walls, a slowed slide while hanging on a wall, alternating screams,
-// and being caught (a runner sits in jail for 5 s of game time, then reappears at a reset point).
+// and being caught (Monkey): a jailed runner's movement is locked and the jail panel shown.
 //
 // Input, screams and the wall-hang check run each frame (Update); ground probe, gravity, turning
 // and movement each physics step (FixedUpdate). Nothing runs while isControlable is false.
@@ -11,12 +11,10 @@
 // Units: world units, seconds; speeds in units/s.
 #include <memory>
 
-#include "match/ICatchAble.h"
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Transform.h"
+#include "game/Monkey.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/LayerMask.h"
 
@@ -24,18 +22,11 @@ class AudioClip;
 class AudioSource;
 class Rigidbody;
 
-class TPMovementRB : public Behaviour, public ICatchAble {
+class TPMovementRB : public Monkey {
  public:
-  bool isChaser = false;  // the hunter's monkey: cannot be caught
   Ref<AudioSource> soundSource;   // screams
   Ref<AudioSource> effectSource;  // jump sound, right-hand punch
   std::shared_ptr<const AudioClip> jumpEffect;
-  std::shared_ptr<const AudioClip> punchEffect;
-  std::shared_ptr<const AudioClip> monkeyScream1;
-  std::shared_ptr<const AudioClip> monkeyScream2;
-  float timeIntervalSfx = 0;  // seconds between two screams
-  float remainingTime = 0;    // seconds until the next scream
-  bool toggleScream = false;  // true: monkeyScream1 plays next
   float _moveSpeed = 5;
   float _runSpeed = 10;
   float _jumpHeight = 2;
@@ -61,21 +52,21 @@ class TPMovementRB : public Behaviour, public ICatchAble {
   bool isFps = false;  // copied from the match at creation: no turning toward travel
   bool isControlable = true;
 
-  // ICatchAble: a runner goes to jail for 5 s of game time and scores a point for the hunters.
-  // A second touch while jailed does nothing (one tag, one point).
-  void Caught() override;
-  Routine ResetAfterTime();
-
   // The camera-relative direction of travel: a horizontal unit vector, or zero without input.
   Vector3 RelativeDirection() const;
+
+  bool Grounded() const override { return _isGrounded; }
+  bool WallHanging() const override { return _isWallHanging; }
 
  protected:
   void Awake() override;
   void Update() override;
   void FixedUpdate() override;
+  AudioSource* PunchSource() const override { return effectSource.get(); }
+  void OnJailed() override;
+  void OnReleased() override;
 
  private:
-  void ScreamEffect();
   void HandleInput();
   void CheckWallHang();
   void HandleGroundCheck(float groundCheckRadius, LayerMask groundLayer);

@@ -3,9 +3,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Debug.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // switched with the digit keys 1, 2 and 3. It points `orientation` along the camera's horizontal
 // view direction and turns the visible body toward the stick's direction (basic, top-down) or
 // toward where the camera looks (combat). Basic and top-down log both stick axes every frame.
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 class ThirdPersonCam : public Behaviour {
  public:

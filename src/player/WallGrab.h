@@ -3,9 +3,9 @@
 // is within castLength of WallCast, the fall is slowed (vertical and z velocity x 0.2 each frame)
 // and controller._isWallHanging is set; unlike the controller's own check it also hangs while
 // still rising. Each airborne frame without a wall logs "Normal Gravity".
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/LayerMask.h"
 
 class Rigidbody;

@@ -4,8 +4,8 @@
 
 #include "menus/DeploymentConfig.h"
 #include "menus/MusicController.h"
-#include "platform/Engine.h"
-#include "platform/Prefab.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Prefab.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"

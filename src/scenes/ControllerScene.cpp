@@ -6,7 +6,7 @@
 #include "match/Timer.h"
 #include "match/UI_Manager.h"
 #include "menus/DeploymentConfig.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "scenes/templates/AiTemplates.h"
 #include "scenes/templates/PlayerTemplates.h"

@@ -3,7 +3,7 @@
 // the HUD, the radar, ExtraObjects and the clock wired), UI_Manager with every HUD object and its
 // buttons bound, the Timer showing its time on the HUD clock, and the match cameras. Loading it
 // starts a match in the arena that "Env" names, as the role that "Character" names.
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
 #include "scenes/hud/HudCanvas.h"
 #include "scenes/templates/MatchCameras.h"
 

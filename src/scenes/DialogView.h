@@ -6,8 +6,8 @@
 // view lives on the long-lived services object, so it serves every scene.
 #include <cstdint>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class DialogView : public Behaviour {
  public:

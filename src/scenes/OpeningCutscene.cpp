@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "match/SceneSetupController.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 
 void OpeningCutscene::SetPath(std::vector<CameraKeyframe> keyframes) {
   keyframes_ = std::move(keyframes);

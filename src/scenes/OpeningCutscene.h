@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/tween/TweenPath.h"
 #include "scenes/arena/ArenaData.h"
 

@@ -4,7 +4,7 @@
 // last the developer's ads test panel "AdsTest".
 #include <string>
 
-#include "platform/SceneRegistry.h"
+#include "platform/core/SceneRegistry.h"
 
 inline constexpr int kArenaCount = 3;
 

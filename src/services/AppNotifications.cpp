@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Debug.h"
-#include "platform/Resources.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Resources.h"
 
 AppNotifications AppNotifications::Parse(const std::string& text, std::string_view source) {
   AppNotifications list;

@@ -1,8 +1,8 @@
 #pragma once
 // The tracking-consent service. This platform asks for no tracking consent, so it does nothing;
 // its instance exists so that callers find it. The first live one is `Instance()`.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class AppTracking : public Behaviour {
  public:

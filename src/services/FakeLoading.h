@@ -2,8 +2,8 @@
 // A timed loading screen: ShowFakeLoading shows LoadingPanel for LoadingDelay seconds of real
 // time (it runs while the game is paused). Each call starts its own wait, and the first wait to
 // end hides the panel. The first live one is `Instance()`; a later copy does not replace it.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class FakeLoading : public Behaviour {
  public:

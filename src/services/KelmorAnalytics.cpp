@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Debug.h"
-#include "platform/Engine.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 
 Ref<KelmorAnalytics> KelmorAnalytics::_Instance;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 
 class KelmorAnalytics : public Behaviour {
  public:

@@ -1,6 +1,6 @@
 #include "services/KelmorAppNotifications.h"
 
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "platform/reminders/Reminders.h"
 
 void KelmorAppNotifications::OnApplicationFocus(bool focused) {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 #include "services/AppNotifications.h"
 
 class KelmorAppNotifications : public Behaviour {

@@ -1,6 +1,6 @@
 #include "services/NotificationController.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/reminders/Reminders.h"
 
 void NotificationController::Start() {

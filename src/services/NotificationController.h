@@ -2,8 +2,8 @@
 // Starts the reminders on its first frame: makes its set-up object (NotificationsPrefab, which
 // carries the focus handler) as a child, and withdraws every reminder still pending, those left
 // by an earlier run included.
-#include "platform/Behaviour.h"
-#include "platform/Prefab.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Prefab.h"
 
 class NotificationController : public Behaviour {
  public:

@@ -1,9 +1,9 @@
 #include "services/PopupView.h"
 
-#include "menus/PrefKeys.h"
-#include "platform/Application.h"
-#include "platform/Debug.h"
-#include "platform/PlayerPrefs.h"
+#include "game/PrefKeys.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 Ref<PopupView> PopupView::_Instance;
 bool PopupView::internet = true;

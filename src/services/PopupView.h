@@ -8,8 +8,8 @@
 // (amzn://apps/android?p=applicationId) when "AmazonAds" is 1; "Rate Now" opens the link.
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/dialogs/Dialogs.h"
 
 class PopupView : public Behaviour {

@@ -9,10 +9,10 @@
 #include <string>
 #include <typeinfo>
 
-#include "platform/Behaviour.h"
-#include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
 
 // The readable name of a type ("StoreLink").
 std::string SingletonTypeName(const std::type_info& type);

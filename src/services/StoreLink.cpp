@@ -1,5 +1,5 @@
 #include "services/StoreLink.h"
 
-#include "platform/Application.h"
+#include "platform/core/Application.h"
 
 bool StoreLink::OpenStorePage() const { return !storeUrl.empty() && Application::OpenURL(storeUrl); }

@@ -11,8 +11,8 @@
 #include "ads/Adds.h"
 #include "ads/AddsCalling.h"
 #include "ads/AppLovinAdsManager.h"
-#include "platform/Debug.h"
-#include "platform/Engine.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/ads/RecordingAdNetwork.h"
 
 struct AdObject {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "ads/AdObject.h"
-#include "platform/Application.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/core/Application.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/dialogs/Dialogs.h"
 #include "services/PopupView.h"
 

@@ -5,7 +5,7 @@
 
 #include "ads/AddIds.h"
 #include "ads/SdkKeyManager.h"
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace {
 bool IsUnitId(const std::string& s) { return s.size() == 16 && s.find_first_not_of("0123456789abcdef") == std::string::npos; }

@@ -10,8 +10,8 @@
 #include "ads/AdsFacadeSeam.h"
 #include "ads/AdsPolicySeam.h"
 #include "ads/AdsProvider.h"
-#include "platform/Debug.h"
-#include "platform/Engine.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/ads/RecordingAdNetwork.h"
 
 struct RecordingFacade final : AdsFacadeSeam {

@@ -9,7 +9,7 @@
 #include "ads/AdIdsDocument.h"
 #include "ads/AdsFixture.h"
 #include "ads/AppLovinAdsManager.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/TestEnvironment.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/LoopbackServer.h"

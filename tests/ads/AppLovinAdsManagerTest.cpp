@@ -5,9 +5,9 @@
 #include "ads/AppLovinAdsManager.h"
 #include "ads/DeviceClass.h"
 #include "ads/SdkKeyManager.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 
 namespace {
 using F = AdFormat;

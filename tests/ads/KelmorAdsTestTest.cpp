@@ -9,7 +9,7 @@
 #include "ads/KelmorAdsTest.h"
 #include "ads/NativeAdsController.h"
 #include "ads/ToDoList.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "AiWorld.h"
 #include "ai/AgentJumpToTarget.h"
 #include "ai/ReturnNavmeshInfo.h"
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "AiWorld.h"
-#include "match/MatchTrace.h"
+#include "game/MatchTrace.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

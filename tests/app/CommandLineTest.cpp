@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "app/ShellCommand.h"
-#include "platform/SqlitePrefStore.h"
+#include "platform/prefs/SqlitePrefStore.h"
 #include "platform/TestEnvironment.h"
 
 extern char** environ;

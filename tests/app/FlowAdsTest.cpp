@@ -12,9 +12,9 @@
 #include "ads/AddsCalling.h"
 #include "app/HeadlessFlow.h"
 #include "app/HeadlessMatch.h"
-#include "match/MatchTrace.h"
-#include "platform/Debug.h"
-#include "platform/Engine.h"
+#include "game/MatchTrace.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "scenes/SceneList.h"
 
 namespace {

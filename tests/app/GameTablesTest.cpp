@@ -1,8 +1,8 @@
 // The key helpers and the scene list.
 #include <gtest/gtest.h>
 
-#include "menus/PrefKeys.h"
-#include "platform/SceneRegistry.h"
+#include "game/PrefKeys.h"
+#include "platform/core/SceneRegistry.h"
 #include "scenes/SceneList.h"
 
 TEST(PrefKeys, CompositeKeysArePrefixAndPlainDecimal) {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/BakeNavMeshCommand.h"
-#include "platform/Resources.h"
+#include "platform/core/Resources.h"
 #include "platform/TestEnvironment.h"
 #include "platform/navigation/NavMeshBakeFile.h"
 #include "scenes/SceneList.h"

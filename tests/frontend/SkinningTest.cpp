@@ -4,8 +4,8 @@
 
 #include "frontend/DrawList.h"
 #include "frontend/MeshGeometry.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "menus/DeploymentConfig.h"
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   LogCapture quiet;

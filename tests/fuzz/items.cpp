@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 #include "scenes/menus/ItemCatalog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

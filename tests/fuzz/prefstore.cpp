@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/DataFolder.h"
-#include "platform/Debug.h"
-#include "platform/SqlitePrefStore.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/core/Debug.h"
+#include "platform/prefs/SqlitePrefStore.h"
 
 namespace {
 // In memory where the system has such a folder: the store syncs every write, which on a disk

@@ -30,7 +30,8 @@ TEST_F(MatchWorld, DoubleCoinsShowsTheRewardedAdAndCountsUpWhileTheGameIsFrozen)
   AdObject ads;
   ads.net->SetReady(AddIds::AppLovinRVId, true);
   engine.Step(0.01);
-  ui->WinGame();
+  gc->runnerScore = 1;  // a runner player ahead on the clock wins, and the controller pays
+  gc->TimerEnd();
   ui->Free2xCoins();
   EXPECT_EQ(ads.Shows().back(), "show rewarded " + AddIds::AppLovinRVId);
   EXPECT_FALSE(Shown(ui->freeCoinsBtn));

@@ -11,11 +11,11 @@
 #include "match/UnParentOnStart.h"
 #include "match/dots.h"
 #include "match/floatCountUp.h"
-#include "menus/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "game/PrefKeys.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
 namespace {

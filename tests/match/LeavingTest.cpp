@@ -5,8 +5,8 @@
 #include <set>
 
 #include "match/DisableAfterTime.h"
-#include "platform/Application.h"
-#include "platform/Random.h"
+#include "platform/core/Application.h"
+#include "platform/core/Random.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ TEST_F(MatchWorld, ReplayGoesToArenaSelectionAndMainMenuToTheMenu) {
 TEST_F(MatchWorld, DoubleCoinsWithoutTheAdFacadeDoesNothing) {
   BuildController();
   engine.Step(0.01);
-  ui->WinGame();
+  gc->runnerScore = 1;  // a runner player ahead on the clock
+  gc->TimerEnd();
   ui->Free2xCoins();
   engine.RunFor(4, 0.05);
   EXPECT_TRUE(Shown(ui->freeCoinsBtn));
@@ -171,6 +172,7 @@ TEST_F(MatchWorld, TheClockRunningOutAfterLeavingFromPauseDoesNotHoldTheLoad) {
   ui->MainMenu();
   engine.RunFor(1.5, 0.05);
   EXPECT_FALSE(timer->timerIsRunning);  // the clock ran out during the wait
+  EXPECT_EQ(gc->outcome(), MatchOutcome::none);
   EXPECT_EQ(Time::timeScale(), 1.f);
   engine.RunFor(1.6, 0.05);
   EXPECT_EQ(ActiveScene(), "MainMenu");

@@ -28,6 +28,7 @@ TEST_P(ClockEnd, StrictlyMorePointsWinsAndATieLosesWithTheOtherSidesText) {
   EXPECT_EQ(result[0]["outcome"], c.outcome);
   EXPECT_EQ(result[0]["text"], c.text);
   EXPECT_EQ(result[0]["coins"], won ? 300 : 0);
+  EXPECT_EQ(gc->outcome(), won ? MatchOutcome::win : MatchOutcome::lose);
   EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), won ? 300 : 0);
   EXPECT_EQ(Shown(ui->WinPanel), won);
   EXPECT_EQ(Shown(ui->LosePanel), !won);
@@ -80,16 +81,20 @@ TEST_F(MatchWorld, CatchesNeverEndTheMatch) {
   EXPECT_EQ(Time::timeScale(), 1.f);
 }
 
-TEST_F(MatchWorld, EveryWinPaysThreeHundredCoins) {
+TEST_F(MatchWorld, EveryWinPaysThreeHundredCoinsAndTheResultPanelAloneDoesNot) {
   BuildController();
   engine.Step(0.01);
   PlayerPrefs::SetInt(PrefKeys::Coins, 50);
-  ui->WinGame();
-  ui->WinGame();
+  gc->runnerScore = 1;  // a runner player ahead on the clock
+  gc->TimerEnd();
+  gc->TimerEnd();
   EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 650);
   EXPECT_EQ(Events("result").back()["coins"], 650);
+  ui->WinGame();  // shows the panel; the controller pays
+  EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 650);
+  EXPECT_EQ(Events("result").size(), 2u);
   PlayerPrefs::SetInt(PrefKeys::Coins, std::numeric_limits<int>::max() - 47);  // a hand-edited store
-  ui->WinGame();
+  gc->TimerEnd();
   EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), std::numeric_limits<int>::max());
 }
 

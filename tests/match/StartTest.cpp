@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/Debug.h"
-#include "platform/Random.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 

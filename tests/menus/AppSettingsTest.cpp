@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "menus/AppSettings.h"
-#include "menus/PrefKeys.h"
-#include "platform/Engine.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Screen.h"
+#include "game/PrefKeys.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/core/Screen.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/ScalableBufferManager.h"

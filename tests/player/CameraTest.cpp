@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "player/FpsCam.h"
 #include "player/TPCamera.h"
 #include "player/ThirdPersonCam.h"
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace {
 

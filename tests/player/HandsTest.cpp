@@ -1,7 +1,7 @@
 // Hand placement and the stand-alone wall grab on the player's monkey.
 #include "PlayerFixture.h"
 
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

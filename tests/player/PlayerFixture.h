@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "platform/Time.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "services/AppTracking.h"
 #include "services/FakeLoading.h"
 #include "services/KelmorAnalytics.h"

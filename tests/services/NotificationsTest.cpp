@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Debug.h"
-#include "platform/Engine.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/reminders/RecordingReminders.h"
 #include "platform/reminders/Reminders.h"
 #include "services/AppNotifications.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "menus/PrefKeys.h"
-#include "platform/Application.h"
-#include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Time.h"
+#include "game/PrefKeys.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/core/Time.h"
 #include "platform/dialogs/Dialogs.h"
 #include "services/PopupView.h"
 

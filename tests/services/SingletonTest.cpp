@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
 #include "services/StoreLink.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/ads/AdNetwork.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace {
 // The engine's installed network, pumped at the start of every frame.

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Object.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

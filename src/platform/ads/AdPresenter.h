@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/ads/AdCreative.h"
 #include "platform/ads/AdFormat.h"
 

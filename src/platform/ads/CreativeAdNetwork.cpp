@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Application.h"
-#include "platform/Time.h"
+#include "platform/core/Application.h"
+#include "platform/core/Time.h"
 #include "platform/net/HttpClient.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/ads/HouseAdNetwork.h"
 
-#include "platform/Debug.h"
-#include "platform/Resources.h"
-#include "platform/Time.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Time.h"
 
 namespace {
 constexpr const char* kCatalogue = "ads/catalogue";

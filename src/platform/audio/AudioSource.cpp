@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Debug.h"
-#include "platform/GameObject.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/audio/AudioSystem.h"
 
 void AudioSource::SetVolume(float volume) {

@@ -11,7 +11,7 @@
 // from piling up.
 #include <memory>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class AudioClip;
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/audio/AudioBackend.h"
 
 class AudioSource;

@@ -1,7 +1,7 @@
 #include "platform/camera/CameraBrain.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraRig.h"
 

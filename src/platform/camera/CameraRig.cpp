@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/RigCamera.h"
 
 CameraRig::CameraRig() {
-  hook_ = Engine::Current().AddHook(FramePhase::EndOfFrame, [this] { Update(); });
+  hook_ = Engine::Current().AddHook(FramePhase::Camera, [this] { Update(); });
 }
 
 CameraRig::~CameraRig() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 void OrbitAxis::Normalize() {
   float span = maxValue - minValue;

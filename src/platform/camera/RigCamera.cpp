@@ -1,6 +1,6 @@
 #include "platform/camera/RigCamera.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/camera/CameraRig.h"
 
 CameraPose RigCamera::UpdatePose() {

@@ -6,10 +6,10 @@
 // it to its own transform too.
 #include <cstdint>
 
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 // What a rig camera hands to the real camera besides its pose.
 struct LensSettings {

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Debug.h"
-#include "platform/Engine.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 
 namespace {
 struct Subscription {

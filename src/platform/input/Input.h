@@ -3,14 +3,14 @@
 // GetKeyDown and GetKeyUp are true for exactly the one frame in which the change was seen.
 //
 // Axes: "Horizontal", "Vertical" (-1..1), "Mouse X", "Mouse Y" (pointer deltas). GetAxisRaw is
-// the value as the sources give it; GetAxis smooths key-like (digital) values the engine's way:
+// the value as the sources give it; GetAxis smooths key-like (digital) values:
 // toward the pressed direction at 3 units per second (snapping through 0 when reversed), back to
 // 0 at 3 units per second when released, on real time. Stick and mouse values pass unsmoothed.
 // An unknown axis name logs an error once and reads 0.
 #include <memory>
 #include <string_view>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/input/KeyCode.h"
 
 class InputSource;

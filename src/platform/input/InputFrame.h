@@ -5,7 +5,7 @@
 #include <array>
 #include <bitset>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/input/KeyCode.h"
 
 enum class InputAxis { Horizontal, Vertical, MouseX, MouseY };

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "platform/Time.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/input/InputSource.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// Keys and buttons, with the engine's numeric codes (the game stores them as numbers: LeftShift is
+// Keys and buttons, with fixed numeric codes (the game stores them as numbers: LeftShift is
 // 304, Space 32, the digit keys 1..3 are 49..51). Letters are their lower-case character codes.
 enum class KeyCode : int {
   None = 0,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/input/InputSystem.h"
 
 void ScriptedInput::SetAxis(std::string_view axis, float value, AxisKind kind) {

@@ -1,7 +1,7 @@
 #include "platform/limbs/LimbReach.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/limbs/TwoBoneIK.h"
 
 Transform& LimbReach::Root() const { return shoulder ? *shoulder : transform(); }

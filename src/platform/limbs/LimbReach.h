@@ -9,10 +9,10 @@
 // the elbow so that the hand lands on the solved point; shoulder -> elbow -> hand must be a
 // parent chain. Arm lengths left at 0 are measured from the bones when the rig starts. Without
 // bones the rig only computes; the frontend may draw from elbowPosition() and handPosition().
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 class LimbReach : public Behaviour {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The two-bone reach of an arm (or leg): a root joint, an upper bone of length `upper`, a joint
 // (the elbow) and a lower bone of length `lower` ending at the hand. Lengths in units.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 struct TwoBoneSolution {
   Vector3 elbow{0};

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/models/ModelAsset.h"
 #include "platform/models/Pose.h"
 

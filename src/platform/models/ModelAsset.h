@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/render/Mesh.h"
 
 struct JointPose {

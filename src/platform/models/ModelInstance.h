@@ -5,8 +5,8 @@
 // renderer starts with a material of the part's colour, named after the part's material.
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/models/ModelAsset.h"
 #include "platform/render/Renderer.h"
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "platform/Debug.h"
-#include "platform/Resources.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Resources.h"
 #include "platform/models/GltfModel.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/navigation/NavMeshGeometry.h"

@@ -6,7 +6,7 @@
 // area; a mask without bit 0 finds nothing.
 // Path ends: a start or target counts as on the mesh when a mesh point lies within 2 units
 // across and 3 units up or down of it (kEndpointReach); it is moved to that point.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/navigation/NavMeshPath.h"
 
 struct NavMeshHit {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/navigation/BakedNavMesh.h"
 #include "platform/navigation/NavigationService.h"
 

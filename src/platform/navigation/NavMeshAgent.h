@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/navigation/NavMeshPath.h"
 
 class BakedNavMesh;

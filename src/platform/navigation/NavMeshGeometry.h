@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 struct NavMeshTriangle {
   Vector3 a, b, c;

@@ -5,7 +5,7 @@
 // has no corners.
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 enum class NavMeshPathStatus { PathComplete, PathPartial, PathInvalid };
 

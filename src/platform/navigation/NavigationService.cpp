@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Debug.h"
-#include "platform/Time.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Time.h"
 #include "platform/navigation/BakedNavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBakeCache.h"

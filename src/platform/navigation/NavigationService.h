@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/navigation/NavMeshGeometry.h"
 

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <mutex>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace {
 // curl_global_init is not thread-safe; the first client does it once for the process.

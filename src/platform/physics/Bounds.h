@@ -1,6 +1,6 @@
 #pragma once
 // An axis-aligned box in world space (a collider's bounds), in world units.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 struct Bounds {
   Vector3 center{0};

@@ -16,8 +16,8 @@
 // enter per contact: staying inside sends nothing more; leaving and coming back sends a new one.
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/physics/Bounds.h"
 
 class Rigidbody;

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace {
 constexpr std::array<std::string_view, Layer::Count> kNames = [] {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Debug.h"
-#include "platform/GameObject.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/physics/internal/PhysicsWorld.h"
 
 void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> indices) {

@@ -1,7 +1,7 @@
 #include "platform/physics/Physics.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/internal/PhysicsWorld.h"
 

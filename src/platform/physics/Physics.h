@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/physics/LayerMask.h"
 
 class Collider;

@@ -12,8 +12,8 @@
 // Drag slows the velocity each step as v / (1 + drag * dt), angular drag likewise. The centre of
 // mass is the object's origin. Bodies never sleep. A body out of the world (disabled, or its
 // object inactive) keeps its settings but reads zero velocity and ignores forces.
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 class PhysicsWorld;
 struct BodySlot;

@@ -3,8 +3,8 @@
 // component is enabled and its object active. `icon` names the marker's sprite; `color` tints it.
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
 
 class HudNavigationElement : public Behaviour {
  public:

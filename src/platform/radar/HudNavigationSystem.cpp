@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/radar/HudNavigationElement.h"
 
 std::vector<RadarBlip> HudNavigationSystem::Blips() const {

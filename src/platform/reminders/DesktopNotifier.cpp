@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 
 DesktopNotifier::DesktopNotifier() : worker_([this] { Run(); }) {}
 

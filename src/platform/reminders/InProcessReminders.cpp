@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 
 bool InProcessReminders::Schedule(const Reminder& reminder) {
   pending_.push_back({reminder, Time::realtimeSinceStartup() + reminder.delaySeconds});

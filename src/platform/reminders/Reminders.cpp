@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "platform/Time.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/reminders/DesktopNotifier.h"
 #include "platform/reminders/InProcessReminders.h"
 #include "platform/reminders/ServiceManagerReminders.h"

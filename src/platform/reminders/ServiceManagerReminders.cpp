@@ -10,8 +10,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/Debug.h"
-#include "platform/Process.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Process.h"
 
 namespace fs = std::filesystem;
 

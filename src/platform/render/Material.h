@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/render/Texture.h"
 
 struct TextureSlot {

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
+#include "platform/render/AssetId.h"
 
 enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Wedge, Custom };
 
 class Mesh {
  public:
+  AssetId id;
   std::string name;
   MeshKind kind = MeshKind::Box;
   Vector3 size{1, 1, 1};

@@ -1,7 +1,7 @@
 #include "platform/render/ParticleSystem.h"
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 void ParticleSystem::Play() {
   playing_ = true;

@@ -6,8 +6,8 @@
 // emitPosition(); nothing is simulated headless.
 #include <cstdint>
 
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
 
 struct ParticleBurst {
   int count = 20;
@@ -22,7 +22,7 @@ class ParticleSystem : public Behaviour {
  public:
   ParticleBurst burst;
   bool loop = false;        // a looping effect repeats its burst every lifetime until stopped
-  bool playOnAwake = true;  // plays at every activation, as the engine's default; one-shot
+  bool playOnAwake = true;  // plays at every activation unless cleared; one-shot
                            // effects clear it
 
   // Restarts the effect at the object's current position.

@@ -1,6 +1,6 @@
 // The per-engine state behind RenderPipeline and ScalableBufferManager.
-#include "platform/Engine.h"
-#include "platform/Math.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Math.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/ScalableBufferManager.h"
 

@@ -4,7 +4,7 @@
 // sharedMaterial is the material as assigned, possibly shared with other renderers;
 // material() gives this renderer its own copy, made on first use (named "<name> (Instance)") and
 // kept as its sharedMaterial from then on, so changes to it touch this renderer only.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 

@@ -4,8 +4,8 @@
 // matrices times their bindposes. Without bones the mesh is drawn rigidly with the object.
 #include <vector>
 
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Renderer.h"
 
 class SkinnedMeshRenderer : public Renderer {

@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
+#include "platform/render/AssetId.h"
 
 enum class TexturePattern { Solid, Checker, Stripes, Noise };
 
 class Texture {
  public:
+  AssetId id;
   std::string name;
   int width = 64, height = 64;  // texels
   TexturePattern pattern = TexturePattern::Solid;

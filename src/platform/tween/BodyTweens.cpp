@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/TweenSystem.h"
 

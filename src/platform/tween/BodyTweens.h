@@ -7,7 +7,7 @@
 // Linked to the body: a destroyed body ends the tween quietly.
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenPath.h"
 

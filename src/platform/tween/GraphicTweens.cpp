@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Graphic.h"
 

@@ -1,6 +1,6 @@
 #include "platform/tween/IdleAnimation.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/tween/TweenSystem.h"
 
 void IdleAnimation::Run() {

@@ -3,8 +3,8 @@
 // animation began, its transform rises by bobHeight while turning by swayDegrees about its
 // vertical axis, and back, forever, on game time. Pause() holds it where it is (a picked-up item
 // stops moving) until Play(); disabling the component holds it until it is enabled again.
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
 #include "platform/tween/Tween.h"
 
 class IdleAnimation : public Behaviour {

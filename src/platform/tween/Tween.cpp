@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 #include "platform/tween/TweenState.h"
 
 // ---------------------------------------------------------------- TweenState

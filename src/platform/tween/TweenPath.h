@@ -6,7 +6,7 @@
 // curve itself is evaluated exactly (the waypoints are hit exactly, not approximately).
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 enum class PathType { Linear, CatmullRom };
 

@@ -1,7 +1,7 @@
 #include "platform/tween/TweenSystem.h"
 
-#include "platform/Engine.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/tween/TweenState.h"
 
 TweenSystem::TweenSystem() {

@@ -5,7 +5,7 @@
 // one latest in the UI's drawing order (EventSystem.h), so a popup goes before the panel under it
 // and a panel before its screen. An action without listeners takes the back press and does
 // nothing (a loading cover: nothing behind it may react).
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 #include "platform/ui/UIEvent.h"
 
 class BackAction : public Component {

@@ -3,7 +3,7 @@
 // (Text::PopulateMesh runs every effect on the object, in component order). The effect decides
 // itself whether to act: ModifyMesh is called even while the effect is disabled, and IsActive()
 // tells it whether it should.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 #include "platform/ui/VertexHelper.h"
 
 class BaseMeshEffect : public Component {

@@ -3,8 +3,8 @@
 // units, which the scale factor turns into screen pixels. Canvases draw in ascending sortingOrder
 // (creation order breaks ties); a later canvas is drawn on top and gets the pointer first.
 // A canvas nested in another one is drawn in its own turn, not with its parent's tree.
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 class Canvas : public Component {
  public:

@@ -12,9 +12,9 @@
 // Back presses go to the way back the top-most shown screen, panel or popup registered.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/PointerHandler.h"
 
 class Graphic;

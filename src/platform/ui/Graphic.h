@@ -2,8 +2,8 @@
 // The base of every drawn UI widget (Image, Text). A graphic is drawn while its component is
 // enabled and its object active in the hierarchy, in the canvas' drawing order (see EventSystem).
 // With raycastTarget it also catches pointer presses, so the widget under it never sees them.
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 class Canvas;
 class RectTransform;

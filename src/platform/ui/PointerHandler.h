@@ -3,7 +3,7 @@
 // A press goes to the nearest enabled press handler at or above the graphic under the pointer;
 // a drag to the nearest enabled drag handler there (a button inside a scroll view: the button
 // takes the press, the scroll view the drag, and a drag cancels the click).
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 struct PointerEventData {
   Vector2 position{0};       // screen pixels, origin lower-left

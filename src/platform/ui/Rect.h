@@ -2,7 +2,7 @@
 // An axis-aligned rectangle: x, y is its lower-left corner, y grows upwards. UI rectangles are in
 // screen pixels with the origin at the bottom-left of the screen (as pointer positions are), or
 // in canvas units when a function says so.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;

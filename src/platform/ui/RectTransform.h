@@ -1,13 +1,13 @@
 #pragma once
-// Where a UI object sits inside its parent's rectangle, as the engine's rectangle transforms do:
+// Where a UI object sits inside its parent's rectangle:
 // anchors are fractions of the parent rectangle (0,0 lower-left, 1,1 upper-right); the pivot is
 // a fraction of this rectangle; anchoredPosition moves the pivot away from the anchor reference
 // point and sizeDelta is the size beyond the anchors' span, both in canvas units (y up).
 // The parent rectangle is the nearest ancestor's RectTransform, or the whole canvas for an
 // object that carries a Canvas or sits right under one. Transform scale and rotation are not
 // applied to UI rectangles.
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/ui/Rect.h"
 
 class RectTransform : public Component {
@@ -28,7 +28,7 @@ class RectTransform : public Component {
     sizeDelta = {0, 0};
   }
 
-  // This rectangle relative to its own pivot, in canvas units (the engine's `rect`). Without a
+  // This rectangle relative to its own pivot, in canvas units. Without a
   // size, the current screen size (Screen.h) is used.
   Rect rect(Vector2 screenSize) const;
   Rect rect() const;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 struct TextRun {
   std::string text;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 enum class SpriteShape { Rect, RoundedRect, Circle };
 

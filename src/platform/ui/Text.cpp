@@ -1,6 +1,6 @@
 #include "platform/ui/Text.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/BaseMeshEffect.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"

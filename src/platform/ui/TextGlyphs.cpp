@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 

@@ -3,7 +3,7 @@
 // onValueChanged with the new state. In a ToggleGroup, switching one member on switches the
 // others off first (each calling its own listeners); see ToggleGroup for switching off.
 // A toggle belongs to its group only while it is active and enabled, as in the engine.
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
 

@@ -6,7 +6,7 @@
 // member with Toggle::SetIsOnWithoutNotify, as scene data would.
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 class Toggle;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 // A colour of four bytes, 0..255 per channel.
 struct Color32 {

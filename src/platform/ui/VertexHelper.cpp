@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 
 bool VertexHelper::Valid(int i, const char* what) const {
   if (i >= 0 && i < currentVertCount()) return true;

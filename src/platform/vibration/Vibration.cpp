@@ -1,6 +1,6 @@
 #include "platform/vibration/Vibration.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace {
 struct VibrationState {

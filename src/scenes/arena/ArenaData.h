@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 // What a surface is for. Ground is walked on (and baked into the navmesh); a climbable wall is
 // where a monkey can hang; an obstacle only blocks. All three block movement and the navmesh.

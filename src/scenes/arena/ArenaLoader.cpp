@@ -4,8 +4,8 @@
 #include <exception>
 #include <filesystem>
 
-#include "platform/JsonReader.h"
-#include "platform/Resources.h"
+#include "platform/core/JsonReader.h"
+#include "platform/core/Resources.h"
 #include "platform/navigation/NavMeshBakeBudget.h"
 #include "scenes/arena/ArenaGeometry.h"
 

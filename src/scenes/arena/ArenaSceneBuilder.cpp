@@ -1,8 +1,8 @@
 #include "scenes/arena/ArenaSceneBuilder.h"
 
-#include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "platform/Resources.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
 #include "platform/navigation/NavMeshBakeFile.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/BoxCollider.h"
@@ -11,6 +11,7 @@
 #include "platform/models/ModelInstance.h"
 #include "platform/models/ModelLibrary.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/EnvironmentLighting.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/SceneList.h"
 #include "scenes/arena/ArenaGeometry.h"
@@ -166,6 +167,11 @@ ArenaRefs BuildArenaScene(const ArenaData& arena, const std::string& rootName) {
   }
 
   refs.setupHolder = Child(top, "SceneSetupController", Vec3::zero);
+  // The renderer lights the world from what the scene publishes.
+  auto& lighting = root.AddComponent<EnvironmentLighting>();
+  lighting.sky = arena.palette.sky;
+  lighting.ground = arena.palette.ground;
+  lighting.sunDirection = Vec3::Normalized(arena.lightDirection);
   // Arenas ship with their navmesh baked (`quillfen bake-navmesh`), stored under the scene's name.
   const std::string storedName = NavMeshBakeFile::ResourceName(rootName);
   const std::string stored =

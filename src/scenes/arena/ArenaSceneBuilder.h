@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "scenes/arena/ArenaData.h"
 
 inline constexpr float kBananaRadius = 0.4f;  // units

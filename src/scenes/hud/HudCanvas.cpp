@@ -5,7 +5,7 @@
 
 #include "match/DisableAfterTime.h"
 #include "match/dots.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/radar/HudNavigationSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -15,7 +15,7 @@
 // "Knob"), "LookArea", "JumpButton", "RunButton".
 #include <vector>
 
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
 
 class Button;
 class GameObject;

@@ -3,7 +3,7 @@
 // at peakAlpha and fades out over `duration` seconds of game time, then the object hides itself
 // so the next show flashes again. It leaves the time scale alone, so a flash that ends under a
 // result or pause panel does not wake the game. Units: seconds; alpha 0..1.
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 #include "platform/tween/Tween.h"
 
 class HudFlash : public Behaviour {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/BackAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

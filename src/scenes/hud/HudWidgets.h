@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/ui/Text.h"
 
 class Button;

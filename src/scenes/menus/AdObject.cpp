@@ -5,7 +5,7 @@
 #include "ads/AdsProvider.h"
 #include "ads/AppLovinAdsManager.h"
 #include "menus/DeploymentConfig.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 GameObject& BuildAdObject() {
   if (Adds* policy = Adds::Instance()) return policy->gameObject();

@@ -4,8 +4,8 @@
 
 #include "ads/KelmorAdsTest.h"
 #include "ads/NativeAdsController.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "menus/PrefKeys.h"
-#include "platform/Debug.h"
-#include "platform/JsonReader.h"
-#include "platform/Resources.h"
+#include "game/PrefKeys.h"
+#include "platform/core/Debug.h"
+#include "platform/core/JsonReader.h"
+#include "platform/core/Resources.h"
 
 namespace {
 using nlohmann::json;

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 

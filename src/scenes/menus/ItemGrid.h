@@ -2,8 +2,8 @@
 // Lays the UI children of its object out in rows of `columns` cells, left to right and top to
 // bottom from the top-left corner, in sibling order; runs every frame, so buttons added at run
 // time (the shop's item copies) find their place before they are drawn. Canvas units.
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
 
 class ItemGrid : public Behaviour {
  public:

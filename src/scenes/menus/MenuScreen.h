@@ -3,8 +3,8 @@
 // loading cover (hidden) that the screen shows while the next scene loads.
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/camera/Camera.h"
 #include "platform/ui/Image.h"
 #include "scenes/hud/HudWidgets.h"

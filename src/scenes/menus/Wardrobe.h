@@ -5,8 +5,8 @@
 // they carry the same objects.
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/render/Texture.h"
 #include "scenes/menus/ItemCatalog.h"
 #include "scenes/templates/MonkeyBody.h"

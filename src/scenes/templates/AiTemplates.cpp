@@ -7,7 +7,7 @@
 #include "ai/SearchState.h"
 #include "match/CharacterTrigger.h"
 #include "match/PickUpObject.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"

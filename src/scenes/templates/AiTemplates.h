@@ -4,7 +4,7 @@
 // the root, a navigation agent, a rigid body (kinematic while grounded), a capsule on their own
 // layer (Runner or Hunter), arms that plant their hands, two audio sources, the poof effect and
 // the outline. Spawned inactive (ai_isActive false): the match switches them on.
-#include "platform/Prefab.h"
+#include "platform/core/Prefab.h"
 
 Prefab RunnerAITemplate();
 Prefab HunterAITemplate();

@@ -2,9 +2,9 @@
 
 #include "ai/AgentJumpToTarget.h"
 #include "ai/ReturnNavmeshInfo.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"

@@ -3,9 +3,9 @@
 // play. It walks to the edge of its region, jumps across the gap to the other region with
 // AgentJumpToTarget, rests, and jumps back, over and over. It takes no part in the match: nobody
 // detects, catches or scores it.
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 
 class AgentJumpToTarget;
 class GameObject;

@@ -1,6 +1,6 @@
 #include "scenes/templates/MatchCameras.h"
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/FreeLookCamera.h"

@@ -4,7 +4,7 @@
 // The brain shows the live rig camera of highest priority: the tutorial camera (20) over the
 // orbit and first-person cameras (10) over vCam (5). The orbit, first-person and tutorial cameras
 // start inactive: the match switches on the one it wants.
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
 
 class FpsCam;
 class FreeLookCamera;

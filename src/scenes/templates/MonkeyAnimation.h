@@ -5,9 +5,9 @@
 // and released (put into the jail and out of it), and a cheer or a slump once the result panel
 // shows. It only reads
 // the game and only writes the look, on frames that are shown.
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 class AI_Manager;
 class Animator;

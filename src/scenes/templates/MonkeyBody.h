@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Material.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
 
 class AudioClip;
 class HandPlacement;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Debug.h"
-#include "platform/GameObject.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/limbs/LimbReach.h"
 #include "platform/models/Animator.h"
 #include "platform/models/ModelInstance.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/limbs/LimbReach.h"
 #include "platform/outline/Outline.h"

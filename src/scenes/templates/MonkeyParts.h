@@ -4,8 +4,8 @@
 // casts, targets and rigs, and the finishing parts (outline, voices, cleanup).
 #include <string>
 
-#include "platform/Math.h"
-#include "platform/Transform.h"
+#include "platform/core/Math.h"
+#include "platform/core/Transform.h"
 #include "scenes/templates/MonkeyBody.h"
 
 class LimbReach;

@@ -3,7 +3,7 @@
 
 #include "match/CharacterTrigger.h"
 #include "match/PickUpObject.h"
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"

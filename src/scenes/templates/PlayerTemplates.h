@@ -6,7 +6,7 @@
 // two arms reaching for its targets, and the outline.
 //   RunnerPlayer: a brown monkey with the banana pick-up trigger (PickUpObject), layer Runner.
 //   HunterPlayer: a black gorilla with the catch trigger (CharacterTrigger), layer Hunter.
-#include "platform/Prefab.h"
+#include "platform/core/Prefab.h"
 
 Prefab RunnerPlayerTemplate();
 Prefab HunterPlayerTemplate();

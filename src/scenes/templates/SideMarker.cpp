@@ -1,9 +1,9 @@
 #include "scenes/templates/SideMarker.h"
 
-#include "platform/Behaviour.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/models/ModelInstance.h"
 #include "platform/models/ModelLibrary.h"
 #include "platform/render/MeshRenderer.h"

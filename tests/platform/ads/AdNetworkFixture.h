@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"

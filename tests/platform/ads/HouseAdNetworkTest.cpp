@@ -2,9 +2,9 @@
 // countdown, clicks, the views' places, the debugger and the catalogue file.
 #include <gtest/gtest.h>
 
-#include "platform/Resources.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/ads/AdNetworkFixture.h"
 #include "platform/ads/HouseAdNetwork.h"
 #include "platform/ui/Button.h"

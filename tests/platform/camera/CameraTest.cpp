@@ -1,8 +1,8 @@
 // The camera rig: which rig camera the brain follows, orbit placement, blends, screen mapping.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/Screen.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/FreeLookCamera.h"

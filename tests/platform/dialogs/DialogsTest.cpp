@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Debug.h"
-#include "platform/Engine.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/dialogs/Dialogs.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "platform/Debug.h"
-#include "platform/Engine.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 

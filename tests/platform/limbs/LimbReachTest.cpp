@@ -1,7 +1,7 @@
 // The arm rig: reaching a target within reach, stretching toward one beyond it, driving bones.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/limbs/LimbReach.h"
 #include "platform/limbs/TwoBoneIK.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/TestEnvironment.h"
 #include "platform/models/Animator.h"
 #include "platform/models/GltfModel.h"

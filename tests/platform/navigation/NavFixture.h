@@ -3,7 +3,7 @@
 // x = 0 with a gap at the far end (z 6..10), and an island floor at x 30..40 that no walk reaches.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/navigation/NavigationService.h"
 
 inline NavMeshGeometry SplitFloorWithIsland() {

@@ -1,7 +1,7 @@
 #include "NavFixture.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "NavFixture.h"
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshBakeCache.h"
 #include "platform/navigation/NavMeshBakeFile.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "NavFixture.h"
-#include "platform/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/navigation/NavMesh.h"
 
 TEST(NavMeshEmpty, QueriesFailBeforeABake) {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/TestEnvironment.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/LoopbackServer.h"

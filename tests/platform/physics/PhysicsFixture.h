@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "platform/Ref.h"
-#include "platform/Time.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"

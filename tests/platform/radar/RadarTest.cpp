@@ -1,7 +1,7 @@
 // The radar lists tracked objects around the player, turned to the player's heading.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/radar/HudNavigationElement.h"
 #include "platform/radar/HudNavigationSystem.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/QualitySettings.h"
@@ -82,4 +82,23 @@ TEST(ParticleSystemTest, PlaysWhereItsObjectStandsForItsLifetime) {
   EXPECT_FALSE(ps.isPlaying());
 }
 
+}  // namespace
+
+namespace {
+// A GPU cache keyed by address would take a mesh made where a freed one lived for the freed one.
+TEST(AssetIdTest, NoTwoAssetsShareAnIdNotEvenACopyOrOneMadeWhereAFreedOneLived) {
+  MeshPtr first = Mesh::Primitive(MeshKind::Custom);
+  const Mesh* address = first.get();
+  const std::uint64_t firstId = first->id.value();
+  Mesh copy = *first;
+  EXPECT_NE(copy.id.value(), firstId);
+  first.reset();
+  for (int i = 0; i < 64; ++i) {
+    MeshPtr next = Mesh::Primitive(MeshKind::Custom);
+    EXPECT_NE(next->id.value(), firstId);
+    if (next.get() == address) break;  // the allocator reused the address: the id still differs
+  }
+  TexturePtr a = Texture::Create("A"), b = Texture::Create("A");
+  EXPECT_NE(a->id.value(), b->id.value());
+}
 }  // namespace

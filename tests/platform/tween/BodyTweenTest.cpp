@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/BodyTweens.h"
 

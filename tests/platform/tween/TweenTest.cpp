@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Time.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/tween/DOVirtual.h"
 #include "platform/tween/GraphicTweens.h"
 #include "platform/tween/IdleAnimation.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Debug.h"
-#include "platform/Engine.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/BaseMeshEffect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"

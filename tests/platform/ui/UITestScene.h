@@ -1,8 +1,8 @@
 #pragma once
 // A screen-space canvas at one pixel per canvas unit on an 800 x 600 screen, and a helper that
 // places widgets on it by centre and size.
-#include "platform/Engine.h"
-#include "platform/Screen.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/vibration/Vibration.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/navigation/NavMeshBakeBudget.h"
 #include "scenes/arena/ArenaGeometry.h"
 #include "scenes/arena/ArenaLoader.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/navigation/NavMesh.h"
 #include "scenes/arena/ArenaLoader.h"
 #include "scenes/arena/ArenaSceneBuilder.h"

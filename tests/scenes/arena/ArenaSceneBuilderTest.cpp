@@ -1,8 +1,8 @@
 // The arena scene builder: the objects the match picks up, on the layers it queries.
 #include <gtest/gtest.h>
 
-#include "platform/Debug.h"
-#include "platform/Engine.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"

@@ -2,8 +2,8 @@
 // field (a syntax error: line and column), and its category falls back to one free plain item.
 #include <gtest/gtest.h>
 
-#include "platform/Debug.h"
-#include "platform/Engine.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "scenes/menus/ItemCatalog.h"
 
 namespace {

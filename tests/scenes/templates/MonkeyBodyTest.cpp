@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Debug.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/TestEnvironment.h"
 #include "platform/limbs/LimbReach.h"
 #include "platform/models/Animator.h"

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Math.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Math.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/internal/RoundContactAlgorithm.h"
 

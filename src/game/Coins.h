@@ -1,0 +1,19 @@
+#pragma once
+// Every reward goes through AddCoins, so a balance never wraps: a large stored balance (a
+// hand-edited store, a long run of wins) stops at the largest int instead of turning negative.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "game/PrefKeys.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+// Adds `amount` to "Coins", saturating at the int range; returns the new balance.
+inline int AddCoins(int amount) {
+  constexpr auto lowest = std::int64_t{std::numeric_limits<int>::min()};
+  constexpr auto highest = std::int64_t{std::numeric_limits<int>::max()};
+  const std::int64_t sum = std::int64_t{PlayerPrefs::GetInt(PrefKeys::Coins)} + amount;
+  const int balance = static_cast<int>(std::clamp(sum, lowest, highest));
+  PlayerPrefs::SetInt(PrefKeys::Coins, balance);
+  return balance;
+}
