@@ -28,7 +28,8 @@ for a in "${arenas[@]}"; do
   done
 done | BIN="$bin" OUT="$out" xargs -P "$jobs" -L 1 sh -c \
   '"$BIN" --headless --match --autoplay --memory-store --arena "$0" --role "$1" --seed "$2" \
-     --trace "$OUT/$0-$1-$2.jsonl" > /dev/null 2>&1'
+     --trace "$OUT/$0-$1-$2.jsonl" > /dev/null 2>&1' ||
+  echo "some matches failed; the table leaves them out" >&2
 
 python3 - "$out" "$root/assets/arenas" <<'EOF'
 import glob, json, os, sys
