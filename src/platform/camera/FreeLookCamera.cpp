@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
 
 void OrbitAxis::Normalize() {
   float span = maxValue - minValue;
@@ -34,4 +36,24 @@ Vector3 FreeLookCamera::DesiredPosition() {
   Orbit o = CurrentOrbit();
   Vector3 offset = Quat::AngleAxis(xAxis.value, Vec3::up) * Vector3(0, o.height, -o.radius);
   return target->position() + offset;
+}
+
+Vector3 FreeLookCamera::ClearPosition(const Vector3& wanted) {
+  Transform* pivot = LookAt.get();
+  if (!pivot) pivot = Follow.get();
+  if (!collideAgainst || !pivot) return wanted;
+  Vector3 from = pivot->position();
+  Vector3 line = wanted - from;
+  float full = glm::length(line);
+  if (full < 1e-5f) return wanted;
+  float allowed = full;
+  RaycastHit hit;
+  if (Physics::Raycast(from, line, hit, full, collideAgainst, QueryTriggerInteraction::Ignore))
+    allowed = std::max(hit.distance - collisionMargin, 0.f);
+  // In at once, so the wall never shows from inside; out gently, so the view does not jump.
+  if (distance_ < 0 || allowed <= distance_)
+    distance_ = allowed;
+  else
+    distance_ = std::min(allowed, distance_ + pullOutSpeed * Time::deltaTime());
+  return from + line * (distance_ / full);
 }

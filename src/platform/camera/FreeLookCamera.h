@@ -5,6 +5,9 @@
 // turns clockwise seen from above), wrapped into -180..180; yAxis picks the height, 0 bottom,
 // 0.5 middle, 1 top, clamped to 0..1, the radius and height blending linearly between the rings.
 // Game code adds to the two axis values; the rig normalises them each frame.
+// With collideAgainst set, solid geometry between the LookAt target (else the Follow target) and
+// the orbit position pulls the camera in along that line to just in front of the hit at once;
+// when the line clears it eases back out at pullOutSpeed. Only its distance changes, never its aim.
 #include "platform/camera/RigCamera.h"
 
 struct OrbitAxis {
@@ -27,10 +30,17 @@ class FreeLookCamera : public RigCamera {
   OrbitAxis xAxis{0, -180, 180, true};
   OrbitAxis yAxis{0.5f, 0, 1, false};
   Orbit orbits[3] = {{4.5f, 1.75f}, {2.5f, 3.f}, {0.4f, 1.3f}};
+  int collideAgainst = 0;        // layer mask of what the camera may not enter; 0: none
+  float collisionMargin = 0.3f;  // units kept in front of what the line hits
+  float pullOutSpeed = 3.f;      // units per second
 
   // The height and radius at the current yAxis value.
   Orbit CurrentOrbit() const;
 
  protected:
   Vector3 DesiredPosition() override;
+  Vector3 ClearPosition(const Vector3& wanted) override;
+
+ private:
+  float distance_ = -1;  // from the pivot, as placed last frame; negative before the first
 };

@@ -11,6 +11,7 @@ CameraPose RigCamera::UpdatePose() {
     Vector3 dir = target->position() - pose.position;
     if (glm::dot(dir, dir) > 1e-10f) pose.rotation = Quat::LookRotation(dir);
   }
+  pose.position = ClearPosition(pose.position);
   pose.lens = lens;
   transform().SetPositionAndRotation(pose.position, pose.rotation);
   return pose;

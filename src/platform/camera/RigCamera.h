@@ -37,6 +37,9 @@ class RigCamera : public Behaviour {
 
  protected:
   virtual Vector3 DesiredPosition() = 0;
+  // Where the camera may actually stand, given where it wants to be; the aim is taken from the
+  // wanted position, so moving the camera here never turns it.
+  virtual Vector3 ClearPosition(const Vector3& wanted) { return wanted; }
   void OnEnable() override;
   void OnDisable() override;
 

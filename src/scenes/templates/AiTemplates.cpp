@@ -21,9 +21,11 @@
 
 namespace {
 
-// What tells a runner from a hunter. Runners are slow, so a delivery across the arena takes a
-// good part of the clock and a catch costs them; hunters are quick, barely wait and give up a
-// jailed runner soon, so they are back in play instead of standing at the jail.
+// What tells a runner from a hunter. Runners are slow, so clearing every banana takes about the
+// whole clock and each catch can cost the match; hunters outpace them but see only a few units
+// around them and stand a while between patrols, so catches come about as often as deliveries
+// and the score stays close. Hunters give up a jailed runner soon instead of standing at the
+// jail.
 struct AiTuning {
   const char* name;
   bool isChaser;
@@ -41,14 +43,14 @@ struct AiTuning {
 // Runners are the black gorillas of the hunter's hint; hunters the monkeys, a little bigger.
 AiTuning RunnerTuning() {
   return {"RunnerAI", false, Layer::Runner, MonkeyBodyOptions::Gorilla(),
-          /*speed=*/3.5f, /*detectionRadius=*/0, /*timeIntervalSfx=*/7,
+          /*speed=*/2.0f, /*detectionRadius=*/0, /*timeIntervalSfx=*/7,
           /*waitTime=*/0, /*coolDownTime=*/0, /*wanderTime=*/3, /*wanderRadius=*/10};
 }
 
 AiTuning HunterTuning() {
   return {"HunterAI", true, Layer::Hunter, MonkeyBodyOptions::Monkey(),
-          /*speed=*/6.5f, /*detectionRadius=*/12, /*timeIntervalSfx=*/9,
-          /*waitTime=*/0.5f, /*coolDownTime=*/1.5f, /*wanderTime=*/5, /*wanderRadius=*/14};
+          /*speed=*/3.8f, /*detectionRadius=*/3, /*timeIntervalSfx=*/9,
+          /*waitTime=*/2, /*coolDownTime=*/0.5f, /*wanderTime=*/5, /*wanderRadius=*/14};
 }
 
 constexpr float kCapsuleRadius = 0.35f;  // units

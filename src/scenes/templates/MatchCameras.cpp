@@ -5,6 +5,7 @@
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/physics/LayerMask.h"
 #include "player/FpsCam.h"
 #include "player/TPCamera.h"
 
@@ -31,6 +32,7 @@ MatchCameras BuildMatchCameras(Transform* parent) {
   GameObject& orbit = CameraObject("ThirdPersonCam", parent, false);
   auto& freeLook = orbit.AddComponent<FreeLookCamera>();
   freeLook.priority = 10;
+  freeLook.collideAgainst = LayerMask::GetMask("Default", "Ground", "Wall");
   orbit.AddComponent<TPCamera>().camSensitivity = 30;
   cams.thirdPersonCam = freeLook;
 

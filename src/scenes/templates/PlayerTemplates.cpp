@@ -66,6 +66,10 @@ TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
   m.monkeyScream1 = MonkeySounds().scream1;
   m.monkeyScream2 = MonkeySounds().scream2;
   m.timeIntervalSfx = 7;
+  // A walk a little quicker than the AI runners and slower than the AI hunters; running outpaces
+  // every AI monkey, so escaping a hunter, or closing on a runner, takes the run key.
+  m._moveSpeed = isChaser ? 2.2f : 2.4f;
+  m._runSpeed = isChaser ? 6.f : 5.f;
   m._groundLayer = LayerMask::GetMask("Default", "Ground", "Wall");
   m.climbLayer = LayerMask::GetMask("Wall");
   // Reaches just past the capsule in front of the chest: touching a wall it faces.

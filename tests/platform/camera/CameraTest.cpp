@@ -7,6 +7,8 @@
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 
 namespace {
 void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-3f) {
@@ -103,6 +105,44 @@ TEST_F(CameraTest, OrbitAxesPlaceTheCameraAndAreBroughtBackInRange) {
     EXPECT_NEAR(orbit.yAxis.value, c.wantY, 1e-3f);
     ExpectNear(mainObj.transform().position(), Vector3(1, 0, 2) + c.offset);
   }
+}
+
+TEST_F(CameraTest, OrbitPullsInFrontOfAWallAndEasesBackOutWhenItClears) {
+  auto& orbit = GameObject::Create("third person").AddComponent<FreeLookCamera>();
+  orbit.Follow = target.transform();
+  orbit.LookAt = target.transform();
+  orbit.collideAgainst = LayerMask::GetMask("Wall");
+  const Orbit& mid = orbit.orbits[FreeLookCamera::Middle];
+  const Vector3 wanted(0, mid.height, -mid.radius);  // behind the target at the origin
+  const float full = glm::length(wanted);
+  const Vector3 aim = Vec3::Normalized(-wanted);
+
+  // A wall across the line, halfway back; a runner's body nearer still must not count.
+  GameObject& wall = GameObject::Create("wall");
+  wall.layer = Layer::Wall;
+  wall.transform().SetPosition({0, 0, -mid.radius / 2});
+  wall.AddComponent<BoxCollider>(Vector3(10, 10, 0.2f));
+  GameObject& body = GameObject::Create("runner");
+  body.layer = Layer::Runner;
+  body.transform().SetPosition({0, 0, -mid.radius / 4});
+  body.AddComponent<BoxCollider>(Vector3(10, 10, 0.2f));
+
+  engine.Step(1.0 / 60);
+  Vector3 at = mainObj.transform().position();
+  EXPECT_GT(at.z, -mid.radius / 2 + 0.1f);  // on the target's side of the wall's near face
+  EXPECT_LT(at.z, -mid.radius / 4);         // but not stopped by the runner
+  ExpectNear(Vec3::Normalized(at), Vec3::Normalized(wanted));  // on the line to where it wanted
+  ExpectNear(mainObj.transform().forward(), aim);              // aimed as if nothing were there
+  float pulledIn = glm::length(at);
+
+  wall.SetActive(false);
+  engine.Step(0.1);
+  float eased = glm::length(mainObj.transform().position());
+  EXPECT_NEAR(eased, pulledIn + orbit.pullOutSpeed * 0.1f, 1e-3f);
+  EXPECT_LT(eased, full);
+  engine.RunFor(full / orbit.pullOutSpeed, 0.05);
+  ExpectNear(mainObj.transform().position(), wanted);
+  ExpectNear(mainObj.transform().forward(), aim);
 }
 
 TEST_F(CameraTest, SwitchBlendsOverTheBlendTime) {
