@@ -1,5 +1,6 @@
 #include "frontend/UiPainter.h"
 
+#include "frontend/FontGlyphs.h"
 #include "frontend/RadarPainter.h"
 #include "platform/GameObject.h"
 #include "platform/ui/EventSystem.h"
@@ -49,16 +50,42 @@ bool ScrollClip(const GameObject& go, Vector2 screen, Rect& clip) {
   return any;
 }
 
-void PaintShape(ImDrawList& dl, const DrawRect& r, const Image& image, bool dim) {
-  const ImU32 col = PackColor(image.color, dim);
-  const SpriteShape shape = image.sprite ? image.sprite->shape : SpriteShape::Rect;
-  const float w = r.max.x - r.min.x, h = r.max.y - r.min.y;
+void PaintShapeIn(ImDrawList& dl, ImVec2 min, ImVec2 max, SpriteShape shape, ImU32 col, float outline) {
+  const float w = max.x - min.x, h = max.y - min.y, side = std::min(w, h);
+  const float ring = outline * side;
   switch (shape) {
-    case SpriteShape::Rect: dl.AddRectFilled(r.min, r.max, col); break;
-    case SpriteShape::RoundedRect: dl.AddRectFilled(r.min, r.max, col, std::min(w, h) * 0.25f); break;
-    case SpriteShape::Circle:
-      dl.AddCircleFilled({(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f}, std::min(w, h) * 0.5f, col, 48);
+    case SpriteShape::Rect:
+      if (ring > 0) dl.AddRect(min, max, col, 0, 0, ring);
+      else dl.AddRectFilled(min, max, col);
       break;
+    case SpriteShape::RoundedRect:
+      if (ring > 0) dl.AddRect(min, max, col, side * 0.25f, 0, ring);
+      else dl.AddRectFilled(min, max, col, side * 0.25f);
+      break;
+    case SpriteShape::Circle: {
+      const ImVec2 c{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
+      if (ring > 0) dl.AddCircle(c, (side - ring) * 0.5f, col, 48, ring);
+      else dl.AddCircleFilled(c, side * 0.5f, col, 48);
+      break;
+    }
+  }
+}
+
+Color Tinted(const Color& layer, const Color& tint) {
+  return {layer.r * tint.r, layer.g * tint.g, layer.b * tint.b, layer.a * tint.a};
+}
+
+void PaintShape(ImDrawList& dl, const DrawRect& r, const Image& image, bool dim) {
+  if (!image.sprite || image.sprite->layers.empty()) {
+    const SpriteShape shape = image.sprite ? image.sprite->shape : SpriteShape::Rect;
+    PaintShapeIn(dl, r.min, r.max, shape, PackColor(image.color, dim), 0);
+    return;
+  }
+  const float w = r.max.x - r.min.x, h = r.max.y - r.min.y;
+  for (const SpriteLayer& layer : image.sprite->layers) {
+    const ImVec2 min{r.min.x + layer.min.x * w, r.min.y + layer.min.y * h};
+    const ImVec2 max{r.min.x + layer.max.x * w, r.min.y + layer.max.y * h};
+    PaintShapeIn(dl, min, max, layer.shape, PackColor(Tinted(layer.color, image.color), dim), layer.outline);
   }
 }
 
@@ -109,6 +136,7 @@ void UiPainter::PaintGraphic(ImDrawList& dl, Graphic& g, Vector2 screenSize) {
   if (auto* image = dynamic_cast<Image*>(&g)) {
     PaintShape(dl, r, *image, dim);
   } else if (auto* text = dynamic_cast<Text*>(&g)) {
+    SetGlyphPixelsPerUnit(rt->ScaleFactor(screenSize));
     text->PopulateMesh(vh_, screenSize);
     vh_.FillMesh(mesh_);
     const Vector2 pivot{rect.x + rt->pivot.x * rect.width, rect.y + rt->pivot.y * rect.height};

@@ -46,7 +46,7 @@ GameObject& BuildLoadingPanel(Transform& holder) {
   canvas.sortingOrder = kLoadingSortingOrder;
   canvas.matchWidthOrHeight = 1;
   Image& panel = MakePanel("FakeLoadingPanel", canvasObject.transform(), UiPlace::Fill(), {0, 0, 0, 0.92f}, false);
-  MakeLabel("LoadingText", panel.transform(), UiPlace::At({0.5f, 0.5f}, {0, 0}, {800, 120}), "Loading...", 64);
+  MakeLoadingCaption(panel.transform(), "Loading", 64);
   panel.gameObject().SetActive(false);
   return panel.gameObject();
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "match/DisableAfterTime.h"
-#include "match/dots.h"
 #include "platform/GameObject.h"
 #include "platform/radar/HudNavigationSystem.h"
 #include "platform/ui/Button.h"
@@ -15,7 +14,6 @@
 namespace {
 constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 constexpr Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
-constexpr Color kDim{0, 0, 0, 0.6f};
 constexpr int kAdLoadingSeconds = 2;  // the no-ads panel's freeze, given back when it hides
 
 struct Card {
@@ -54,9 +52,7 @@ GameObject& Hidden(GameObject& go) {
 
 // A full-screen panel that dims the game, with a title.
 Transform& MakeScreenPanel(const std::string& name, Transform& parent, const std::string& title, Color titleColor) {
-  Image& panel = MakePanel(name, parent, UiPlace::Fill(), kDim, false);
-  Transform& t = panel.transform();
-  MakePanel("Frame", t, UiPlace::At(kCentre, {0, 0}, {1100, 760}), HudColors::panel);
+  Transform& t = MakePopup(name, parent, UiPlace::At(kCentre, {0, 0}, {1100, 760})).cover.transform();
   MakeLabel("Title", t, UiPlace::At(kCentre, {0, 270}, {1000, 120}), title, 96, TextAnchor::MiddleCenter, titleColor);
   return t;
 }
@@ -212,14 +208,7 @@ void BuildLosePanel(HudRefs& refs, Transform& root) {
 // A full-screen panel with a caption followed by running dots; hidden.
 GameObject& MakeWaitPanel(const std::string& name, Transform& root, const std::string& caption) {
   Image& panel = MakePanel(name, root, UiPlace::Fill(), {0.05f, 0.06f, 0.08f, 0.96f}, false);
-  MakeLabel("Caption", panel.transform(), UiPlace::At(kCentre, {-30, 0}, {700, 120}), caption, 72,
-            TextAnchor::MiddleRight);
-  Text& row = MakeLabel("Dots", panel.transform(), UiPlace::At(kCentre, {20, 0}, {160, 120}), "", 72,
-                        TextAnchor::MiddleLeft);
-  auto& animation = row.gameObject().AddComponent<dots>();
-  animation.timeR = 0.4f;
-  animation.count = 3;
-  animation.t = row;
+  MakeLoadingCaption(panel.transform(), caption, 72);
   return Hidden(panel.gameObject());
 }
 }  // namespace

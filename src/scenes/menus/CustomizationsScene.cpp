@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/menus/ItemCatalog.h"
 #include "scenes/menus/ItemGrid.h"
+#include "scenes/menus/ItemIcon.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/menus/MenuScreen.h"
 #include "scenes/menus/Wardrobe.h"
@@ -29,7 +30,7 @@ Prefab ItemButtonTemplate() {
     face.sprite = Sprite::Create("panel", {200, 220}, SpriteShape::RoundedRect);
     auto& item = root.AddComponent<Item>();
     item.btn = root.AddComponent<Button>();
-    Image& icon = MakePanel("Icon", root.transform(), UiPlace::At({0.5f, 1}, {0, -16}, {150, 130}), Color::white(), false);
+    Image& icon = MakePanel("Icon", root.transform(), UiPlace::At({0.5f, 1}, {0, -14}, {130, 130}), Color::white(), false);
     icon.raycastTarget = false;
     item.img = icon;
     Image& badge = MakePanel("PriceHolder", root.transform(), UiPlace::At({0.5f, 0}, {0, 12}, {170, 56}), HudColors::button);
@@ -43,11 +44,11 @@ Prefab ItemButtonTemplate() {
   });
 }
 
-std::vector<ItemSelection::ItemDetails> DetailsOf(const CatalogCategory& category) {
+std::vector<ItemSelection::ItemDetails> DetailsOf(int category, const CatalogCategory& items) {
   std::vector<ItemSelection::ItemDetails> details;
   int id = 0;
-  for (const CatalogItem& item : category.items)
-    details.push_back({id++, Sprite::Create(item.icon, {150, 130}, SpriteShape::RoundedRect), item.price, item.unlocked});
+  for (const CatalogItem& item : items.items)
+    details.push_back({id++, ItemIconSprite(category, item), item.price, item.unlocked});
   return details;
 }
 
@@ -97,13 +98,15 @@ void BuildCustomizationsScene() {
                HudColors::secondaryButton);
     Image& panel = MakePanel(key + "Panel", canvas, UiPlace::At({1, 1}, {-30, -250}, {900, 560}), HudColors::panel);
     GameObject& grid = MakeUiObject(key + "Grid", panel.transform(), UiPlace::Fill({0, 0}, {1, 1}, 24));
-    grid.AddComponent<ItemGrid>().columns = 4;
+    auto& cells = grid.AddComponent<ItemGrid>();
+    cells.columns = 4;
+    cells.spacing = {16, 24};  // four 200-unit cells fill the 852 units inside the panel's inset
     auto& selection = panel.gameObject().AddComponent<ItemSelection>();
     selection.itemType = static_cast<ItemSelection::ItemType>(category);
     selection.itemObj = itemButton;
     selection.itemName = key;
     selection.parentObj = grid.transform();
-    selection.itemDetials = DetailsOf(catalog.categories[static_cast<size_t>(category)]);
+    selection.itemDetials = DetailsOf(category, catalog.categories[static_cast<size_t>(category)]);
     selection.customizationController = shop;
     panel.gameObject().SetActive(category == shop.currentCategory);
     shop.categoryPanel.emplace_back(panel.gameObject());
@@ -129,15 +132,15 @@ void BuildCustomizationsScene() {
              HudColors::secondaryButton);
   MakeButton("NextButton", canvas, UiPlace::At({1, 0}, {-40, 30}, {320, 110}), "Next", [c] { if (c) c->NextBtn(); });
 
-  Image& broke = MakePanel("NotEnoughCoinsPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, 0}, {900, 460}), HudColors::panel);
-  MakeLabel("NotEnoughText", broke.transform(), UiPlace::At({0.5f, 1}, {0, -50}, {800, 120}), "Not enough coins", 64);
-  MakeButton("PanelRewardButton", broke.transform(), UiPlace::At({0.5f, 0}, {-200, 50}, {360, 110}), "+200 coins",
+  Popup broke = MakePopup("NotEnoughCoinsPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, 0}, {900, 460}));
+  MakeLabel("NotEnoughText", broke.panel, UiPlace::At({0.5f, 1}, {0, -50}, {800, 120}), "Not enough coins", 64);
+  MakeButton("PanelRewardButton", broke.panel, UiPlace::At({0.5f, 0}, {-200, 50}, {360, 110}), "+200 coins",
              [c] { if (c) c->rewardCoins(); });
-  Ref<GameObject> brokeRef(broke.gameObject());
-  MakeButton("PanelCloseButton", broke.transform(), UiPlace::At({0.5f, 0}, {200, 50}, {300, 110}), "Close",
+  Ref<GameObject> brokeRef(broke.cover);
+  MakeButton("PanelCloseButton", broke.panel, UiPlace::At({0.5f, 0}, {200, 50}, {300, 110}), "Close",
              [brokeRef] { if (brokeRef) brokeRef->SetActive(false); }, HudColors::secondaryButton);
-  broke.gameObject().SetActive(false);
-  shop.notEnoughCoinsPanel = broke.gameObject();
+  broke.cover.SetActive(false);
+  shop.notEnoughCoinsPanel = broke.cover;
 
   shop.LoadingPanel = AddLoadingPanel(screen);
 }

@@ -27,9 +27,12 @@ Slider& MakeVolumeSlider(const std::string& name, Transform& panel, float y, con
   return track.gameObject().AddComponent<Slider>();
 }
 
+// The tick box sits at the toggle's left end (the painter draws it there, a height wide); the
+// caption takes the rest, clear of it.
 Toggle& MakeQualityToggle(const std::string& name, Transform& panel, float x, const std::string& caption) {
-  Image& box = MakePanel(name, panel, UiPlace::At({0.5f, 0.5f}, {x, -120}, {220, 90}), HudColors::card);
-  MakeLabel("Text", box.transform(), UiPlace::Fill(), caption, 38);
+  constexpr Vector2 size{250, 90};
+  Image& box = MakePanel(name, panel, UiPlace::At({0.5f, 0.5f}, {x, -120}, size), HudColors::card);
+  MakeLabel("Text", box.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {size.y / 2, 0}, {-size.y - 10, 0}}, caption, 38);
   return box.gameObject().AddComponent<Toggle>();
 }
 
@@ -112,27 +115,27 @@ void BuildMainMenuScene() {
              [m] { if (m) m->RestorePurchases(); }, HudColors::secondaryButton);
   menu.MainMenuPanel = mainPanel;
 
-  Image& settings = MakePanel("SettingPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, -40}, {1200, 700}), HudColors::panel);
-  Transform& sp = settings.transform();
+  Popup settings = MakePopup("SettingPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, -40}, {1200, 700}));
+  Transform& sp = settings.panel;
   MakeLabel("SettingsTitle", sp, UiPlace::At({0.5f, 1}, {0, -30}, {800, 90}), "Settings", 64);
   menu.MusicSlider = MakeVolumeSlider("MusicSlider", sp, 150, "Music");
   menu.SoundSlider = MakeVolumeSlider("SoundSlider", sp, 40, "Sound");
   menu.MusicSlider->onValueChanged.AddListener([m](float) { if (m && m->MusicSlider) m->SetMusicLevel(*m->MusicSlider); });
   menu.SoundSlider->onValueChanged.AddListener([m](float) { if (m && m->SoundSlider) m->SetSoundLevel(*m->SoundSlider); });
   MakeLabel("QualityLabel", sp, UiPlace::At({0.5f, 0.5f}, {0, -40}, {600, 60}), "Graphics", 40);
-  menu.low = MakeQualityToggle("LowToggle", sp, -250, "Low");
+  menu.low = MakeQualityToggle("LowToggle", sp, -290, "Low");
   menu.mid = MakeQualityToggle("MidToggle", sp, 0, "Mid");
-  menu.high = MakeQualityToggle("HighToggle", sp, 250, "High");
+  menu.high = MakeQualityToggle("HighToggle", sp, 290, "High");
   menu.low->onValueChanged.AddListener([m](bool) { if (m && m->low) m->Quality_Low(*m->low); });
   menu.mid->onValueChanged.AddListener([m](bool) { if (m && m->mid) m->Quality_Mid(*m->mid); });
   menu.high->onValueChanged.AddListener([m](bool) { if (m && m->high) m->Qualtiy_High(*m->high); });
   MakeButton("CloseSettingsButton", sp, UiPlace::At({0.5f, 0}, {0, 40}, {300, 100}), "Close",
              [m] { if (m) m->CloseSettingPanel(); });
-  settings.gameObject().SetActive(false);
+  settings.cover.SetActive(false);
   // Joined while hidden: the toggles enter the group when the panel opens, all off until the
   // menu switches on the stored level, so the group never picks a level by itself.
   for (Toggle* t : {menu.low.get(), menu.mid.get(), menu.high.get()}) t->SetGroup(&qualityGroup);
-  menu.SettingPanel = settings.gameObject();
+  menu.SettingPanel = settings.cover;
 
   // The store is not reachable on this platform; the overlay says so and closes on a tap.
   MessageOverlay store = MakeMessageOverlay("StoreLoading", canvas);
