@@ -25,5 +25,7 @@ struct AppOptions {
   bool narrate = false;           // match: print the clock, scores and events as they happen
   bool flow = false;              // headless: press through the menus and a match (HeadlessFlow.h)
   std::optional<std::filesystem::path> screenshot;  // window: render --seconds hidden, save this PNG, quit
+  std::optional<int> windowWidth, windowHeight;     // window: its size in pixels (--size WxH)
+  std::string show;  // screenshot: the button pressed or hidden object shown half a second before the shot
   std::vector<std::string> command;  // the words that are not options: "prefs", "get", KEY, ...
 };

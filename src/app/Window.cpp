@@ -1,5 +1,7 @@
 #include "app/Window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <random>
 
@@ -13,14 +15,33 @@
 #include "platform/SceneManager.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/reminders/Reminders.h"
 #include "scenes/SceneList.h"
 
 namespace {
 constexpr double kScreenshotFrameStep = 1.0 / 60.0;
 constexpr double kDefaultScreenshotSeconds = 3;
+constexpr double kShowBeforeShot = 0.5;  // seconds: time for a pressed screen to open or a scene to load
 
 enum class Outcome { Done, NoDisplay, Failed };
+
+// Presses the active button named `name`, or else shows the object of that name (a hidden panel),
+// so a screenshot can catch a screen only a press or an event opens.
+void Show(const std::string& name) {
+  for (Button* b : FindObjectsOfType<Button>())
+    if (b->gameObject().name == name && b->IsInteractable()) {
+      b->onClick.Invoke();
+      return;
+    }
+  for (RectTransform* rt : FindObjectsOfType<RectTransform>(true))
+    if (rt->gameObject().name == name) {
+      rt->gameObject().SetActive(true);
+      return;
+    }
+  std::cerr << "quillfen: nothing named '" << name << "' to show\n";
+}
 
 // The match the command line asks for goes into the store the way the menus would put it.
 void StoreMatchChoice(const AppOptions& options) {
@@ -48,6 +69,8 @@ Outcome Play(const AppOptions& options, std::string& error) {
   WindowOptions windowOptions;
   windowOptions.hidden = screenshot;
   windowOptions.vsync = !screenshot;
+  if (options.windowWidth) windowOptions.width = *options.windowWidth;
+  if (options.windowHeight) windowOptions.height = *options.windowHeight;
   auto window = GameWindow::Open(windowOptions, error);
   if (!window) return Outcome::NoDisplay;
   SceneManager::LoadSceneAsync(scene);
@@ -55,7 +78,9 @@ Outcome Play(const AppOptions& options, std::string& error) {
   if (screenshot) {
     const double seconds = options.seconds.value_or(kDefaultScreenshotSeconds);
     const auto frames = static_cast<long>(std::llround(seconds / kScreenshotFrameStep));
+    const long showAt = std::max(0L, frames - std::lround(kShowBeforeShot / kScreenshotFrameStep));
     for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
+      if (i == showAt && !options.show.empty()) Show(options.show);
       window->PollEvents();
       engine.Step(kScreenshotFrameStep);
     }

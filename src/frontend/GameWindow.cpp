@@ -232,6 +232,7 @@ void GameWindow::State::HandleFinger(const SDL_Event& e) {
   const auto id = static_cast<long>(e.tfinger.fingerId);
   EventSystem& events = EventSystem::current();
   if (e.type == SDL_FINGERDOWN) {
+    Input::NoteTouch();
     if (uiFinger < 0 && TakesUiPress(p)) {
       uiFinger = e.tfinger.fingerId;
       events.PointerDown(p);

@@ -1,6 +1,7 @@
 #include "frontend/TouchControls.h"
 
 #include "platform/GameObject.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -9,6 +10,8 @@ std::optional<Rect> RectOf(const char* name, Vector2 screen, RectTransform** out
   if (!go) return std::nullopt;
   auto* rt = go->GetComponent<RectTransform>();
   if (!rt) return std::nullopt;
+  // A control the HUD hides (no touch screen in use) is switched off by its graphic.
+  if (const auto* g = go->GetComponent<Graphic>(); g && !g->enabled()) return std::nullopt;
   if (out) *out = rt;
   return rt->ScreenRect(screen);
 }

@@ -23,6 +23,7 @@ inline constexpr std::string_view Adspur = "adspur";                    // int: 
 inline constexpr std::string_view SubscriptionOffer = "SubscriptionOffer"; // int: non-zero = no ads and no connectivity warning
 inline constexpr std::string_view CanShowRate = "CanShowRate";          // int: 1 = the rating prompt may be shown
 inline constexpr std::string_view AmazonAds = "AmazonAds";              // int: 1 = the rating prompt links to the Amazon store
+inline constexpr std::string_view TouchControls = "Touch_Controls";     // int: 1 = the on-screen controls show without a touch
 
 // Item category keys: each is the key of the equipped item's id (int) of its category and the
 // prefix of that category's ownership keys.
@@ -52,8 +53,8 @@ enum class Type { Int, Float };
 // another type reads as 0, so whatever writes from outside the game must write this type.
 inline std::optional<Type> TypeOf(std::string_view key) {
   if (key == Sound || key == Music) return Type::Float;
-  constexpr std::array<std::string_view, 10> ints = {FirstStart, GraphicsSetting, Coins, Character, Env,
-                                                     ShowAds, Adspur, SubscriptionOffer, CanShowRate, AmazonAds};
+  constexpr std::array<std::string_view, 11> ints = {FirstStart, GraphicsSetting, Coins, Character, Env, ShowAds,
+                                                     Adspur, SubscriptionOffer, CanShowRate, AmazonAds, TouchControls};
   if (std::find(ints.begin(), ints.end(), key) != ints.end()) return Type::Int;
   if (std::find(CategoryKeys.begin(), CategoryKeys.end(), key) != CategoryKeys.end()) return Type::Int;
   // Composite keys: prefix + a number in plain decimal without leading zeros.

@@ -37,6 +37,9 @@ Vector3 Input::mousePosition() {
   return {p.x, p.y, 0};
 }
 
+bool Input::touchUsed() { return InputSystem::Current().touchUsed(); }
+void Input::NoteTouch() { InputSystem::Current().NoteTouch(); }
+
 void Input::AddSource(std::shared_ptr<InputSource> source) {
   InputSystem::Current().AddSource(std::move(source));
 }

@@ -29,6 +29,10 @@ class Input {
   // The primary pointer, pixels from the bottom left; z is 0.
   static Vector3 mousePosition();
 
+  // True once a finger has touched the screen (the window reports it).
+  static bool touchUsed();
+  static void NoteTouch();
+
   static void AddSource(std::shared_ptr<InputSource> source);
   static void RemoveSource(const InputSource& source);
 };

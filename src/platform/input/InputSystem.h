@@ -37,6 +37,9 @@ class InputSystem {
   bool Up(KeyCode key) const;
   float Raw(InputAxis axis) const;
   float Smoothed(InputAxis axis) const;
+  // A finger has touched the screen in this engine's life (the on-screen controls show from then on).
+  void NoteTouch() { touchUsed_ = true; }
+  bool touchUsed() const { return touchUsed_; }
   // Logs that an axis name is unknown, once per name.
   void ReportUnknownAxis(std::string_view name);
 
@@ -47,4 +50,5 @@ class InputSystem {
   std::array<float, kInputAxisCount> smoothed_{};
   std::set<std::string, std::less<>> unknownAxes_;
   std::uint64_t hook_ = 0;
+  bool touchUsed_ = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/menus/ItemCardMarks.h"
 #include "scenes/menus/ItemCatalog.h"
 #include "scenes/menus/ItemGrid.h"
 #include "scenes/menus/ItemIcon.h"
@@ -20,14 +21,17 @@
 
 namespace {
 const char* const kTabCaptions[] = {"Skins", "Outfits", "Glasses", "Hats"};
+constexpr Vector2 kCardSize{200, 220};
+
+SpritePtr CardFace() { return Sprite::Create("panel", kCardSize, SpriteShape::RoundedRect); }
 
 // The item button template: icon, price badge and the "Select" caption once owned.
 Prefab ItemButtonTemplate() {
   return Prefab("ItemButton", [](GameObject& root) {
-    root.AddComponent<RectTransform>().sizeDelta = {200, 220};
+    root.AddComponent<RectTransform>().sizeDelta = kCardSize;
     auto& face = root.AddComponent<Image>();
     face.color = HudColors::card;
-    face.sprite = Sprite::Create("panel", {200, 220}, SpriteShape::RoundedRect);
+    face.sprite = CardFace();
     auto& item = root.AddComponent<Item>();
     item.btn = root.AddComponent<Button>();
     Image& icon = MakePanel("Icon", root.transform(), UiPlace::At({0.5f, 1}, {0, -14}, {130, 130}), Color::white(), false);
@@ -89,6 +93,13 @@ void BuildCustomizationsScene() {
   MakeLabel("Title", canvas, UiPlace::At({0.5f, 1}, {0, -40}, {1000, 110}), "Shop", 84);
   Image& coinBox = MakePanel("CoinBox", canvas, UiPlace::At({1, 1}, {-30, -30}, {300, 90}), HudColors::panel);
   shop.Coins = MakeLabel("Coins", coinBox.transform(), UiPlace::Fill(), "0", 48);
+
+  auto& marks = shop.gameObject().AddComponent<ItemCardMarks>();
+  marks.shop = shop;
+  marks.card = CardFace();
+  marks.selectedCard = CardFace();
+  marks.selectedCard->layers = {{SpriteShape::RoundedRect, {0, 0}, {1, 1}, HudColors::card, 0},
+                                {SpriteShape::RoundedRect, {0, 0}, {1, 1}, HudColors::button, 0.04f}};
 
   const Prefab itemButton = ItemButtonTemplate();
   for (int category = 0; category < 4; ++category) {
