@@ -35,6 +35,8 @@ void PaintIndicator(ImDrawList& dl, const RadarBlip& blip, const Camera& cam, Ve
                        px(tip - dir * (8 * k) - side * (10 * k)), PackColor(blip.color));
 }
 
+}  // namespace
+
 void PaintRadar(ImDrawList& dl, const HudNavigationSystem& radar, Vector2 screen) {
   ImVec2 centre;
   float radius;
@@ -62,9 +64,10 @@ void PaintRadar(ImDrawList& dl, const HudNavigationSystem& radar, Vector2 screen
     if (blip.showIndicator && cam) PaintIndicator(dl, blip, *cam, screen);
   }
 }
-}  // namespace
 
-void PaintRadars(ImDrawList& dl, Vector2 screenSize) {
+std::vector<const HudNavigationSystem*> LiveRadars() {
+  std::vector<const HudNavigationSystem*> out;
   for (const HudNavigationSystem* radar : FindObjectsOfType<HudNavigationSystem>())
-    if (radar->enabled()) PaintRadar(dl, *radar, screenSize);
+    if (radar->enabled()) out.push_back(radar);
+  return out;
 }

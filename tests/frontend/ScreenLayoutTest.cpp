@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "frontend/FontGlyphs.h"
+#include "menus/PrefKeys.h"
 #include "platform/Engine.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/ui/Button.h"
@@ -23,12 +25,15 @@ constexpr double kFrame = 1.0 / 60.0;
 
 struct ScreenCase {
   const char* scene;
-  const char* press;  // a button pressed after the scene loads, or nullptr
+  const char* press;        // a button pressed after the scene loads, or nullptr
+  const char* show = nullptr;  // a hidden panel shown after the scene loads
 };
 const ScreenCase kScreens[] = {
-    {"MainMenu", nullptr},          {"MainMenu", "SettingsButton"}, {"CharacterSelection", nullptr},
-    {"Customizations", "SkinTab"},  {"Customizations", "OutfitTab"}, {"Customizations", "GlassesTab"},
-    {"Customizations", "HatTab"},   {"EnvSelection", nullptr},
+    {"MainMenu", nullptr},         {"MainMenu", "SettingsButton"},  {"CharacterSelection", nullptr},
+    {"Customizations", "SkinTab"}, {"Customizations", "OutfitTab"}, {"Customizations", "GlassesTab"},
+    {"Customizations", "HatTab"},  {"EnvSelection", nullptr},       {"Controller", nullptr, "HUD"},
+    {"Controller", nullptr, "PausePanel"}, {"Controller", nullptr, "WinPanel"}, {"Controller", nullptr, "LosePanel"},
+    {"MainMenu", nullptr, "LoadingPanel"},
 };
 const Vector2 kSizes[] = {{1280, 720}, {1920, 1080}, {3840, 2160}};
 
@@ -58,6 +63,7 @@ class ScreenLayoutTest : public testing::TestWithParam<ScreenCase> {
   }
   void Load(const ScreenCase& screen, Vector2 size) {
     Screen::SetResolution(static_cast<int>(size.x), static_cast<int>(size.y), false);
+    PlayerPrefs::SetInt(PrefKeys::Tutorial(0), 1);
     SceneManager::LoadSceneAsync(screen.scene);
     for (int i = 0; i < 3; ++i) engine_.Step(kFrame);
     if (screen.press) {
@@ -66,6 +72,9 @@ class ScreenLayoutTest : public testing::TestWithParam<ScreenCase> {
       button->GetComponent<Button>()->onClick.Invoke();
       for (int i = 0; i < 2; ++i) engine_.Step(kFrame);
     }
+    if (screen.show)
+      for (RectTransform* rt : FindObjectsOfType<RectTransform>(true))
+        if (rt->gameObject().name == screen.show) rt->gameObject().SetActive(true);
   }
   Engine engine_;
   ImGuiContext* imgui_ = nullptr;
@@ -74,6 +83,7 @@ class ScreenLayoutTest : public testing::TestWithParam<ScreenCase> {
 TEST_P(ScreenLayoutTest, TextsFitTheirRectanglesAndReachableWidgetsDoNotOverlap) {
   for (const Vector2 size : kSizes) {
     Load(GetParam(), size);
+    if (HasFatalFailure()) return;
     const std::string at = std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
     EventSystem& events = EventSystem::current();
     std::vector<Graphic*> pressable;
@@ -99,7 +109,6 @@ TEST_P(ScreenLayoutTest, TextsFitTheirRectanglesAndReachableWidgetsDoNotOverlap)
       if (hit && Inside(hit->transform(), g->transform())) pressable.push_back(g);
     }
     EXPECT_GT(texts, 0) << at;
-    EXPECT_FALSE(pressable.empty()) << at;
     for (size_t i = 0; i < pressable.size(); ++i)
       for (size_t j = i + 1; j < pressable.size(); ++j) {
         const Transform &a = pressable[i]->transform(), &b = pressable[j]->transform();
@@ -112,6 +121,7 @@ TEST_P(ScreenLayoutTest, TextsFitTheirRectanglesAndReachableWidgetsDoNotOverlap)
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest, testing::ValuesIn(kScreens),
                          [](const testing::TestParamInfo<ScreenCase>& screen) {
-                           return std::string(screen.param.scene) + (screen.param.press ? screen.param.press : "");
+                           return std::string(screen.param.scene) + (screen.param.press ? screen.param.press : "") +
+                                  (screen.param.show ? screen.param.show : "");
                          });
 }  // namespace

@@ -76,16 +76,18 @@ Button& MakeButton(const std::string& name, Transform& parent, const UiPlace& pl
 
 
 void MakeLoadingCaption(Transform& parent, const std::string& caption, int fontSize) {
-  const float size = static_cast<float>(fontSize), height = size * 1.6f;
-  const float dotsRoom = size * 1.5f, captionRoom = size * 12;
+  const float size = static_cast<float>(fontSize), height = size * 1.6f, dotsRoom = size * 1.5f;
   // The caption ends and the dots start at one point, so the dots can only follow the word; that
   // point sits where the caption and three dots, measured in the drawn font, are centred.
-  Text& label = MakeLabel("LoadingText", parent, UiPlace::At({0.5f, 0.5f}, {0, 0}, {captionRoom, height}), caption,
-                          fontSize, TextAnchor::MiddleRight);
+  Text& label = MakeLabel("LoadingText", parent, UiPlace::At({0.5f, 0.5f}, {0, 0}, {0, height}), caption, fontSize,
+                          TextAnchor::MiddleRight);
   Text& row = MakeLabel("Dots", parent, UiPlace::At({0.5f, 0.5f}, {0, 0}, {dotsRoom, height}), "...", fontSize,
                         TextAnchor::MiddleLeft);
-  const float join = (WidthOf(label) - WidthOf(row)) * 0.5f;
-  label.GetComponent<RectTransform>()->anchoredPosition.x = join - captionRoom * 0.5f;
+  const float captionWidth = WidthOf(label), join = (captionWidth - WidthOf(row)) * 0.5f;
+  const float captionRoom = captionWidth + size * 0.5f;
+  auto& captionRect = *label.GetComponent<RectTransform>();
+  captionRect.sizeDelta.x = captionRoom;
+  captionRect.anchoredPosition.x = join - captionRoom * 0.5f;
   row.GetComponent<RectTransform>()->anchoredPosition.x = join + dotsRoom * 0.5f;
   row.text.clear();
   auto& animation = row.gameObject().AddComponent<dots>();
