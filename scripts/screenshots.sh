@@ -13,6 +13,7 @@ screens=(
   "startup|1|"
   "main-menu|2|--scene MainMenu"
   "settings|2|--scene MainMenu --show SettingsButton"
+  "controls|2|--scene MainMenu --show ControlsPanel"
   "loading|2|--scene MainMenu --show LoadingPanel"
   "role|2|--scene CharacterSelection"
   "shop-skins|2|--scene Customizations --show SkinTab"

@@ -7,6 +7,7 @@
 
 #include "app/HeadlessMatch.h"
 #include "frontend/GameWindow.h"
+#include "menus/ControlSettings.h"
 #include "menus/PrefKeys.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
@@ -73,6 +74,8 @@ Outcome Play(const AppOptions& options, std::string& error) {
   if (options.windowHeight) windowOptions.height = *options.windowHeight;
   auto window = GameWindow::Open(windowOptions, error);
   if (!window) return Outcome::NoDisplay;
+  // A player's own look, keys and window; a screenshot keeps the defaults and its hidden window.
+  if (!screenshot) ControlSettings::Load().Apply();
   SceneManager::LoadSceneAsync(scene);
 
   if (screenshot) {

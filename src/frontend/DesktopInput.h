@@ -1,8 +1,9 @@
 #pragma once
 // Keyboard, mouse and game controllers as one input source. The window hands it every SDL event;
 // Sample() gives the engine what was held and pressed since the last frame:
-//   keys by their engine codes (KeyCode.h); WASD and the arrows -> "Horizontal"/"Vertical"
-//   (digital, smoothed by Input); a mouse drag on the world (not on the UI) -> "Mouse X"/"Mouse Y"
+//   keys by their engine codes (KeyCode.h); the bound movement keys (WASD unless rebound,
+//   Input::bindings) and the arrows -> "Horizontal"/"Vertical" (digital, smoothed by Input); the
+//   bound jump and run keys -> Space and LeftShift; a mouse drag on the world (not on the UI) -> "Mouse X"/"Mouse Y"
 //   at kMouseAxisPerPixel per pixel; the mouse buttons -> Mouse0..2 and the pointer position.
 //   Controllers: left stick -> "Horizontal"/"Vertical", right stick -> "Mouse X"/"Mouse Y"
 //   (analog, dead zone kStickDeadZone), A -> Space (jump), X or a shoulder -> LeftShift (run),
@@ -33,8 +34,13 @@ class DesktopInput : public InputSource {
   void Sample(InputFrame& frame) override;
 
  private:
+  struct Keys {
+    std::bitset<kKeyCodeLimit> held, pressed;
+    void Set(KeyCode key, bool down);
+  };
   void SetKey(KeyCode key, bool down);
-  std::bitset<kKeyCodeLimit> held_, pressed_;
+  Keys keys_;  // the keyboard and mouse buttons
+  Keys pad_;   // controller buttons, as the keys they stand for
   Vector2 mouseDelta_{0};
   Vector2 pointer_{0};
   bool hasPointer_ = false;

@@ -50,6 +50,7 @@ struct GameWindow::State {
   PointerOwner mouse = PointerOwner::None;
   SDL_FingerID uiFinger = -1;  // the finger that works the UI, if any
   bool fullscreen = false;
+  bool vsync = true;
 
   ~State();
   PixelSize Drawable() const;
@@ -59,6 +60,9 @@ struct GameWindow::State {
   void HandleFinger(const SDL_Event& e);
   void HandleWindow(const SDL_WindowEvent& e);
   void PressPause();
+  void SetFullscreen(bool on);
+  // Follows what game code asked of Screen (a fullscreen or vsync setting).
+  void ApplyScreenRequests();
   // A press goes to the UI when it lands on a graphic that is not one of the touch controls.
   bool TakesUiPress(Vector2 p) const;
   void OpenController(int index);
@@ -121,6 +125,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
   }
   SDL_GL_MakeCurrent(s->window, s->gl);
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  s->vsync = options.vsync;
+  Screen::SetVSync(options.vsync);
 
   IMGUI_CHECKVERSION();
   s->imgui = ImGui::CreateContext();
@@ -177,6 +183,20 @@ void GameWindow::State::OpenController(int index) {
 bool GameWindow::State::TakesUiPress(Vector2 p) const {
   return EventSystem::current().Raycast(p) &&
          (Dialogs::current() || touch->ControlAt(p) == TouchControls::Control::None);
+}
+
+void GameWindow::State::SetFullscreen(bool on) {
+  fullscreen = on;
+  SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  UpdateScreen();
+}
+
+void GameWindow::State::ApplyScreenRequests() {
+  if (Screen::fullScreen() != fullscreen) SetFullscreen(Screen::fullScreen());
+  if (Screen::vSync() != vsync) {
+    vsync = Screen::vSync();
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+  }
 }
 
 void GameWindow::State::PressPause() {
@@ -261,11 +281,7 @@ bool GameWindow::PollEvents() {
       case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT: s.HandleWindow(e.window); break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-          s.fullscreen = !s.fullscreen;
-          SDL_SetWindowFullscreen(s.window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-          s.UpdateScreen();
-        }
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) s.SetFullscreen(!s.fullscreen);
         if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) s.PressPause();
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -279,6 +295,7 @@ bool GameWindow::PollEvents() {
     }
     s.desktop->HandleEvent(e, s.Drawable().height);
   }
+  s.ApplyScreenRequests();
   const PixelSize d = s.Drawable();
   s.touch->Refresh({static_cast<float>(d.width), static_cast<float>(d.height)});
   return open;

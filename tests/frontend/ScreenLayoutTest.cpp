@@ -33,7 +33,7 @@ const ScreenCase kScreens[] = {
     {"Customizations", "SkinTab"}, {"Customizations", "OutfitTab"}, {"Customizations", "GlassesTab"},
     {"Customizations", "HatTab"},  {"EnvSelection", nullptr},       {"Controller", nullptr, "HUD"},
     {"Controller", nullptr, "PausePanel"}, {"Controller", nullptr, "WinPanel"}, {"Controller", nullptr, "LosePanel"},
-    {"MainMenu", nullptr, "LoadingPanel"},
+    {"MainMenu", nullptr, "LoadingPanel"}, {"MainMenu", "SettingsButton", "ControlsPanel"},
 };
 const Vector2 kSizes[] = {{1280, 720}, {1920, 1080}, {3840, 2160}};
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/Math.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/input/KeyCode.h"
 
 class InputSource;
@@ -28,6 +29,11 @@ class Input {
   static bool GetMouseButtonUp(int button);
   // The primary pointer, pixels from the bottom left; z is 0.
   static Vector3 mousePosition();
+
+  // The keyboard keys of the player's actions, and the look's speed and direction (KeyBindings.h).
+  static const KeyBindings& bindings();
+  static void SetBindings(const KeyBindings& bindings);
+  static void SetLook(const LookOptions& look);
 
   // True once a finger has touched the screen (the window reports it).
   static bool touchUsed();

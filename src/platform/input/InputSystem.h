@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/input/InputFrame.h"
+#include "platform/input/KeyBindings.h"
 
 class InputSource;
 
@@ -37,6 +38,10 @@ class InputSystem {
   bool Up(KeyCode key) const;
   float Raw(InputAxis axis) const;
   float Smoothed(InputAxis axis) const;
+  const KeyBindings& bindings() const { return bindings_; }
+  void SetBindings(const KeyBindings& bindings) { bindings_ = bindings; }
+  // Applied to the look axes of every sample from the next one on.
+  void SetLook(const LookOptions& look) { look_ = look; }
   // A finger has touched the screen in this engine's life (the on-screen controls show from then on).
   void NoteTouch() { touchUsed_ = true; }
   bool touchUsed() const { return touchUsed_; }
@@ -51,4 +56,6 @@ class InputSystem {
   std::set<std::string, std::less<>> unknownAxes_;
   std::uint64_t hook_ = 0;
   bool touchUsed_ = false;
+  KeyBindings bindings_;
+  LookOptions look_;
 };
