@@ -1,7 +1,5 @@
 #include "frontend/DesktopInput.h"
 
-#include "platform/input/Input.h"
-
 KeyCode KeyCodeFromSdl(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
@@ -100,7 +98,7 @@ void DesktopInput::HandleEvent(const SDL_Event& e, int screenHeight) {
 }
 
 void DesktopInput::Sample(InputFrame& frame) {
-  const KeyBindings& bound = Input::bindings();
+  const KeyBindings& bound = bindings_;
   // Space and LeftShift are what the game reads for jump and run; from the keyboard they count
   // only through the keys bound to those actions, so a rebound Space no longer jumps.
   auto logical = [](size_t i) { return i == Bit(KeyCode::Space) || i == Bit(KeyCode::LeftShift); };

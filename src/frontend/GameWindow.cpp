@@ -296,6 +296,7 @@ bool GameWindow::PollEvents() {
     s.desktop->HandleEvent(e, s.Drawable().height);
   }
   s.ApplyScreenRequests();
+  s.desktop->SetBindings(Input::bindings());
   const PixelSize d = s.Drawable();
   s.touch->Refresh({static_cast<float>(d.width), static_cast<float>(d.height)});
   return open;
