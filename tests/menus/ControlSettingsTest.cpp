@@ -1,11 +1,14 @@
 // The desktop settings as stored: safe fallbacks for hand-edited values, a round trip through
-// the store, rebinding that swaps instead of doubling a key, and what Apply hands on.
+// the store, rebinding that swaps instead of doubling a key, what Apply hands on, and the
+// controls page waiting for a key.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "menus/ControlSettings.h"
+#include "menus/ControlsPanel.h"
+#include "platform/GameObject.h"
 #include "menus/PrefKeys.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
@@ -101,4 +104,27 @@ TEST(ControlSettingsTest, SavedSettingsLoadBackAndApplyReachesInputAndScreen) {
   EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Y"), -0.5f);  // inverted
 }
 
+}  // namespace
+
+namespace {
+// The controls page waits for a key: the next one pressed is stored for the action; Esc keeps the
+// old key.
+TEST(ControlsPanelTest, TheNextKeyIsBoundAndEscKeepsTheOldOne) {
+  Engine engine;
+  auto keys = std::make_shared<ScriptedInput>();
+  Input::AddSource(keys);
+  auto& page = GameObject::Create("Controls").AddComponent<ControlsPanel>();
+  engine.Step(1.0 / 60);
+  page.Rebind(KeyAction::Jump);
+  keys->Tap(KeyCode::J);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(PlayerPrefs::GetInt("Key_Jump"), static_cast<int>(KeyCode::J));
+  EXPECT_EQ(Input::bindings().jump, KeyCode::J);
+  page.Rebind(KeyAction::Run);
+  keys->Tap(KeyCode::Escape);
+  engine.Step(1.0 / 60);
+  keys->Tap(KeyCode::K);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(page.settings().Key(KeyAction::Run), KeyCode::LeftShift);
+}
 }  // namespace
