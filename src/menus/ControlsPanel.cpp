@@ -53,20 +53,8 @@ void ControlsPanel::SetSensitivity(float value) {
   settings_.mouseSensitivity = std::clamp(value, ControlSettings::kMinSensitivity, ControlSettings::kMaxSensitivity);
   Changed();
 }
-void ControlsPanel::SetInvertLook(bool on) {
-  settings_.invertLook = on;
-  Changed();
-}
-void ControlsPanel::SetFullscreen(bool on) {
-  settings_.fullscreen = on;
-  Changed();
-}
-void ControlsPanel::SetVSync(bool on) {
-  settings_.vsync = on;
-  Changed();
-}
-void ControlsPanel::SetTouchControls(bool on) {
-  settings_.touchControls = on;
+void ControlsPanel::SetSwitch(bool ControlSettings::*setting, bool on) {
+  settings_.*setting = on;
   Changed();
 }
 

@@ -19,10 +19,8 @@ class ControlsPanel : public Behaviour {
   std::array<Ref<Text>, kKeyActionCount> keyCaptions;  // the text of each key button
 
   void SetSensitivity(float value);
-  void SetInvertLook(bool on);
-  void SetFullscreen(bool on);
-  void SetVSync(bool on);
-  void SetTouchControls(bool on);
+  // One of the on/off settings (invertLook, fullscreen, vsync, touchControls).
+  void SetSwitch(bool ControlSettings::*setting, bool on);
   // Waits for the next key for `action`.
   void Rebind(KeyAction action);
   const ControlSettings& settings() const { return settings_; }

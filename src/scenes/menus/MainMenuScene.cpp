@@ -61,19 +61,19 @@ GameObject& MakeControlsPanel(Transform& canvas) {
     const char* name;
     const char* caption;
     Vector2 at;
-    void (ControlsPanel::*set)(bool);
+    bool ControlSettings::*setting;
     Ref<Toggle> ControlsPanel::*field;
   };
   const Switch switches[] = {
-      {"InvertLookToggle", "Invert look", {-290, 190}, &ControlsPanel::SetInvertLook, &ControlsPanel::invertLook},
-      {"FullscreenToggle", "Fullscreen", {290, 190}, &ControlsPanel::SetFullscreen, &ControlsPanel::fullscreen},
-      {"VSyncToggle", "VSync", {-290, 90}, &ControlsPanel::SetVSync, &ControlsPanel::vsync},
-      {"TouchControlsToggle", "Touch controls", {290, 90}, &ControlsPanel::SetTouchControls,
+      {"InvertLookToggle", "Invert look", {-290, 190}, &ControlSettings::invertLook, &ControlsPanel::invertLook},
+      {"FullscreenToggle", "Fullscreen", {290, 190}, &ControlSettings::fullscreen, &ControlsPanel::fullscreen},
+      {"VSyncToggle", "VSync", {-290, 90}, &ControlSettings::vsync, &ControlsPanel::vsync},
+      {"TouchControlsToggle", "Touch controls", {290, 90}, &ControlSettings::touchControls,
        &ControlsPanel::touchControls},
   };
   for (const Switch& sw : switches) {
     Toggle& t = MakeTickToggle(sw.name, p, sw.at, kToggle, sw.caption);
-    t.onValueChanged.AddListener([c, set = sw.set](bool on) { if (c) (c.get()->*set)(on); });
+    t.onValueChanged.AddListener([c, setting = sw.setting](bool on) { if (c) c->SetSwitch(setting, on); });
     page.*sw.field = t;
   }
   for (int a = 0; a < kKeyActionCount; ++a) {
