@@ -128,8 +128,9 @@ void BuildCustomizationsScene() {
                            [c] { if (c) c->BuyItem(); }).gameObject();
   shop.selectBtn = MakeButton("EquipButton", actions, UiPlace::At({0.5f, 0.5f}, {0, 0}, {360, 110}), "Equip",
                               [c] { if (c) c->EquipItem(); }).gameObject();
+  // Opaque: it sits over the Equip button, which stays up under it while the item is worn.
   shop.selectedBtn = MakePanel("EquippedMarker", actions, UiPlace::At({0.5f, 0.5f}, {0, 0}, {360, 110}),
-                               HudColors::card).gameObject();
+                               {HudColors::card.r, HudColors::card.g, HudColors::card.b, 1}).gameObject();
   MakeLabel("Text", shop.selectedBtn->transform(), UiPlace::Fill(), "Equipped", 46);
   shop.buyBtn->SetActive(false);
   shop.selectBtn->SetActive(false);
