@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/DialogView.h"
 #include "scenes/hud/HudWidgets.h"
+#include "scenes/menus/MenuScreen.h"
 #include "services/AppTracking.h"
 #include "services/FakeLoading.h"
 #include "services/KelmorAnalytics.h"
@@ -45,7 +46,7 @@ GameObject& BuildLoadingPanel(Transform& holder) {
   auto& canvas = canvasObject.AddComponent<Canvas>();
   canvas.sortingOrder = kLoadingSortingOrder;
   canvas.matchWidthOrHeight = 1;
-  Image& panel = MakePanel("FakeLoadingPanel", canvasObject.transform(), UiPlace::Fill(), {0, 0, 0, 0.92f}, false);
+  Image& panel = MakePanel("FakeLoadingPanel", canvasObject.transform(), UiPlace::Fill(), MenuColors::loading, false);
   MakeLoadingCaption(panel.transform(), "Loading", 64);
   panel.gameObject().SetActive(false);
   return panel.gameObject();

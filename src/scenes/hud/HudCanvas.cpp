@@ -223,7 +223,7 @@ void BuildLosePanel(HudRefs& refs, Transform& root) {
 
 // A full-screen panel with a caption followed by running dots; hidden.
 GameObject& MakeWaitPanel(const std::string& name, Transform& root, const std::string& caption) {
-  Image& panel = MakePanel(name, root, UiPlace::Fill(), {0.05f, 0.06f, 0.08f, 0.96f}, false);
+  Image& panel = MakePanel(name, root, UiPlace::Fill(), {0.05f, 0.06f, 0.08f, 1}, false);
   MakeLoadingCaption(panel.transform(), caption, 72);
   return Hidden(panel.gameObject());
 }

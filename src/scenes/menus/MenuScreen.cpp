@@ -23,7 +23,7 @@ MenuScreen MakeMenuScreen(const std::string& title, Color backdrop, Vector3 came
 }
 
 GameObject& AddLoadingPanel(MenuScreen& screen) {
-  GameObject& loading = MakePanel("LoadingPanel", screen.canvas->transform(), UiPlace::Fill(), {0, 0, 0, 0.92f}, false)
+  GameObject& loading = MakePanel("LoadingPanel", screen.canvas->transform(), UiPlace::Fill(), MenuColors::loading, false)
                             .gameObject();
   MakeLoadingCaption(loading.transform(), "Loading", 64);
   loading.SetActive(false);
