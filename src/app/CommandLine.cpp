@@ -110,6 +110,21 @@ Apply AdFormats() {
   };
 }
 
+// "WxH", both from 1 to 16384 pixels.
+Apply WindowSize() {
+  return [](AppOptions& o, std::string_view v) {
+    const size_t x = v.find('x');
+    const auto w = x == std::string_view::npos ? std::nullopt : ParseNumber<int>(v.substr(0, x));
+    const auto h = x == std::string_view::npos ? std::nullopt : ParseNumber<int>(v.substr(x + 1));
+    constexpr int kLargest = 16384;
+    if (!w || !h || *w < 1 || *h < 1 || *w > kLargest || *h > kLargest)
+      return "'" + std::string(v) + "' is not a size WxH in pixels, such as 1920x1080";
+    o.windowWidth = *w;
+    o.windowHeight = *h;
+    return std::string();
+  };
+}
+
 constexpr bool kHeadless = true;
 
 // Adding an option is one line here.
@@ -131,6 +146,9 @@ const std::vector<Option>& Options() {
        AdFormats()},
       {"--press", "LIST", "press these buttons by name once shown (NAME or NAME@SECONDS, comma-separated)",
        Presses()},
+      {"--size", "WxH", "the window's size in pixels (default 1280x720)", WindowSize()},
+      {"--show", "NAME", "screenshot: press the button, or show the hidden object, NAME half a second before",
+       Text(&AppOptions::show)},
       {"--memory-store", "", "keep preferences in memory only; the data folder is not touched",
        Switch(&AppOptions::memoryStore), kHeadless},
       {"--role", "ROLE", "runner or hunter: the role of the match (stored as \"Character\")", Role()},

@@ -1,6 +1,8 @@
 #include "app/Window.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -13,6 +15,7 @@
 #include "frontend/FramePacer.h"
 #include "frontend/GameWindow.h"
 #include "game/PrefKeys.h"
+#include "menus/ControlSettings.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -21,6 +24,8 @@
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/reminders/Reminders.h"
 #include "platform/startup/EngineServices.h"
 #include "platform/ui/Notices.h"
@@ -31,8 +36,25 @@ namespace {
 constexpr double kScreenshotFrameStep = 1.0 / 60.0;
 constexpr double kDefaultScreenshotSeconds = 3;
 constexpr double kAwayRedrawSeconds = 0.1;  // how often a visible window redraws while the player is away
+constexpr double kShowBeforeShot = 0.5;  // seconds: time for a pressed screen to open or a scene to load
 
 enum class Outcome { Done, NoDisplay, Failed };
+
+// Presses the active button named `name`, or else shows the object of that name (a hidden panel),
+// so a screenshot can catch a screen only a press or an event opens.
+void Show(const std::string& name) {
+  for (Button* b : FindObjectsOfType<Button>())
+    if (b->gameObject().name == name && b->IsInteractable()) {
+      b->onClick.Invoke();
+      return;
+    }
+  for (RectTransform* rt : FindObjectsOfType<RectTransform>(true))
+    if (rt->gameObject().name == name) {
+      rt->gameObject().SetActive(true);
+      return;
+    }
+  std::cerr << "quillfen: nothing named '" << name << "' to show\n";
+}
 
 // The match the command line asks for goes into the store the way the menus would put it.
 void StoreMatchChoice(const AppOptions& options) {
@@ -126,10 +148,14 @@ Outcome Play(const AppOptions& options, std::string& error) {
   WindowOptions windowOptions;
   windowOptions.hidden = screenshot;
   windowOptions.vsync = !screenshot;
+  if (options.windowWidth) windowOptions.width = *options.windowWidth;
+  if (options.windowHeight) windowOptions.height = *options.windowHeight;
   auto window = GameWindow::Open(windowOptions, error);
   if (!window) return Outcome::NoDisplay;
   // A run that starts past the start-up scene finds its services (the ads among them) all the same.
   if (scene != engine.scenes().NameAt(0)) BuildAppServices();
+  // A player's own look, keys and window; a screenshot keeps the defaults and its hidden window.
+  if (!screenshot) ControlSettings::Load().Apply();
   SceneManager::LoadSceneAsync(scene);
   if (!options.presses.empty()) StartButtonPresses(options.presses);
   if (!options.showAds.empty()) StartAdPreview(options.showAds, scene == engine.scenes().NameAt(0));
@@ -138,7 +164,9 @@ Outcome Play(const AppOptions& options, std::string& error) {
   if (screenshot) {
     const double seconds = options.seconds.value_or(kDefaultScreenshotSeconds);
     const auto frames = static_cast<long>(std::llround(seconds / kScreenshotFrameStep));
+    const long showAt = std::max(0L, frames - std::lround(kShowBeforeShot / kScreenshotFrameStep));
     for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
+      if (i == showAt && !options.show.empty()) Show(options.show);
       window->PollEvents();
       engine.Step(kScreenshotFrameStep);
       unsaved.Check(engine);

@@ -39,12 +39,18 @@ float StickValue(Sint16 raw) {
   return (v - std::copysign(kStickDeadZone, v)) / (1 - kStickDeadZone);
 }
 
-void DesktopInput::SetKey(KeyCode key, bool down) {
+namespace {
+size_t Bit(KeyCode key) { return static_cast<size_t>(key); }
+}  // namespace
+
+void DesktopInput::Keys::Set(KeyCode key, bool down) {
   if (key == KeyCode::None) return;
-  auto i = static_cast<size_t>(key);
-  if (down && !held_[i]) pressed_[i] = true;
-  held_[i] = down;
+  const size_t i = Bit(key);
+  if (down && !held[i]) pressed[i] = true;
+  held[i] = down;
 }
+
+void DesktopInput::SetKey(KeyCode key, bool down) { keys_.Set(key, down); }
 
 void DesktopInput::HandleEvent(const SDL_Event& e, int screenHeight) {
   auto pointerAt = [&](int x, int y) {
@@ -72,7 +78,7 @@ void DesktopInput::HandleEvent(const SDL_Event& e, int screenHeight) {
     }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      SetKey(KeyCodeFromControllerButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+      pad_.Set(KeyCodeFromControllerButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
       break;
     case SDL_CONTROLLERAXISMOTION: {
       auto& s = sticks_[e.caxis.which];
@@ -92,19 +98,29 @@ void DesktopInput::HandleEvent(const SDL_Event& e, int screenHeight) {
 }
 
 void DesktopInput::Sample(InputFrame& frame) {
-  for (size_t i = 0; i < held_.size(); ++i) {
-    if (held_[i]) frame.SetKey(static_cast<KeyCode>(i), true);
-    if (pressed_[i]) frame.PressKey(static_cast<KeyCode>(i));
+  const KeyBindings& bound = bindings_;
+  // Space and LeftShift are what the game reads for jump and run; from the keyboard they count
+  // only through the keys bound to those actions, so a rebound Space no longer jumps.
+  auto logical = [](size_t i) { return i == Bit(KeyCode::Space) || i == Bit(KeyCode::LeftShift); };
+  for (size_t i = 0; i < keys_.held.size(); ++i) {
+    const bool keyboard = !logical(i);
+    if ((keyboard && keys_.held[i]) || pad_.held[i]) frame.SetKey(static_cast<KeyCode>(i), true);
+    if ((keyboard && keys_.pressed[i]) || pad_.pressed[i]) frame.PressKey(static_cast<KeyCode>(i));
   }
-  pressed_.reset();
-  auto key = [&](KeyCode k) { return held_[static_cast<size_t>(k)] ? 1.f : 0.f; };
+  for (const auto& [key, stands] : {std::pair{bound.jump, KeyCode::Space}, std::pair{bound.run, KeyCode::LeftShift}}) {
+    if (keys_.held[Bit(key)]) frame.SetKey(stands, true);
+    if (keys_.pressed[Bit(key)]) frame.PressKey(stands);
+  }
+  keys_.pressed.reset();
+  pad_.pressed.reset();
+  auto key = [&](KeyCode k) { return keys_.held[Bit(k)] ? 1.f : 0.f; };
   frame.MergeAxis(InputAxis::Horizontal,
-                  std::clamp(key(KeyCode::D) + key(KeyCode::RightArrow), 0.f, 1.f) -
-                      std::clamp(key(KeyCode::A) + key(KeyCode::LeftArrow), 0.f, 1.f),
+                  std::clamp(key(bound.right) + key(KeyCode::RightArrow), 0.f, 1.f) -
+                      std::clamp(key(bound.left) + key(KeyCode::LeftArrow), 0.f, 1.f),
                   AxisKind::Digital);
   frame.MergeAxis(InputAxis::Vertical,
-                  std::clamp(key(KeyCode::W) + key(KeyCode::UpArrow), 0.f, 1.f) -
-                      std::clamp(key(KeyCode::S) + key(KeyCode::DownArrow), 0.f, 1.f),
+                  std::clamp(key(bound.forward) + key(KeyCode::UpArrow), 0.f, 1.f) -
+                      std::clamp(key(bound.back) + key(KeyCode::DownArrow), 0.f, 1.f),
                   AxisKind::Digital);
   frame.MergeAxis(InputAxis::MouseX, mouseDelta_.x * kMouseAxisPerPixel, AxisKind::Analog);
   frame.MergeAxis(InputAxis::MouseY, mouseDelta_.y * kMouseAxisPerPixel, AxisKind::Analog);

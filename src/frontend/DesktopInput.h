@@ -1,8 +1,9 @@
 #pragma once
 // Keyboard, mouse and game controllers as one input source. The window hands it every SDL event;
 // Sample() gives the engine what was held and pressed since the last frame:
-//   keys by their engine codes (KeyCode.h); WASD and the arrows -> "Horizontal"/"Vertical"
-//   (digital, smoothed by Input); a mouse drag on the world (not on the UI) -> "Mouse X"/"Mouse Y"
+//   keys by their engine codes (KeyCode.h); the bound movement keys (WASD unless rebound,
+//   SetBindings) and the arrows -> "Horizontal"/"Vertical" (digital, smoothed by Input); the
+//   bound jump and run keys -> Space and LeftShift; a mouse drag on the world (not on the UI) -> "Mouse X"/"Mouse Y"
 //   at kMouseAxisPerPixel per pixel; the mouse buttons -> Mouse0..2 and the pointer position.
 //   Controllers: left stick -> "Horizontal"/"Vertical", right stick -> "Mouse X"/"Mouse Y"
 //   (analog, dead zone kStickDeadZone), A -> Space (jump), X or a shoulder -> LeftShift (run),
@@ -13,6 +14,7 @@
 #include <map>
 
 #include "platform/input/InputSource.h"
+#include "platform/input/KeyBindings.h"
 
 inline constexpr float kMouseAxisPerPixel = 0.1f;
 inline constexpr float kStickDeadZone = 0.15f;
@@ -30,11 +32,19 @@ class DesktopInput : public InputSource {
   // drag hit the world, so its movement turns the camera.
   void HandleEvent(const SDL_Event& e, int screenHeight);
   void SetLookDrag(bool on) { lookDrag_ = on; }
+  // The player's keys (the window passes on Input::bindings() every frame).
+  void SetBindings(const KeyBindings& bindings) { bindings_ = bindings; }
   void Sample(InputFrame& frame) override;
 
  private:
+  struct Keys {
+    std::bitset<kKeyCodeLimit> held, pressed;
+    void Set(KeyCode key, bool down);
+  };
   void SetKey(KeyCode key, bool down);
-  std::bitset<kKeyCodeLimit> held_, pressed_;
+  Keys keys_;  // the keyboard and mouse buttons
+  Keys pad_;   // controller buttons, as the keys they stand for
+  KeyBindings bindings_;
   Vector2 mouseDelta_{0};
   Vector2 pointer_{0};
   bool hasPointer_ = false;

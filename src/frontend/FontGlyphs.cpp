@@ -11,6 +11,28 @@
 #include "platform/ui/Text.h"
 
 namespace {
+float gPixelsPerUnit = 1;
+
+// The font of the smallest size at least `pixels` high that has `c`; the largest that has it
+// when none is large enough.
+const ImFont* FontFor(const std::array<ImFont*, kFontBakeSizes.size()>& sizes, float pixels, ImWchar c,
+                      const ImFontGlyph*& glyph) {
+  const ImFont* best = nullptr;
+  glyph = nullptr;
+  for (const ImFont* font : sizes) {
+    if (!font) continue;
+    const ImFontGlyph* g = font->FindGlyphNoFallback(c);
+    if (!g) continue;
+    best = font;
+    glyph = g;
+    if (font->FontSize >= pixels) break;
+  }
+  if (!best && sizes[0]) {
+    best = sizes[0];
+    glyph = best->FindGlyph(c);
+  }
+  return best;
+}
 
 struct Glyph {
   const ImFontGlyph* glyph;
@@ -41,18 +63,20 @@ std::vector<Glyph> Shape(const Text& text, const UiFonts& fonts) {
   for (const TextRun& run : ParseRichText(text.text, text.supportRichText)) {
     const bool bold = run.bold || text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
     const bool italic = run.italic || text.fontStyle == FontStyle::Italic || text.fontStyle == FontStyle::BoldAndItalic;
-    const ImFont* font = bold ? fonts.bold : fonts.regular;
+    const auto& sizes = bold ? fonts.bold : fonts.regular;
     const float size = static_cast<float>(run.size > 0 ? run.size : text.fontSize);
-    const float scale = size / font->FontSize;
     const Color32 color = Color32::FromColor(run.color.value_or(text.color));
     for (size_t i = 0; i < run.text.size();) {
       unsigned c = NextCodepoint(run.text, i);
       if (c == '\r') continue;
+      const ImFontGlyph* g = nullptr;
+      const ImFont* font = FontFor(sizes, size * gPixelsPerUnit, static_cast<ImWchar>(c == '\n' ? ' ' : c), g);
+      if (!font) continue;
+      const float scale = size / font->FontSize;
       if (c == '\n') {
         out.push_back({nullptr, font, scale, size, color, italic, false});
         continue;
       }
-      const ImFontGlyph* g = font->FindGlyph(static_cast<ImWchar>(c));
       if (!g) continue;
       out.push_back({g, font, scale, size, color, italic, c == ' ' || c == '\t'});
     }
@@ -142,26 +166,37 @@ void Build(const UiFonts& fonts, const Text& text, const Rect& localRect, Vertex
   }
 }
 
-ImFont* AddFont(ImFontAtlas& atlas, const char* path) {
+bool AddFont(ImFontAtlas& atlas, const char* path, std::array<ImFont*, kFontBakeSizes.size()>& out) {
   if (!std::filesystem::exists(path)) {
     Debug::LogError(std::string("font missing: ") + path + "; using the built-in font");
-    return nullptr;
+    return false;
   }
-  return atlas.AddFontFromFileTTF(path, kFontBakeSize);
+  static const ImWchar kBasicLatin[] = {0x0020, 0x007E, 0};
+  for (size_t i = 0; i < kFontBakeSizes.size(); ++i) {
+    ImFontConfig config;
+    // Oversampling only helps small glyphs land between pixels; large ones would just grow the atlas.
+    config.OversampleH = kFontBakeSizes[i] < 40 ? 2 : 1;
+    config.OversampleV = 1;
+    const bool large = i + 2 >= kFontBakeSizes.size();
+    out[i] = atlas.AddFontFromFileTTF(path, kFontBakeSizes[i], &config, large ? kBasicLatin : nullptr);
+  }
+  return true;
 }
 
 }  // namespace
 
+void SetGlyphPixelsPerUnit(float pixelsPerUnit) { gPixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1; }
+
 UiFonts AddUiFonts(ImFontAtlas& atlas) {
   UiFonts fonts;
-  fonts.regular = AddFont(atlas, kRegularFontPath);
-  if (!fonts.regular) {
+  if (!AddFont(atlas, kRegularFontPath, fonts.regular)) {
     ImFontConfig config;
     config.SizePixels = kFontBakeSize;
-    fonts.regular = atlas.AddFontDefault(&config);
+    fonts.regular = {};
+    fonts.regular[0] = atlas.AddFontDefault(&config);
   }
-  fonts.bold = AddFont(atlas, kBoldFontPath);
-  if (!fonts.bold) fonts.bold = fonts.regular;
+  if (!AddFont(atlas, kBoldFontPath, fonts.bold)) fonts.bold = fonts.regular;
+  atlas.Build();  // glyphs measure from the first scene on, before the first frame is drawn
   return fonts;
 }
 

@@ -49,6 +49,7 @@ struct GameWindow::State {
   SDL_FingerID uiFinger = -1;  // the finger that works the UI, if any
   bool fullscreen = false;
   bool focused = true;  // until the window manager says otherwise (a bare X server never does)
+  bool vsync = true;
 
   ~State();
   PixelSize Drawable() const;
@@ -58,6 +59,9 @@ struct GameWindow::State {
   void HandleFinger(const SDL_Event& e);
   void HandleWindow(const SDL_WindowEvent& e);
   void ApplySleepTimeout();
+  void SetFullscreen(bool on);
+  // Follows what game code asked of Screen (a fullscreen or vsync setting).
+  void ApplyScreenRequests();
   // A press goes to the UI when the topmost graphic under it is not one of the touch controls.
   bool TakesUiPress(Vector2 p) const;
   void OpenController(int index);
@@ -120,6 +124,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
   }
   SDL_GL_MakeCurrent(s->window, s->gl);
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  s->vsync = options.vsync;
+  Screen::SetVSync(options.vsync);
 
   IMGUI_CHECKVERSION();
   s->imgui = ImGui::CreateContext();
@@ -195,6 +201,20 @@ bool GameWindow::State::TakesUiPress(Vector2 p) const {
   return EventSystem::current().Raycast(p) && (Dialogs::current() || !touch->OwnsPress(p));
 }
 
+void GameWindow::State::SetFullscreen(bool on) {
+  fullscreen = on;
+  SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  UpdateScreen();
+}
+
+void GameWindow::State::ApplyScreenRequests() {
+  if (Screen::fullScreen() != fullscreen) SetFullscreen(Screen::fullScreen());
+  if (Screen::vSync() != vsync) {
+    vsync = Screen::vSync();
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+  }
+}
+
 // The game may ask at any time for the screen never to sleep; SDL has one switch for it.
 void GameWindow::State::ApplySleepTimeout() {
   const bool neverSleep = Screen::sleepTimeout() == SleepTimeout::NeverSleep;
@@ -255,6 +275,7 @@ void GameWindow::State::HandleFinger(const SDL_Event& e) {
   const auto id = static_cast<long>(e.tfinger.fingerId);
   EventSystem& events = EventSystem::current();
   if (e.type == SDL_FINGERDOWN) {
+    Input::NoteTouch();
     if (uiFinger < 0 && TakesUiPress(p)) {
       uiFinger = e.tfinger.fingerId;
       events.PointerDown(p);
@@ -283,11 +304,7 @@ bool GameWindow::PollEvents() {
       case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT: s.HandleWindow(e.window); break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-          s.fullscreen = !s.fullscreen;
-          SDL_SetWindowFullscreen(s.window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-          s.UpdateScreen();
-        }
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) s.SetFullscreen(!s.fullscreen);
         if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) EventSystem::current().Back();
         break;
       case SDL_CONTROLLERBUTTONDOWN:
@@ -304,6 +321,8 @@ bool GameWindow::PollEvents() {
     }
     s.desktop->HandleEvent(e, s.Drawable().height);
   }
+  s.ApplyScreenRequests();
+  s.desktop->SetBindings(Input::bindings());
   const PixelSize d = s.Drawable();
   s.touch->Refresh({static_cast<float>(d.width), static_cast<float>(d.height)});
   s.ApplySleepTimeout();

@@ -12,6 +12,9 @@ ImVec2 RadarPoint(ImVec2 centre, float radius, Vector2 radar) {
 }
 
 namespace {
+// Marks are sized for a 1080-pixel-high screen and scale with it, as the UI does.
+float UiScale(Vector2 screen) { return screen.y / 1080.f; }
+
 void PaintIndicator(ImDrawList& dl, const RadarBlip& blip, const Camera& cam, Vector2 screen) {
   Vector3 p = cam.WorldToScreenPoint(blip.worldPosition);
   const bool onScreen = p.z > 0 && p.x >= 0 && p.x <= screen.x && p.y >= 0 && p.y <= screen.y;
@@ -21,15 +24,18 @@ void PaintIndicator(ImDrawList& dl, const RadarBlip& blip, const Camera& cam, Ve
   if (p.z < 0) dir = -dir;  // behind the camera: the projection is mirrored
   if (glm::length(dir) < 1e-3f) dir = {0, -1};
   dir = glm::normalize(dir);
-  const float margin = 28;
+  const float k = UiScale(screen);
+  const float margin = 28 * k;
   const float sx = (centre.x - margin) / std::max(std::abs(dir.x), 1e-4f);
   const float sy = (centre.y - margin) / std::max(std::abs(dir.y), 1e-4f);
   const Vector2 tip = centre + dir * std::min(sx, sy);
   const Vector2 side(-dir.y, dir.x);
   auto px = [&](Vector2 v) { return ImVec2(v.x, screen.y - v.y); };
-  dl.AddTriangleFilled(px(tip + dir * 14.f), px(tip - dir * 8.f + side * 10.f), px(tip - dir * 8.f - side * 10.f),
-                       PackColor(blip.color));
+  dl.AddTriangleFilled(px(tip + dir * (14 * k)), px(tip - dir * (8 * k) + side * (10 * k)),
+                       px(tip - dir * (8 * k) - side * (10 * k)), PackColor(blip.color));
 }
+
+}  // namespace
 
 void PaintRadar(ImDrawList& dl, const HudNavigationSystem& radar, Vector2 screen) {
   ImVec2 centre;
@@ -44,21 +50,24 @@ void PaintRadar(ImDrawList& dl, const HudNavigationSystem& radar, Vector2 screen
   }
   const std::vector<RadarBlip> blips = radar.Blips();
   dl.AddCircleFilled(centre, radius, PackColor({0.05f, 0.1f, 0.08f, 0.55f}), 48);
-  dl.AddCircle(centre, radius, PackColor({1, 1, 1, 0.7f}), 48, 2);
-  dl.AddCircle(centre, radius * 0.5f, PackColor({1, 1, 1, 0.25f}), 48, 1);
-  dl.AddTriangleFilled({centre.x, centre.y - 9}, {centre.x - 6, centre.y + 6}, {centre.x + 6, centre.y + 6},
-                       PackColor(Color::white()));
+  // Blips and lines are sized to the radar (280 units across at 1080 pixels).
+  const float k = radius / 140.f;
+  dl.AddCircle(centre, radius, PackColor({1, 1, 1, 0.7f}), 48, std::max(1.f, 2 * k));
+  dl.AddCircle(centre, radius * 0.5f, PackColor({1, 1, 1, 0.25f}), 48, std::max(1.f, k));
+  dl.AddTriangleFilled({centre.x, centre.y - 9 * k}, {centre.x - 6 * k, centre.y + 6 * k},
+                       {centre.x + 6 * k, centre.y + 6 * k}, PackColor(Color::white()));
   const Camera* cam = Camera::main();
   for (const RadarBlip& blip : blips) {
     if (blip.element && !blip.element->showInRadar) continue;
-    const ImVec2 p = RadarPoint(centre, radius - 5, blip.radar);
-    dl.AddCircleFilled(p, blip.inRange ? 6.f : 4.f, PackColor(blip.color), 16);
+    const ImVec2 p = RadarPoint(centre, radius - 5 * k, blip.radar);
+    dl.AddCircleFilled(p, (blip.inRange ? 6.f : 4.f) * k, PackColor(blip.color), 16);
     if (blip.showIndicator && cam) PaintIndicator(dl, blip, *cam, screen);
   }
 }
-}  // namespace
 
-void PaintRadars(ImDrawList& dl, Vector2 screenSize) {
+std::vector<const HudNavigationSystem*> LiveRadars() {
+  std::vector<const HudNavigationSystem*> out;
   for (const HudNavigationSystem* radar : FindObjectsOfType<HudNavigationSystem>())
-    if (radar->enabled()) PaintRadar(dl, *radar, screenSize);
+    if (radar->enabled()) out.push_back(radar);
+  return out;
 }

@@ -6,11 +6,17 @@
 // the top-right corner, kRadarScreenFraction of the screen's height across.
 #include <imgui.h>
 
+#include <vector>
+
 #include "platform/core/Math.h"
 
 inline constexpr float kRadarScreenFraction = 0.24f;
 
-void PaintRadars(ImDrawList& dl, Vector2 screenSize);
+class HudNavigationSystem;
+
+// The enabled radars on active objects.
+std::vector<const HudNavigationSystem*> LiveRadars();
+void PaintRadar(ImDrawList& dl, const HudNavigationSystem& radar, Vector2 screenSize);
 
 // Where a radar blip goes on a disc of `radius` pixels at `centre` (y-down pixels): the unit
 // circle offset with ahead pointing up the screen.

@@ -11,6 +11,8 @@ void TouchControls::Refresh(Vector2 screen) {
     GameObject* go = GameObject::Find(name);
     auto* rt = go ? go->GetComponent<RectTransform>() : nullptr;
     if (!rt) return std::nullopt;
+    // A control the HUD hides (no touch screen in use) is switched off by its graphic.
+    if (const auto* g = go->GetComponent<Graphic>(); g && !g->enabled()) return std::nullopt;
     objects_.emplace_back(go);
     if (out) *out = rt;
     return rt->ScreenRect(screen);

@@ -1,7 +1,7 @@
 #pragma once
 // The HUD's on-screen controls turned into input. The HUD draws them as plain images named
 // "Joystick" (with a child "Knob"), "LookArea", "JumpButton" and "RunButton"; while one of them is
-// active, presses inside its rectangle work it, by touch or with the mouse:
+// active and its image enabled, presses inside its rectangle work it, by touch or with the mouse:
 //   the joystick -> "Horizontal"/"Vertical" (analog, -1..1 from its centre to its rim; the knob
 //   follows the finger), the look area -> "Mouse X"/"Mouse Y" at kTouchLookPerPixel per pixel
 //   dragged, jump -> Space, run -> LeftShift (held while pressed).

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "frontend/FontGlyphs.h"
 #include "frontend/RadarPainter.h"
 #include "platform/core/GameObject.h"
+#include "platform/radar/HudNavigationSystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -31,16 +33,46 @@ bool Dimmed(const GameObject& go) {
   return false;
 }
 
-void PaintShape(ImDrawList& dl, const DrawRect& r, const Image& image, bool dim) {
-  const ImU32 col = PackColor(image.color, dim);
-  const SpriteShape shape = image.sprite ? image.sprite->shape : SpriteShape::Rect;
-  const float w = r.max.x - r.min.x, h = r.max.y - r.min.y;
+// Corners round by a quarter of the shorter side, up to kMaxCornerRadius units of a 1080-pixel
+// screen, so a large popup stays a panel rather than a pill.
+constexpr float kMaxCornerRadius = 36;
+
+void PaintShapeIn(ImDrawList& dl, ImVec2 min, ImVec2 max, SpriteShape shape, ImU32 col, float outline, float uiScale) {
+  const float w = max.x - min.x, h = max.y - min.y, side = std::min(w, h);
+  const float ring = outline * side, corner = std::min(side * 0.25f, kMaxCornerRadius * uiScale);
   switch (shape) {
-    case SpriteShape::Rect: dl.AddRectFilled(r.min, r.max, col); break;
-    case SpriteShape::RoundedRect: dl.AddRectFilled(r.min, r.max, col, std::min(w, h) * 0.25f); break;
-    case SpriteShape::Circle:
-      dl.AddCircleFilled({(r.min.x + r.max.x) * 0.5f, (r.min.y + r.max.y) * 0.5f}, std::min(w, h) * 0.5f, col, 48);
+    case SpriteShape::Rect:
+      if (ring > 0) dl.AddRect(min, max, col, 0, 0, ring);
+      else dl.AddRectFilled(min, max, col);
       break;
+    case SpriteShape::RoundedRect:
+      if (ring > 0) dl.AddRect(min, max, col, corner, 0, ring);
+      else dl.AddRectFilled(min, max, col, corner);
+      break;
+    case SpriteShape::Circle: {
+      const ImVec2 c{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
+      if (ring > 0) dl.AddCircle(c, (side - ring) * 0.5f, col, 48, ring);
+      else dl.AddCircleFilled(c, side * 0.5f, col, 48);
+      break;
+    }
+  }
+}
+
+Color Tinted(const Color& layer, const Color& tint) {
+  return {layer.r * tint.r, layer.g * tint.g, layer.b * tint.b, layer.a * tint.a};
+}
+
+void PaintShape(ImDrawList& dl, const DrawRect& r, const Image& image, bool dim, float uiScale) {
+  if (!image.sprite || image.sprite->layers.empty()) {
+    const SpriteShape shape = image.sprite ? image.sprite->shape : SpriteShape::Rect;
+    PaintShapeIn(dl, r.min, r.max, shape, PackColor(image.color, dim), 0, uiScale);
+    return;
+  }
+  const float w = r.max.x - r.min.x, h = r.max.y - r.min.y;
+  for (const SpriteLayer& layer : image.sprite->layers) {
+    const ImVec2 min{r.min.x + layer.min.x * w, r.min.y + layer.min.y * h};
+    const ImVec2 max{r.min.x + layer.max.x * w, r.min.y + layer.max.y * h};
+    PaintShapeIn(dl, min, max, layer.shape, PackColor(Tinted(layer.color, image.color), dim), layer.outline, uiScale);
   }
 }
 
@@ -70,9 +102,35 @@ void PaintToggle(ImDrawList& dl, const DrawRect& r, const Toggle& t) {
 }
 }  // namespace
 
+// A radar draws with its HUD: after the last graphic under the radar's parent, so a popup
+// opened over the HUD covers it too.
 void UiPainter::Paint(ImDrawList& dl, Vector2 screenSize) {
-  for (Graphic* g : EventSystem::current().GraphicsInDrawOrder()) PaintGraphic(dl, *g, screenSize);
-  PaintRadars(dl, screenSize);
+  struct Pending {
+    const HudNavigationSystem* radar;
+    bool reached = false;  // a graphic of its HUD was drawn
+  };
+  std::vector<Pending> radars;
+  for (const HudNavigationSystem* r : LiveRadars()) radars.push_back({r});
+  auto within = [](const Graphic& g, const HudNavigationSystem& r) {
+    const Transform* hud = r.transform().parent();
+    for (const Transform* t = &g.transform(); t; t = t->parent())
+      if (t == hud) return true;
+    return false;
+  };
+  for (Graphic* g : EventSystem::current().GraphicsInDrawOrder()) {
+    for (Pending& p : radars)
+      if (p.radar) {
+        const bool inside = within(*g, *p.radar);
+        if (p.reached && !inside) {
+          PaintRadar(dl, *p.radar, screenSize);
+          p.radar = nullptr;
+        }
+        p.reached = p.reached || inside;
+      }
+    PaintGraphic(dl, *g, screenSize);
+  }
+  for (const Pending& p : radars)
+    if (p.radar) PaintRadar(dl, *p.radar, screenSize);
   textures_.EndFrame();
 }
 
@@ -94,9 +152,10 @@ void UiPainter::PaintGraphic(ImDrawList& dl, Graphic& g, Vector2 screenSize) {
       const auto texture = static_cast<std::intptr_t>(textures_.TextureFor(image->sprite->pixels));
       dl.AddImage(reinterpret_cast<ImTextureID>(texture), r.min, r.max, {0, 0}, {1, 1}, PackColor(image->color, dim));
     } else {
-      PaintShape(dl, r, *image, dim);
+      PaintShape(dl, r, *image, dim, screenSize.y / 1080.f);
     }
   } else if (auto* text = dynamic_cast<Text*>(&g)) {
+    SetGlyphPixelsPerUnit(rt->ScaleFactor(screenSize));
     text->PopulateMesh(vh_, screenSize);
     vh_.FillMesh(mesh_);
     const Vector2 pivot{rect.x + rt->pivot.x * rect.width, rect.y + rt->pivot.y * rect.height};

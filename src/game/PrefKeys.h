@@ -23,6 +23,14 @@ inline constexpr std::string_view Adspur = "adspur";                    // int: 
 inline constexpr std::string_view SubscriptionOffer = "SubscriptionOffer"; // int: non-zero = no ads and no connectivity warning
 inline constexpr std::string_view CanShowRate = "CanShowRate";          // int: 1 = the rating prompt may be shown
 inline constexpr std::string_view AmazonAds = "AmazonAds";              // int: 1 = the rating prompt links to the Amazon store
+inline constexpr std::string_view TouchControls = "Touch_Controls";     // int: 1 = the on-screen controls show without a touch
+inline constexpr std::string_view MouseSensitivity = "Mouse_Sensitivity"; // float: look speed 0.2..3, 1 when absent
+inline constexpr std::string_view InvertLook = "Invert_Look";           // int: 1 = dragging up looks down
+inline constexpr std::string_view Fullscreen = "Fullscreen";            // int: 1 = fullscreen, 0 windowed
+inline constexpr std::string_view VSync = "VSync";                      // int: 0 = frames do not wait for the display; on when absent
+// Keys of the rebindable actions: int, the engine key code (KeyCode.h); Esc is never one.
+inline constexpr std::array<std::string_view, 6> ActionKeys = {"Key_Forward", "Key_Back", "Key_Left",
+                                                               "Key_Right",   "Key_Jump", "Key_Run"};
 
 // Item category keys: each is the key of the equipped item's id (int) of its category and the
 // prefix of that category's ownership keys.
@@ -51,10 +59,12 @@ enum class Type { Int, Float };
 // The type the game reads under `key`, or nothing for a key the game does not know. A value of
 // another type reads as 0, so whatever writes from outside the game must write this type.
 inline std::optional<Type> TypeOf(std::string_view key) {
-  if (key == Sound || key == Music) return Type::Float;
-  constexpr std::array<std::string_view, 10> ints = {FirstStart, GraphicsSetting, Coins, Character, Env,
-                                                     ShowAds, Adspur, SubscriptionOffer, CanShowRate, AmazonAds};
+  if (key == Sound || key == Music || key == MouseSensitivity) return Type::Float;
+  constexpr std::array<std::string_view, 14> ints = {FirstStart, GraphicsSetting, Coins,       Character,  Env,
+                                                     ShowAds,    Adspur,          SubscriptionOffer, CanShowRate,
+                                                     AmazonAds,  TouchControls,   InvertLook,  Fullscreen, VSync};
   if (std::find(ints.begin(), ints.end(), key) != ints.end()) return Type::Int;
+  if (std::find(ActionKeys.begin(), ActionKeys.end(), key) != ActionKeys.end()) return Type::Int;
   if (std::find(CategoryKeys.begin(), CategoryKeys.end(), key) != CategoryKeys.end()) return Type::Int;
   // Composite keys: prefix + a number in plain decimal without leading zeros.
   auto composite = [key](std::string_view prefix) {

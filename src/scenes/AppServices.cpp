@@ -13,6 +13,7 @@
 #include "scenes/menus/AdObject.h"
 #include "scenes/DialogView.h"
 #include "scenes/hud/HudWidgets.h"
+#include "scenes/menus/MenuScreen.h"
 #include "services/AppTracking.h"
 #include "services/FakeLoading.h"
 #include "services/KelmorAnalytics.h"
@@ -46,8 +47,8 @@ GameObject& BuildLoadingPanel(Transform& holder) {
   auto& canvas = canvasObject.AddComponent<Canvas>();
   canvas.sortingOrder = kLoadingSortingOrder;
   canvas.matchWidthOrHeight = 1;
-  Image& panel = MakePanel("FakeLoadingPanel", canvasObject.transform(), UiPlace::Fill(), {0, 0, 0, 0.92f}, false);
-  MakeLabel("LoadingText", panel.transform(), UiPlace::At({0.5f, 0.5f}, {0, 0}, {800, 120}), "Loading...", 64);
+  Image& panel = MakePanel("FakeLoadingPanel", canvasObject.transform(), UiPlace::Fill(), MenuColors::loading, false);
+  MakeLoadingCaption(panel.transform(), "Loading", 64);
   panel.gameObject().SetActive(false);
   return panel.gameObject();
 }

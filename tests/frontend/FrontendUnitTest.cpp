@@ -229,3 +229,47 @@ TEST(FramePacerTest, FramesStartOneIntervalApartWhateverTheyTakeAndALateOneIsNot
   FramePacer uncapped(0);
   EXPECT_EQ(uncapped.WaitBeforeNextFrame(1), 0);
 }
+
+// Jump rebound to J and run to Space: the keyboard's Space now runs and no longer jumps, J jumps,
+// I moves forward in W's place, and the controller's A still jumps.
+TEST(DesktopInputTest, ReboundKeysStandForTheActionsTheGameReads) {
+  DesktopInput input;
+  KeyBindings keys;
+  keys.forward = KeyCode::I;
+  keys.jump = KeyCode::J;
+  keys.run = KeyCode::Space;
+  input.SetBindings(keys);
+  auto sample = [&](std::initializer_list<SDL_Keycode> down, bool padA) {
+    for (SDL_Keycode k : down) {
+      SDL_Event e{};
+      e.type = SDL_KEYDOWN;
+      e.key.keysym.sym = k;
+      input.HandleEvent(e, 720);
+    }
+    SDL_Event pad{};
+    pad.type = padA ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    input.HandleEvent(pad, 720);
+    InputFrame frame;
+    input.Sample(frame);
+    for (SDL_Keycode k : down) {
+      SDL_Event e{};
+      e.type = SDL_KEYUP;
+      e.key.keysym.sym = k;
+      input.HandleEvent(e, 720);
+    }
+    return frame;
+  };
+  auto held = [](const InputFrame& f, KeyCode k) { return bool(f.held[static_cast<size_t>(k)]); };
+  const InputFrame space = sample({SDLK_SPACE}, false);
+  EXPECT_TRUE(held(space, KeyCode::LeftShift));
+  EXPECT_FALSE(held(space, KeyCode::Space));
+  const InputFrame j = sample({SDLK_j, SDLK_w}, false);
+  EXPECT_TRUE(held(j, KeyCode::Space));
+  EXPECT_TRUE(j.pressed[static_cast<size_t>(KeyCode::Space)]);
+  EXPECT_EQ(j.digital[static_cast<size_t>(InputAxis::Vertical)], 0);  // W moves no more
+  const InputFrame i = sample({SDLK_i}, false);
+  EXPECT_EQ(i.digital[static_cast<size_t>(InputAxis::Vertical)], 1);
+  const InputFrame a = sample({}, true);
+  EXPECT_TRUE(held(a, KeyCode::Space));
+}

@@ -9,6 +9,7 @@ struct ScreenState {
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;
   bool fullScreen = false;
+  bool vSync = true;
   float dpi = Screen::kDefaultDpi;
   ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
   int sleepTimeout = SleepTimeout::SystemSetting;
@@ -27,6 +28,9 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
   s.height = std::max(1, height);
   s.fullScreen = fullScreen;
 }
+
+bool Screen::vSync() { return State().vSync; }
+void Screen::SetVSync(bool on) { State().vSync = on; }
 
 float Screen::dpi() { return State().dpi; }
 void Screen::SetDpi(float dpi) {

@@ -23,6 +23,10 @@ class Screen {
   // Sizes below 1 pixel are raised to 1.
   static void SetResolution(int width, int height, bool fullScreen);
 
+  // Whether frames wait for the display's refresh; the window applies a change.
+  static bool vSync();
+  static void SetVSync(bool on);
+
   static float dpi();
   static void SetDpi(float dpi);  // values <= 0 keep the old one
 

@@ -40,6 +40,13 @@ Vector3 Input::mousePosition() {
   return {p.x, p.y, 0};
 }
 
+const KeyBindings& Input::bindings() { return InputSystem::Current().bindings(); }
+void Input::SetBindings(const KeyBindings& bindings) { InputSystem::Current().SetBindings(bindings); }
+void Input::SetLook(const LookOptions& look) { InputSystem::Current().SetLook(look); }
+
+bool Input::touchUsed() { return InputSystem::Current().touchUsed(); }
+void Input::NoteTouch() { InputSystem::Current().NoteTouch(); }
+
 void Input::AddSource(std::shared_ptr<InputSource> source) {
   InputSystem::Current().AddSource(std::move(source));
 }

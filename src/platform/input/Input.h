@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/core/Math.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/input/KeyCode.h"
 
 class InputSource;
@@ -34,6 +35,15 @@ class Input {
   // pointer still moves, so the UI keeps working. On by default.
   static bool playerControlsEnabled();
   static void SetPlayerControlsEnabled(bool enabled);
+
+  // The keyboard keys of the player's actions, and the look's speed and direction (KeyBindings.h).
+  static const KeyBindings& bindings();
+  static void SetBindings(const KeyBindings& bindings);
+  static void SetLook(const LookOptions& look);
+
+  // True once a finger has touched the screen (the window reports it).
+  static bool touchUsed();
+  static void NoteTouch();
 
   static void AddSource(std::shared_ptr<InputSource> source);
   static void RemoveSource(const InputSource& source);

@@ -47,6 +47,11 @@ void InputSystem::Sample(float dt) {
   before_ = now_;
   now_ = InputFrame{};
   for (auto& s : sources_) s->Sample(now_);
+  for (InputAxis look : {InputAxis::MouseX, InputAxis::MouseY}) {
+    const float k = look_.scale * (look == InputAxis::MouseY && look_.invertY ? -1.f : 1.f);
+    now_.analog[static_cast<size_t>(look)] *= k;
+    now_.digital[static_cast<size_t>(look)] *= k;
+  }
   if (!controlsEnabled_) {
     const bool hasPointer = now_.hasPointer;
     const Vector2 pointer = now_.pointer;

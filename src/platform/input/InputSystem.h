@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/input/InputFrame.h"
+#include "platform/input/KeyBindings.h"
 
 class InputSource;
 
@@ -40,6 +41,13 @@ class InputSystem {
   bool Up(KeyCode key) const;
   float Raw(InputAxis axis) const;
   float Smoothed(InputAxis axis) const;
+  const KeyBindings& bindings() const { return bindings_; }
+  void SetBindings(const KeyBindings& bindings) { bindings_ = bindings; }
+  // Applied to the look axes of every sample from the next one on.
+  void SetLook(const LookOptions& look) { look_ = look; }
+  // A finger has touched the screen in this engine's life (the on-screen controls show from then on).
+  void NoteTouch() { touchUsed_ = true; }
+  bool touchUsed() const { return touchUsed_; }
   // Logs that an axis name is unknown, once per name.
   void ReportUnknownAxis(std::string_view name);
 
@@ -51,4 +59,7 @@ class InputSystem {
   std::set<std::string, std::less<>> unknownAxes_;
   std::uint64_t hook_ = 0;
   bool controlsEnabled_ = true;
+  bool touchUsed_ = false;
+  KeyBindings bindings_;
+  LookOptions look_;
 };

@@ -92,3 +92,18 @@ void BuildFixedAdvanceGlyphs(const Text& text, const Rect& localRect, VertexHelp
     top -= height;
   }
 }
+
+std::optional<Rect> GlyphBounds(const Text& text, const Rect& localRect) {
+  VertexHelper vh;
+  TextGlyphs::current().Build(text, localRect, vh);
+  if (vh.currentVertCount() == 0) return std::nullopt;
+  UIVertex v;
+  vh.PopulateUIVertex(v, 0);
+  Vector2 lo(v.position), hi(v.position);
+  for (int i = 1; i < vh.currentVertCount(); ++i) {
+    vh.PopulateUIVertex(v, i);
+    lo = glm::min(lo, Vector2(v.position));
+    hi = glm::max(hi, Vector2(v.position));
+  }
+  return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}

@@ -5,6 +5,7 @@
 // of its font, in the same form: one quad per visible character, corners top-left, top-right,
 // bottom-right, bottom-left, in the text's local space (canvas units from its pivot, y up).
 #include <functional>
+#include <optional>
 
 #include "platform/ui/Rect.h"
 #include "platform/ui/VertexHelper.h"
@@ -26,3 +27,7 @@ class TextGlyphs {
 };
 
 void BuildFixedAdvanceGlyphs(const Text& text, const Rect& localRect, VertexHelper& vh);
+
+// The box around the glyph quads `text` gets in `localRect` from the current glyph source, in
+// the same local space; none when no glyph shows. For layouts that size or check a text.
+std::optional<Rect> GlyphBounds(const Text& text, const Rect& localRect);

@@ -12,11 +12,11 @@
 #include "platform/ui/Image.h"
 #include "scenes/hud/HudFlash.h"
 #include "scenes/hud/HudWidgets.h"
+#include "scenes/hud/TouchControlsShown.h"
 
 namespace {
 constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0}, kLeft{0, 0.5f};
 constexpr Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
-constexpr Color kDim{0, 0, 0, 0.6f};
 constexpr int kAdLoadingSeconds = 2;  // the no-ads panel's freeze, given back when it hides
 
 struct Card {
@@ -56,9 +56,7 @@ GameObject& Hidden(GameObject& go) {
 
 // A full-screen panel that dims the game, with a title.
 Transform& MakeScreenPanel(const std::string& name, Transform& parent, const std::string& title, Color titleColor) {
-  Image& panel = MakePanel(name, parent, UiPlace::Fill(), kDim, false);
-  Transform& t = panel.transform();
-  MakePanel("Frame", t, UiPlace::At(kCentre, {0, 0}, {1100, 760}), HudColors::panel);
+  Transform& t = MakePopup(name, parent, UiPlace::At(kCentre, {0, 0}, {1100, 760})).cover.transform();
   MakeLabel("Title", t, UiPlace::At(kCentre, {0, 270}, {1000, 120}), title, 96, TextAnchor::MiddleCenter, titleColor);
   return t;
 }
@@ -76,20 +74,35 @@ void BuildScores(HudRefs& refs, Transform& hud) {
   refs.timeText = MakeLabel("Clock", bar, UiPlace::At(kCentre, {0, 0}, {240, 100}), " --: --", 60);
 }
 
+// Dark discs with a light rim: readable over bright sand as over dark jungle.
+SpritePtr ControlSprite(const std::string& name, Vector2 size) {
+  SpritePtr sprite = Sprite::Create(name, size, SpriteShape::Circle);
+  sprite->layers = {{SpriteShape::Circle, {0, 0}, {1, 1}, {0.05f, 0.06f, 0.08f, 0.45f}, 0},
+                    {SpriteShape::Circle, {0, 0}, {1, 1}, {1, 1, 1, 0.85f}, 0.04f}};
+  return sprite;
+}
+
+Image& MakeControl(const std::string& name, Transform& hud, const UiPlace& place, const std::string& caption) {
+  Image& control = MakePanel(name, hud, place, Color::white());
+  control.sprite = ControlSprite(name, place.size);
+  if (!caption.empty()) MakeLabel("Text", control.transform(), UiPlace::Fill(), caption,
+                                      static_cast<int>(40 * place.size.y / 210));
+  return control;
+}
+
 void BuildControls(HudRefs& refs, Transform& hud) {
   Image& look = MakePanel("LookArea", hud, UiPlace::Fill({0.5f, 0}, {1, 0.72f}), Color::clear(), false);
-  Image& stick = MakePanel("Joystick", hud, UiPlace::At(kBottomLeft, {70, 70}, {320, 320}), {1, 1, 1, 0.18f});
-  stick.sprite = Sprite::Create("joystick", {320, 320}, SpriteShape::Circle);
-  Image& knob = MakePanel("Knob", stick.transform(), UiPlace::At(kCentre, {0, 0}, {140, 140}), {1, 1, 1, 0.5f});
+  Image& stick = MakeControl("Joystick", hud, UiPlace::At(kBottomLeft, {70, 70}, {320, 320}), "");
+  Image& knob = MakePanel("Knob", stick.transform(), UiPlace::At(kCentre, {0, 0}, {140, 140}), Color::white());
   knob.sprite = Sprite::Create("joystick_knob", {140, 140}, SpriteShape::Circle);
+  knob.sprite->layers = {{SpriteShape::Circle, {0, 0}, {1, 1}, {1, 1, 1, 0.8f}, 0},
+                         {SpriteShape::Circle, {0, 0}, {1, 1}, {0, 0, 0, 0.5f}, 0.06f}};
   knob.raycastTarget = false;
-  Image& jump = MakePanel("JumpButton", hud, UiPlace::At(kBottomRight, {-70, 80}, {210, 210}), {1, 1, 1, 0.3f});
-  jump.sprite = Sprite::Create("jump_button", {210, 210}, SpriteShape::Circle);
-  MakeLabel("Text", jump.transform(), UiPlace::Fill(), "JUMP", 40);
-  Image& run = MakePanel("RunButton", hud, UiPlace::At(kBottomRight, {-320, 70}, {160, 160}), {1, 1, 1, 0.3f});
-  run.sprite = Sprite::Create("run_button", {160, 160}, SpriteShape::Circle);
-  MakeLabel("Text", run.transform(), UiPlace::Fill(), "RUN", 34);
+  Image& jump = MakeControl("JumpButton", hud, UiPlace::At(kBottomRight, {-70, 80}, {210, 210}), "JUMP");
+  Image& run = MakeControl("RunButton", hud, UiPlace::At(kBottomRight, {-320, 70}, {160, 160}), "RUN");
   refs.controls = {look.gameObject(), stick.gameObject(), jump.gameObject(), run.gameObject()};
+  hud.gameObject().AddComponent<TouchControlsShown>().controls = {stick.gameObject(), jump.gameObject(),
+                                                                  run.gameObject()};
 }
 
 void BuildTutorial(HudRefs& refs, Transform& hud) {
@@ -222,15 +235,8 @@ void BuildLosePanel(HudRefs& refs, Transform& root) {
 
 // A full-screen panel with a caption followed by running dots; hidden.
 GameObject& MakeWaitPanel(const std::string& name, Transform& root, const std::string& caption) {
-  Image& panel = MakePanel(name, root, UiPlace::Fill(), {0.05f, 0.06f, 0.08f, 0.96f}, false);
-  MakeLabel("Caption", panel.transform(), UiPlace::At(kCentre, {-30, 0}, {700, 120}), caption, 72,
-            TextAnchor::MiddleRight);
-  Text& row = MakeLabel("Dots", panel.transform(), UiPlace::At(kCentre, {20, 0}, {160, 120}), "", 72,
-                        TextAnchor::MiddleLeft);
-  auto& animation = row.gameObject().AddComponent<dots>();
-  animation.timeR = 0.4f;
-  animation.count = 3;
-  animation.t = row;
+  Image& panel = MakePanel(name, root, UiPlace::Fill(), {0.05f, 0.06f, 0.08f, 1}, false);
+  MakeLoadingCaption(panel.transform(), caption, 72);
   HoldBack(panel.gameObject());
   return Hidden(panel.gameObject());
 }

@@ -40,17 +40,31 @@ inline constexpr Color secondaryButton{0.35f, 0.62f, 0.9f, 1};
 inline constexpr Color text{1, 1, 1, 1};
 inline constexpr Color runner{1.f, 0.85f, 0.3f, 1};
 inline constexpr Color hunter{0.75f, 0.78f, 0.85f, 1};
+inline constexpr Color popup{0.1f, 0.12f, 0.16f, 1};  // opaque: nothing behind a popup is read through it
+inline constexpr Color dim{0, 0, 0, 0.6f};
 }  // namespace HudColors
 
 // An empty UI object (a group or a slot) under `parent`.
 GameObject& MakeUiObject(const std::string& name, Transform& parent, const UiPlace& place);
 // A filled rectangle; `rounded` draws it with rounded corners.
 Image& MakePanel(const std::string& name, Transform& parent, const UiPlace& place, Color color, bool rounded = true);
+// A popup: an opaque panel ("Frame") on a full-screen dimmed cover named `name`, which takes
+// every press meant for what is behind. Show and hide the cover.
+struct Popup {
+  GameObject& cover;
+  Transform& panel;
+};
+Popup MakePopup(const std::string& name, Transform& parent, const UiPlace& place);
 // A label that never takes the pointer.
 Text& MakeLabel(const std::string& name, Transform& parent, const UiPlace& place, const std::string& text,
                 int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = HudColors::text);
-// A rounded button with a centred caption (its child "Text"); an empty onClick leaves it unbound
-// for the caller to bind.
+// The largest size up to `maxSize` at which `text` fits on one line `width` units wide, measured
+// in the drawn font.
+int FitFontSize(const std::string& text, int maxSize, float width);
+// "Loading" (or `caption`) with running dots after it, the two centred together in `parent`.
+void MakeLoadingCaption(Transform& parent, const std::string& caption, int fontSize);
+// A rounded button with a centred caption (its child "Text", sized to fit the face); an empty
+// onClick leaves it unbound for the caller to bind.
 Button& MakeButton(const std::string& name, Transform& parent, const UiPlace& place, const std::string& caption,
                    std::function<void()> onClick, Color color = HudColors::button);
 // Esc, Start and B press `button` while `owner` is shown: the way back of the screen, panel or

@@ -11,25 +11,30 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/menus/ItemCardMarks.h"
 #include "scenes/menus/ItemCatalog.h"
 #include "scenes/menus/ItemGrid.h"
+#include "scenes/menus/ItemIcon.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/menus/MenuScreen.h"
 #include "scenes/menus/Wardrobe.h"
 
 namespace {
 const char* const kTabCaptions[] = {"Skins", "Outfits", "Glasses", "Hats"};
+constexpr Vector2 kCardSize{200, 220};
+
+SpritePtr CardFace() { return Sprite::Create("panel", kCardSize, SpriteShape::RoundedRect); }
 
 // The item button template: icon, price badge and the "Select" caption once owned.
 Prefab ItemButtonTemplate() {
   return Prefab("ItemButton", [](GameObject& root) {
-    root.AddComponent<RectTransform>().sizeDelta = {200, 220};
+    root.AddComponent<RectTransform>().sizeDelta = kCardSize;
     auto& face = root.AddComponent<Image>();
     face.color = HudColors::card;
-    face.sprite = Sprite::Create("panel", {200, 220}, SpriteShape::RoundedRect);
+    face.sprite = CardFace();
     auto& item = root.AddComponent<Item>();
     item.btn = root.AddComponent<Button>();
-    Image& icon = MakePanel("Icon", root.transform(), UiPlace::At({0.5f, 1}, {0, -16}, {150, 130}), Color::white(), false);
+    Image& icon = MakePanel("Icon", root.transform(), UiPlace::At({0.5f, 1}, {0, -14}, {130, 130}), Color::white(), false);
     icon.raycastTarget = false;
     item.img = icon;
     Image& badge = MakePanel("PriceHolder", root.transform(), UiPlace::At({0.5f, 0}, {0, 12}, {170, 56}), HudColors::button);
@@ -43,11 +48,11 @@ Prefab ItemButtonTemplate() {
   });
 }
 
-std::vector<ItemSelection::ItemDetails> DetailsOf(const CatalogCategory& category) {
+std::vector<ItemSelection::ItemDetails> DetailsOf(int category, const CatalogCategory& items) {
   std::vector<ItemSelection::ItemDetails> details;
   int id = 0;
-  for (const CatalogItem& item : category.items)
-    details.push_back({id++, Sprite::Create(item.icon, {150, 130}, SpriteShape::RoundedRect), item.price, item.unlocked});
+  for (const CatalogItem& item : items.items)
+    details.push_back({id++, ItemIconSprite(category, item), item.price, item.unlocked});
   return details;
 }
 
@@ -91,6 +96,13 @@ void BuildCustomizationsScene() {
   Image& coinBox = MakePanel("CoinBox", canvas, UiPlace::At({1, 1}, {-30, -30}, {300, 90}), HudColors::panel);
   shop.Coins = MakeLabel("Coins", coinBox.transform(), UiPlace::Fill(), "0", 48);
 
+  auto& marks = shop.gameObject().AddComponent<ItemCardMarks>();
+  marks.shop = shop;
+  marks.card = CardFace();
+  marks.selectedCard = CardFace();
+  marks.selectedCard->layers = {{SpriteShape::RoundedRect, {0, 0}, {1, 1}, HudColors::card, 0},
+                                {SpriteShape::RoundedRect, {0, 0}, {1, 1}, HudColors::button, 0.04f}};
+
   const Prefab itemButton = ItemButtonTemplate();
   for (int category = 0; category < 4; ++category) {
     const std::string key(PrefKeys::CategoryKeys[static_cast<size_t>(category)]);
@@ -99,13 +111,15 @@ void BuildCustomizationsScene() {
                HudColors::secondaryButton);
     Image& panel = MakePanel(key + "Panel", canvas, UiPlace::At({1, 1}, {-30, -250}, {900, 560}), HudColors::panel);
     GameObject& grid = MakeUiObject(key + "Grid", panel.transform(), UiPlace::Fill({0, 0}, {1, 1}, 24));
-    grid.AddComponent<ItemGrid>().columns = 4;
+    auto& cells = grid.AddComponent<ItemGrid>();
+    cells.columns = 4;
+    cells.spacing = {16, 24};  // four 200-unit cells fill the 852 units inside the panel's inset
     auto& selection = panel.gameObject().AddComponent<ItemSelection>();
     selection.itemType = static_cast<ItemSelection::ItemType>(category);
     selection.itemObj = itemButton;
     selection.itemName = key;
     selection.parentObj = grid.transform();
-    selection.itemDetials = DetailsOf(catalog.categories[static_cast<size_t>(category)]);
+    selection.itemDetials = DetailsOf(category, catalog.categories[static_cast<size_t>(category)]);
     selection.customizationController = shop;
     panel.gameObject().SetActive(category == shop.currentCategory);
     shop.categoryPanel.emplace_back(panel.gameObject());
@@ -116,8 +130,9 @@ void BuildCustomizationsScene() {
                            [c] { if (c) c->BuyItem(); }).gameObject();
   shop.selectBtn = MakeButton("EquipButton", actions, UiPlace::At({0.5f, 0.5f}, {0, 0}, {360, 110}), "Equip",
                               [c] { if (c) c->EquipItem(); }).gameObject();
+  // Opaque: it sits over the Equip button, which stays up under it while the item is worn.
   shop.selectedBtn = MakePanel("EquippedMarker", actions, UiPlace::At({0.5f, 0.5f}, {0, 0}, {360, 110}),
-                               HudColors::card).gameObject();
+                               {HudColors::card.r, HudColors::card.g, HudColors::card.b, 1}).gameObject();
   MakeLabel("Text", shop.selectedBtn->transform(), UiPlace::Fill(), "Equipped", 46);
   shop.buyBtn->SetActive(false);
   shop.selectBtn->SetActive(false);
@@ -131,16 +146,15 @@ void BuildCustomizationsScene() {
                                      [c] { if (c) c->BackBtn(); }, HudColors::secondaryButton));
   MakeButton("NextButton", canvas, UiPlace::At({1, 0}, {-40, 30}, {320, 110}), "Next", [c] { if (c) c->NextBtn(); });
 
-  Image& broke = MakePanel("NotEnoughCoinsPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, 0}, {900, 460}), HudColors::panel);
-  MakeLabel("NotEnoughText", broke.transform(), UiPlace::At({0.5f, 1}, {0, -50}, {800, 120}), "Not enough coins", 64);
-  MakeButton("PanelRewardButton", broke.transform(), UiPlace::At({0.5f, 0}, {-200, 50}, {360, 110}), "+200 coins",
+  Popup broke = MakePopup("NotEnoughCoinsPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, 0}, {900, 460}));
+  MakeLabel("NotEnoughText", broke.panel, UiPlace::At({0.5f, 1}, {0, -50}, {800, 120}), "Not enough coins", 64);
+  MakeButton("PanelRewardButton", broke.panel, UiPlace::At({0.5f, 0}, {-200, 50}, {360, 110}), "+200 coins",
              [c] { if (c) c->rewardCoins(); });
-  Ref<GameObject> brokeRef(broke.gameObject());
-  BackVia(broke.gameObject(), MakeButton("PanelCloseButton", broke.transform(), UiPlace::At({0.5f, 0}, {200, 50}, {300, 110}),
-                                         "Close", [brokeRef] { if (brokeRef) brokeRef->SetActive(false); },
-                                         HudColors::secondaryButton));
-  broke.gameObject().SetActive(false);
-  shop.notEnoughCoinsPanel = broke.gameObject();
+  Ref<GameObject> brokeRef(broke.cover);
+  BackVia(broke.cover, MakeButton("PanelCloseButton", broke.panel, UiPlace::At({0.5f, 0}, {200, 50}, {300, 110}), "Close",
+                                  [brokeRef] { if (brokeRef) brokeRef->SetActive(false); }, HudColors::secondaryButton));
+  broke.cover.SetActive(false);
+  shop.notEnoughCoinsPanel = broke.cover;
 
   shop.LoadingPanel = AddLoadingPanel(screen);
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "menus/EnvSelection.h"
@@ -5,12 +6,35 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "scenes/SceneList.h"
+#include "scenes/arena/ArenaLoader.h"
+#include "scenes/menus/ArenaMap.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/menus/MenuScreen.h"
 
 namespace {
-constexpr float kCardWidth = 520, kCardGap = 60;
-const char* const kArenaNames[] = {"Jungle Yard", "Temple Steps", "Treetop Maze"};
+// The row fits the 4:3 canvas (1440 units) whole, so it starts with its first card in full.
+constexpr float kCardWidth = 420, kCardHeight = 540, kCardGap = 40, kMapSide = 360;
+constexpr float kRowWidth = kArenaCount * (kCardWidth + kCardGap) + kCardGap;
+
+// A card: the arena's map with its name under it, fitted to the card.
+Button& MakeArenaCard(Transform& content, int i, float x, std::function<void()> onClick) {
+  const ArenaLoadResult loaded = ArenaLoader::Load(i);
+  const std::string name = loaded.ok() ? loaded.arena->name : "Arena " + std::to_string(i + 1);
+  Image& face = MakePanel("EnvButton_" + std::to_string(i), content,
+                          {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, {kCardWidth, kCardHeight}}, HudColors::card);
+  auto& card = face.gameObject().AddComponent<Button>();
+  card.onClick.AddListener(std::move(onClick));
+  if (loaded.ok()) {
+    Image& map = MakePanel("Map", face.transform(), UiPlace::At({0.5f, 1}, {0, -24}, {kMapSide, kMapSide}), Color::white(),
+                           false);
+    map.sprite = ArenaMapSprite(*loaded.arena);
+    map.raycastTarget = false;
+  }
+  const float titleWidth = kCardWidth - 40;
+  MakeLabel("Text", face.transform(), UiPlace::At({0.5f, 0}, {0, 30}, {titleWidth, 100}), name,
+            FitFontSize(name, 52, titleWidth));
+  return card;
+}
 }  // namespace
 
 void BuildEnvSelectionScene() {
@@ -20,26 +44,22 @@ void BuildEnvSelectionScene() {
   Ref<EnvSelection> s(selection);
 
   MakeLabel("Title", canvas, UiPlace::At({0.5f, 1}, {0, -60}, {1200, 120}), "Choose an arena", 84);
-  GameObject& view = MakeUiObject("ArenaScroll", canvas, UiPlace::At({0.5f, 0.5f}, {0, -40}, {1400, 600}));
+  GameObject& view = MakeUiObject("ArenaScroll", canvas, UiPlace::At({0.5f, 0.5f}, {0, -40}, {kRowWidth, 600}));
   view.AddComponent<Image>().color = {0, 0, 0, 0.2f};  // catches drags between the cards
   auto& scroll = view.AddComponent<ScrollRect>();
   scroll.vertical = false;
-  const float contentWidth = kArenaCount * (kCardWidth + kCardGap) + kCardGap;
   GameObject& content = MakeUiObject("Content", view.transform(),
-                                     {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {contentWidth, 0}});
+                                     {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kRowWidth, 0}});
   scroll.content = *content.GetComponent<RectTransform>();
   scroll.viewport = *view.GetComponent<RectTransform>();
 
   for (int i = 0; i < kArenaCount; ++i) {
     const std::string index = std::to_string(i);
     const float x = kCardGap + i * (kCardWidth + kCardGap);
-    Button& card = MakeButton("EnvButton_" + index, content.transform(),
-                              {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, {kCardWidth, 520}},
-                              i < static_cast<int>(std::size(kArenaNames)) ? kArenaNames[i] : "Arena " + index,
-                              [s, i] { if (s) s->SelectEnv(i); });
+    Button& card = MakeArenaCard(content.transform(), i, x, [s, i] { if (s) s->SelectEnv(i); });
     Image& lock = MakePanel("Lock_" + index, card.transform(), UiPlace::Fill(), MenuColors::lock);
-    MakeLabel("LockText", lock.transform(), UiPlace::At({0.5f, 0.5f}, {0, 90}, {480, 100}), "Locked", 56);
-    MakeButton("UnlockButton_" + index, lock.transform(), UiPlace::At({0.5f, 0}, {0, 40}, {400, 110}),
+    MakeLabel("LockText", lock.transform(), UiPlace::At({0.5f, 0.5f}, {0, 90}, {kCardWidth - 40, 100}), "Locked", 56);
+    MakeButton("UnlockButton_" + index, lock.transform(), UiPlace::At({0.5f, 0}, {0, 40}, {kCardWidth - 60, 110}),
                "Watch to unlock", [s, i] { if (s) s->UnlockEnv(i); }, HudColors::secondaryButton);
     selection.envBtns.emplace_back(card);
     selection.Locks.emplace_back(lock.gameObject());

@@ -3,6 +3,7 @@
 #include "ads/KelmorAdsMenuItem.h"
 #include "menus/AppSettings.h"
 #include "menus/ClickItem.h"
+#include "menus/ControlsPanel.h"
 #include "menus/LinkMessage.h"
 #include "menus/MainMenuController.h"
 #include "menus/MultiTextGradient.h"
@@ -14,26 +15,89 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/menus/MenuScreen.h"
 
 namespace {
-// A labelled 0..1 slider; the caller binds it.
-Slider& MakeVolumeSlider(const std::string& name, Transform& panel, float y, const std::string& caption) {
-  MakeLabel(name + "Label", panel, UiPlace::At({0.5f, 0.5f}, {-330, y}, {260, 60}), caption, 40,
+// A labelled slider; the caller sets its range and binds it.
+Slider& MakeLabelledSlider(const std::string& name, Transform& panel, float y, const std::string& caption) {
+  // Its right edge stays clear of the knob, which overhangs the track's start at the lowest value.
+  MakeLabel(name + "Label", panel, UiPlace::At({0.5f, 0.5f}, {-380, y}, {360, 60}), caption, 40,
             TextAnchor::MiddleRight);
   Image& track = MakePanel(name, panel, UiPlace::At({0.5f, 0.5f}, {120, y}, {560, 40}), HudColors::secondaryButton);
   return track.gameObject().AddComponent<Slider>();
 }
 
-Toggle& MakeQualityToggle(const std::string& name, Transform& panel, float x, const std::string& caption) {
-  Image& box = MakePanel(name, panel, UiPlace::At({0.5f, 0.5f}, {x, -120}, {220, 90}), HudColors::card);
-  MakeLabel("Text", box.transform(), UiPlace::Fill(), caption, 38);
+// The tick box sits at the toggle's left end (the painter draws it there, a height wide); the
+// caption takes the rest, clear of it.
+Toggle& MakeTickToggle(const std::string& name, Transform& panel, Vector2 at, Vector2 size, const std::string& caption) {
+  Image& box = MakePanel(name, panel, UiPlace::At({0.5f, 0.5f}, at, size), HudColors::card);
+  MakeLabel("Text", box.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {size.y / 2, 0}, {-size.y - 10, 0}}, caption,
+            FitFontSize(caption, 38, size.x - size.y - 20));
   return box.gameObject().AddComponent<Toggle>();
+}
+
+Toggle& MakeQualityToggle(const std::string& name, Transform& panel, float x, const std::string& caption) {
+  return MakeTickToggle(name, panel, {x, -120}, {250, 90}, caption);
+}
+
+// The controls page: look, window and on-screen controls, and the six action keys.
+GameObject& MakeControlsPanel(Transform& canvas) {
+  Popup popup = MakePopup("ControlsPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, 0}, {1400, 900}));
+  Transform& p = popup.panel;
+  auto& page = popup.cover.AddComponent<ControlsPanel>();
+  Ref<ControlsPanel> c(page);
+  MakeLabel("ControlsTitle", p, UiPlace::At({0.5f, 1}, {0, -30}, {800, 90}), "Controls", 64);
+  Slider& sensitivity = MakeLabelledSlider("SensitivitySlider", p, 300, "Look speed");
+  sensitivity.minValue = ControlSettings::kMinSensitivity;
+  sensitivity.maxValue = ControlSettings::kMaxSensitivity;
+  sensitivity.onValueChanged.AddListener([c](float v) { if (c) c->SetSensitivity(v); });
+  page.sensitivity = sensitivity;
+  constexpr Vector2 kToggle{520, 90};
+  struct Switch {
+    const char* name;
+    const char* caption;
+    Vector2 at;
+    bool ControlSettings::*setting;
+    Ref<Toggle> ControlsPanel::*field;
+  };
+  const Switch switches[] = {
+      {"InvertLookToggle", "Invert look", {-290, 190}, &ControlSettings::invertLook, &ControlsPanel::invertLook},
+      {"FullscreenToggle", "Fullscreen", {290, 190}, &ControlSettings::fullscreen, &ControlsPanel::fullscreen},
+      {"VSyncToggle", "VSync", {-290, 90}, &ControlSettings::vsync, &ControlsPanel::vsync},
+      {"TouchControlsToggle", "Touch controls", {290, 90}, &ControlSettings::touchControls,
+       &ControlsPanel::touchControls},
+  };
+  for (const Switch& sw : switches) {
+    Toggle& t = MakeTickToggle(sw.name, p, sw.at, kToggle, sw.caption);
+    t.onValueChanged.AddListener([c, setting = sw.setting](bool on) { if (c) c->SetSwitch(setting, on); });
+    page.*sw.field = t;
+  }
+  for (int a = 0; a < kKeyActionCount; ++a) {
+    const Vector2 at{a % 2 == 0 ? -290.f : 290.f, -20.f - 100.f * static_cast<float>(a / 2)};
+    Button& key = MakeButton("KeyButton_" + std::to_string(a), p, UiPlace::At({0.5f, 0.5f}, at, {520, 84}), "",
+                             [c, a] { if (c) c->Rebind(static_cast<KeyAction>(a)); }, HudColors::secondaryButton);
+    Text* caption = key.transform().Find("Text")->gameObject().GetComponent<Text>();
+    caption->fontSize = 36;
+    page.keyCaptions[static_cast<size_t>(a)] = *caption;
+  }
+  Ref<GameObject> self(popup.cover);
+  MakeButton("CloseControlsButton", p, UiPlace::At({0.5f, 0}, {0, 40}, {300, 100}), "Close",
+             [self] { if (self) self->SetActive(false); });
+  // Esc first gives up a wait for a key, then closes the page.
+  popup.cover.AddComponent<BackAction>().onBack.AddListener([c, self] {
+    if (c && c->CancelRebind()) return;
+    if (self) self->SetActive(false);
+  });
+  popup.cover.SetActive(false);
+  return popup.cover;
 }
 
 // The tappable backdrop props: fruit tagged "Item" that ClickItem collects.
@@ -121,27 +185,32 @@ void BuildMainMenuScene() {
   }
   menu.MainMenuPanel = mainPanel;
 
-  Image& settings = MakePanel("SettingPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, -40}, {1200, 700}), HudColors::panel);
-  Transform& sp = settings.transform();
+  Popup settings = MakePopup("SettingPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, -40}, {1200, 700}));
+  Transform& sp = settings.panel;
   MakeLabel("SettingsTitle", sp, UiPlace::At({0.5f, 1}, {0, -30}, {800, 90}), "Settings", 64);
-  menu.MusicSlider = MakeVolumeSlider("MusicSlider", sp, 150, "Music");
-  menu.SoundSlider = MakeVolumeSlider("SoundSlider", sp, 40, "Sound");
+  menu.MusicSlider = MakeLabelledSlider("MusicSlider", sp, 150, "Music");
+  menu.SoundSlider = MakeLabelledSlider("SoundSlider", sp, 40, "Sound");
   menu.MusicSlider->onValueChanged.AddListener([m](float) { if (m && m->MusicSlider) m->SetMusicLevel(*m->MusicSlider); });
   menu.SoundSlider->onValueChanged.AddListener([m](float) { if (m && m->SoundSlider) m->SetSoundLevel(*m->SoundSlider); });
   MakeLabel("QualityLabel", sp, UiPlace::At({0.5f, 0.5f}, {0, -40}, {600, 60}), "Graphics", 40);
-  menu.low = MakeQualityToggle("LowToggle", sp, -250, "Low");
+  menu.low = MakeQualityToggle("LowToggle", sp, -290, "Low");
   menu.mid = MakeQualityToggle("MidToggle", sp, 0, "Mid");
-  menu.high = MakeQualityToggle("HighToggle", sp, 250, "High");
+  menu.high = MakeQualityToggle("HighToggle", sp, 290, "High");
   menu.low->onValueChanged.AddListener([m](bool) { if (m && m->low) m->Quality_Low(*m->low); });
   menu.mid->onValueChanged.AddListener([m](bool) { if (m && m->mid) m->Quality_Mid(*m->mid); });
   menu.high->onValueChanged.AddListener([m](bool) { if (m && m->high) m->Qualtiy_High(*m->high); });
-  BackVia(settings.gameObject(), MakeButton("CloseSettingsButton", sp, UiPlace::At({0.5f, 0}, {0, 40}, {300, 100}),
-                                            "Close", [m] { if (m) m->CloseSettingPanel(); }));
-  settings.gameObject().SetActive(false);
+  BackVia(settings.cover, MakeButton("CloseSettingsButton", sp, UiPlace::At({0.5f, 0}, {170, 40}, {300, 100}),
+                                     "Close", [m] { if (m) m->CloseSettingPanel(); }));
+  settings.cover.SetActive(false);
   // Joined while hidden: the toggles enter the group when the panel opens, all off until the
   // menu switches on the stored level, so the group never picks a level by itself.
   for (Toggle* t : {menu.low.get(), menu.mid.get(), menu.high.get()}) t->SetGroup(&qualityGroup);
-  menu.SettingPanel = settings.gameObject();
+  menu.SettingPanel = settings.cover;
+
+  // Over the settings: its page opens from there and closes back to it.
+  Ref<GameObject> controls(MakeControlsPanel(canvas));
+  MakeButton("ControlsButton", sp, UiPlace::At({0.5f, 0}, {-170, 40}, {300, 100}), "Controls",
+             [controls] { if (controls) controls->SetActive(true); }, HudColors::secondaryButton);
 
   // The store is not reachable on this platform; the overlay says so and closes on a tap.
   MessageOverlay store = MakeMessageOverlay("StoreLoading", canvas);

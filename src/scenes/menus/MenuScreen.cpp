@@ -24,9 +24,9 @@ MenuScreen MakeMenuScreen(const std::string& title, Color backdrop, Vector3 came
 }
 
 GameObject& AddLoadingPanel(MenuScreen& screen) {
-  GameObject& loading = MakePanel("LoadingPanel", screen.canvas->transform(), UiPlace::Fill(), {0, 0, 0, 0.92f}, false)
+  GameObject& loading = MakePanel("LoadingPanel", screen.canvas->transform(), UiPlace::Fill(), MenuColors::loading, false)
                             .gameObject();
-  MakeLabel("LoadingText", loading.transform(), UiPlace::At({0.5f, 0.5f}, {0, 0}, {800, 120}), "Loading...", 64);
+  MakeLoadingCaption(loading.transform(), "Loading", 64);
   HoldBack(loading);
   loading.SetActive(false);
   screen.loadingPanel = &loading;

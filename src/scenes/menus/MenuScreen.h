@@ -25,5 +25,6 @@ GameObject& AddLoadingPanel(MenuScreen& screen);
 namespace MenuColors {
 inline constexpr Color backdrop{0.12f, 0.32f, 0.22f, 1};
 inline constexpr Color clear{0, 0, 0, 0};
-inline constexpr Color lock{0.05f, 0.05f, 0.08f, 0.8f};
+inline constexpr Color loading{0.05f, 0.06f, 0.08f, 1};  // opaque: the screen being left is not read through it
+inline constexpr Color lock{0.07f, 0.08f, 0.1f, 1};  // opaque: a locked card shows only its lock
 }  // namespace MenuColors
