@@ -7,9 +7,9 @@
 
 #include "UiPaintContext.h"
 #include "frontend/UiPainter.h"
+#include "platform/ads/HouseAdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
-#include "platform/ads/HouseAdNetwork.h"
 
 namespace {
 HouseAdNetwork& InstallHouse() {

@@ -61,7 +61,7 @@ void BuildArena() {
 void BM_FixedStepSevenCharacters(benchmark::State& state) {
   Engine engine;
   BuildArena();
-  engine.RunFor(1.0, 0.02);  // settle onto the ground
+  engine.RunFor(1.0, 0.02);                // settle onto the ground
   for (auto _ : state) engine.Step(0.02);  // one frame = one fixed step
   state.SetItemsProcessed(state.iterations());
 }

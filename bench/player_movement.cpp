@@ -11,8 +11,8 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
-#include "scenes/templates/PlayerTemplates.h"
 #include "player/TPMovementRB.h"
+#include "scenes/templates/PlayerTemplates.h"
 
 namespace {
 

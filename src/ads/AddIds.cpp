@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kAsset = "config/ads";
 
 bool IsUnitId(const std::string& s) {
-  return s.size() == 16 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
+  return s.size() == 16 &&
+         std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
 }
 
 // The AdMob form: ca-app-pub-<16 digits>~<10 digits>.

@@ -4,9 +4,9 @@
 #include "ads/AppLovinAdsManager.h"
 #include "ads/HideBanner.h"
 #include "platform/core/Application.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "services/PopupView.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "ads/AdsProvider.h"
 #include "ads/DeviceClass.h"
 #include "ads/SdkKeyManager.h"
-#include "platform/core/Debug.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/core/Debug.h"
 
 namespace {
 using K = AdEventKind;
@@ -93,7 +93,8 @@ void AppLovinAdsManager::SetUpRewarded() {
 }
 
 void AppLovinAdsManager::SetUpAppOpenInt() {
-  On(F::Interstitial, K::Loaded, [](AppLovinAdsManager&, const AdEvent&) { Debug::Log("Loaded AppOpen-Interstitial"); });
+  On(F::Interstitial, K::Loaded,
+     [](AppLovinAdsManager&, const AdEvent&) { Debug::Log("Loaded AppOpen-Interstitial"); });
   On(F::Interstitial, K::LoadFailed, LogError);
   On(F::Interstitial, K::Displayed, Nothing);
   On(F::Interstitial, K::Clicked, Nothing);

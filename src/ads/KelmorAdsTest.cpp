@@ -21,9 +21,12 @@ constexpr Color kGreen{0, 1, 0, 1};
 
 const char* BannerTypeName(Adds::BannerType type) {
   switch (type) {
-    case Adds::BannerType::TopBanner: return "TopBanner";
-    case Adds::BannerType::SmartBanner: return "SmartBanner";
-    case Adds::BannerType::None: return "None";
+    case Adds::BannerType::TopBanner:
+      return "TopBanner";
+    case Adds::BannerType::SmartBanner:
+      return "SmartBanner";
+    case Adds::BannerType::None:
+      return "None";
   }
   return "None";
 }
@@ -36,8 +39,7 @@ AddsCalling* Facade() { return AddsCalling::Instance(); }
 AppLovinAdsManager* Adapter() { return Facade() ? Facade()->adapter() : AppLovinAdsManager::Instance(); }
 
 // The adapter's direct show: only what is ready, with the app-open gate closed first.
-void ShowIfReady(bool (AppLovinAdsManager::*ready)() const, void (AppLovinAdsManager::*show)(),
-                 const char* missing) {
+void ShowIfReady(bool (AppLovinAdsManager::*ready)() const, void (AppLovinAdsManager::*show)(), const char* missing) {
   AppLovinAdsManager* adapter = Adapter();
   if (!adapter || !(adapter->*ready)()) {
     Debug::Log(missing);
@@ -50,8 +52,8 @@ void ShowIfReady(bool (AppLovinAdsManager::*ready)() const, void (AppLovinAdsMan
 
 std::string KelmorAdsTest::BannerTypeLabel() {
   const Adds* policy = Adds::Instance();
-  return std::string("Banner Type :  <color=green>") + BannerTypeName(policy ? policy->Banner : Adds::BannerType::None) +
-         " </color>";
+  return std::string("Banner Type :  <color=green>") +
+         BannerTypeName(policy ? policy->Banner : Adds::BannerType::None) + " </color>";
 }
 
 void KelmorAdsTest::Start() {
@@ -86,8 +88,8 @@ void KelmorAdsTest::HideBanner() {
 void KelmorAdsTest::Toggle_Banner_Type(GameObject& pressed) {
   Adds* policy = Adds::Instance();
   if (!policy) return;
-  policy->Banner = policy->Banner == Adds::BannerType::TopBanner ? Adds::BannerType::SmartBanner
-                                                                  : Adds::BannerType::TopBanner;
+  policy->Banner =
+      policy->Banner == Adds::BannerType::TopBanner ? Adds::BannerType::SmartBanner : Adds::BannerType::TopBanner;
   SetLabel(pressed, BannerTypeLabel());
 }
 
@@ -148,7 +150,8 @@ void KelmorAdsTest::ListAddIds() {
     if (!row) return;
     if (Text* label = row->GetComponentInChildren<Text>())
       label->text = "- <color=#20FF00>" + fields[i].name + " </color> = " + *fields[i].text;
-    if (auto* rect = row->GetComponent<RectTransform>()) rect->anchoredPosition = {0, -kRowHeight * static_cast<float>(i)};
+    if (auto* rect = row->GetComponent<RectTransform>())
+      rect->anchoredPosition = {0, -kRowHeight * static_cast<float>(i)};
   }
   content->sizeDelta.y = kRowHeight * static_cast<float>(fields.size());
   IdsScrollview->SetVerticalNormalizedPosition(1);

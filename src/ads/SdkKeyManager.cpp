@@ -23,7 +23,8 @@ std::vector<ApplovinSDKProperties> SdkKeyManager::BuildTable(const std::string& 
   const nlohmann::json* keys = nullptr;
   if (doc.is_object() && doc.contains("SdkKeys") && doc["SdkKeys"].is_object()) keys = &doc["SdkKeys"];
   auto key = [&](const char* account) {
-    if (keys && keys->contains(account) && (*keys)[account].is_string() && IsSdkKey((*keys)[account].get<std::string>()))
+    if (keys && keys->contains(account) && (*keys)[account].is_string() &&
+        IsSdkKey((*keys)[account].get<std::string>()))
       return (*keys)[account].get<std::string>();
     Debug::LogError(source + ": field 'SdkKeys." + account + "' is missing or not a key");
     return std::string();

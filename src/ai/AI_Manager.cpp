@@ -3,9 +3,9 @@
 #include "ai/IdleState.h"
 #include "game/MatchRules.h"
 #include "game/MatchTrace.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/outline/Outline.h"
 #include "platform/physics/Collider.h"
@@ -18,14 +18,15 @@ constexpr float kGroundCheckInterval = 0.25f;  // seconds between ground probes
 constexpr float kGroundCheckRadius = 0.25f;    // units
 }  // namespace
 
-AI_Manager::AI_Manager() { RegisterInvokable("GroundCheck", [this] { GroundCheck(); }); }
+AI_Manager::AI_Manager() {
+  RegisterInvokable("GroundCheck", [this] { GroundCheck(); });
+}
 
 void AI_Manager::Start() {
   InvokeRepeating("GroundCheck", kGroundCheckInterval, kGroundCheckInterval);
   // A hunter player sees the AI runners outlined.
   MatchRules* rules = MatchRules::current.get();
-  if (rules && rules->playerIsChaser && !isChaser && highLight)
-    highLight->SetEnabled(true);
+  if (rules && rules->playerIsChaser && !isChaser && highLight) highLight->SetEnabled(true);
   if (!currentState && idleState) {
     currentState = Ref<State>(idleState.get());
     currentState->EnterState();
@@ -57,8 +58,7 @@ void AI_Manager::RunStateMachine() {
 
 void AI_Manager::GroundCheck() {
   Vector3 centre = transform().position() + groundCheckOffset;
-  isGrounded = Physics::CheckSphere(centre, kGroundCheckRadius, groundLayer,
-                                    QueryTriggerInteraction::Ignore);
+  isGrounded = Physics::CheckSphere(centre, kGroundCheckRadius, groundLayer, QueryTriggerInteraction::Ignore);
   if (rb) rb->SetIsKinematic(isGrounded);
 }
 

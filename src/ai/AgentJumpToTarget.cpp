@@ -34,8 +34,7 @@ void AgentJumpToTarget::GetStartPointAndMoveToPosition() {
 // the own region. Without any path the character's own position.
 Vector3 AgentJumpToTarget::GetJumpStartPoint() {
   NavMeshPath path;
-  if (!agent || !Target || !agent->CalculatePath(Target->transform().position(), path))
-    return transform().position();
+  if (!agent || !Target || !agent->CalculatePath(Target->transform().position(), path)) return transform().position();
   return path.corners().back();
 }
 
@@ -54,8 +53,7 @@ void AgentJumpToTarget::SpawnAgentAndGetPoint() {
   if (!probe) return;
   _dummyAgent = probe->transform();
   ReturnNavmeshInfo* info = probe->GetComponent<ReturnNavmeshInfo>();
-  JumpEndPoint = info ? info->ReturnClosestPointBackToAgent(transform().position())
-                      : probe->transform().position();
+  JumpEndPoint = info ? info->ReturnClosestPointBackToAgent(transform().position()) : probe->transform().position();
   MakeJumpPath();
 }
 
@@ -81,8 +79,7 @@ void AgentJumpToTarget::DoJump() {
   if (agent) agent->SetEnabled(false);
   body->SetIsKinematic(true);
   _jumpPath = Path;
-  DOLocalPath(*body, _jumpPath, JumpTime, PathType::CatmullRom, kPathResolution)
-      .OnComplete([this] { JumpFinished(); });
+  DOLocalPath(*body, _jumpPath, JumpTime, PathType::CatmullRom, kPathResolution).OnComplete([this] { JumpFinished(); });
 }
 
 void AgentJumpToTarget::JumpFinished() {

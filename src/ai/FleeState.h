@@ -20,8 +20,8 @@ class FleeState : public State {
   Vector3 TargetPos{0};                  // the chosen banana's position, or the drop point
   bool foundTarget = false;
   bool objectPicked = false;
-  float timer = 0;        // seconds since the last wander destination
-  float wanderTime = 0;   // seconds: longest time before a new wander destination
+  float timer = 0;         // seconds since the last wander destination
+  float wanderTime = 0;    // seconds: longest time before a new wander destination
   float wanderRadius = 0;  // units
 
   void EnterState() override;

@@ -9,12 +9,18 @@
 namespace {
 // Shows the format if it can be shown now; true once it was.
 bool TryShow(AppLovinAdsManager& ads, const std::string& format) {
-  if (format == "banner") ads.ShowBanner();
-  else if (format == "mrec") ads.ShowNativeBanner();
-  else if (format == "interstitial" && ads.IsInterstitialLoaded()) ads.ShowInterstitial();
-  else if (format == "rewarded" && ads.IsRewardedLoaded()) ads.ShowRewarded();
-  else if (format == "app_open" && ads.IsAppOpenAdAvailable()) ads.ShowAppOpenAd();
-  else return false;
+  if (format == "banner")
+    ads.ShowBanner();
+  else if (format == "mrec")
+    ads.ShowNativeBanner();
+  else if (format == "interstitial" && ads.IsInterstitialLoaded())
+    ads.ShowInterstitial();
+  else if (format == "rewarded" && ads.IsRewardedLoaded())
+    ads.ShowRewarded();
+  else if (format == "app_open" && ads.IsAppOpenAdAvailable())
+    ads.ShowAppOpenAd();
+  else
+    return false;
   return true;
 }
 }  // namespace

@@ -1,9 +1,9 @@
 #include "app/Autopilot.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <vector>
-#include <cstdlib>
 
 #include "ai/AI_Manager.h"
 #include "ai/FleeState.h"
@@ -21,22 +21,18 @@
 
 namespace {
 
-float FlatDistance(const Vector3& a, const Vector3& b) {
-  return glm::length(Vector2(a.x - b.x, a.z - b.z));
-}
+float FlatDistance(const Vector3& a, const Vector3& b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
 
 // How far a walk from `from` to `to` is; a target no walk reaches (or no path at all) counts as
 // farther than any reachable one.
 float WalkCost(const Vector3& from, const Vector3& to) {
   constexpr float kUnreachable = 1000;
   NavMeshPath path;
-  if (!NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path))
-    return kUnreachable + Vec3::Distance(from, to);
+  if (!NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path)) return kUnreachable + Vec3::Distance(from, to);
   float length = 0;
   const auto& corners = path.corners();
   for (size_t i = 1; i < corners.size(); ++i) length += Vec3::Distance(corners[i - 1], corners[i]);
-  if (path.status() != NavMeshPathStatus::PathComplete)
-    length += kUnreachable + Vec3::Distance(corners.back(), to);
+  if (path.status() != NavMeshPathStatus::PathComplete) length += kUnreachable + Vec3::Distance(corners.back(), to);
   return length;
 }
 
@@ -92,8 +88,7 @@ void Autopilot::Update() {
       return;
     }
     hasGoal_ = player_->isChaser ? ChooseHunterGoal(me) : ChooseRunnerGoal(me);
-    if (!hasGoal_ || !NavMesh::CalculatePath(me, goal_, NavMesh::AllAreas, path_))
-      path_.ClearCorners();
+    if (!hasGoal_ || !NavMesh::CalculatePath(me, goal_, NavMesh::AllAreas, path_)) path_.ClearCorners();
   }
   Vector3 direction{0};
   if (hasGoal_) {
@@ -122,8 +117,7 @@ bool Autopilot::ChooseRunnerGoal(const Vector3& me) {
   if (hands && hands->objectPicked) {
     // Carrying: head for that banana's own drop point.
     for (const auto& banana : game->pickableObjects)
-      if (banana && banana->PickCharacter == hands && banana->TargetPos &&
-          banana->gameObject().activeInHierarchy()) {
+      if (banana && banana->PickCharacter == hands && banana->TargetPos && banana->gameObject().activeInHierarchy()) {
         goal_ = banana->TargetPos->position();
         return true;
       }

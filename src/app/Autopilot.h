@@ -28,14 +28,14 @@ class Autopilot : public Behaviour {
   // Adds the autopilot to the player's object and installs its input source.
   static Autopilot& Attach(TPMovementRB& player);
 
-  float dangerRadius = 3;      // units: an AI hunter this near makes a runner flee
+  float dangerRadius = 3;       // units: an AI hunter this near makes a runner flee
   float replanInterval = 0.4f;  // seconds between two path plans (game time)
-  float cornerReach = 0.6f;    // units: a path corner this near (across) counts as reached
-  float stuckTime = 0.8f;      // seconds without headway before a jump
-  float runChance = 0;         // chance, per plan, that a hunter runs toward its target
-  float nearestChance = 0.5f;  // chance that a runner picks the nearest free banana, not any
-  float dawdleChance = 0.12f;  // chance, per plan, of standing still to look around, as people do
-  float dawdleTime = 2.0f;     // seconds such a pause lasts (game time)
+  float cornerReach = 0.6f;     // units: a path corner this near (across) counts as reached
+  float stuckTime = 0.8f;       // seconds without headway before a jump
+  float runChance = 0;          // chance, per plan, that a hunter runs toward its target
+  float nearestChance = 0.5f;   // chance that a runner picks the nearest free banana, not any
+  float dawdleChance = 0.12f;   // chance, per plan, of standing still to look around, as people do
+  float dawdleTime = 2.0f;      // seconds such a pause lasts (game time)
 
   // Where it is heading now; the player's own position when it has no goal.
   Vector3 goal() const { return goal_; }

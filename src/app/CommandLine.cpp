@@ -60,8 +60,7 @@ Apply Number(std::optional<T> AppOptions::*field, std::string_view what) {
     auto n = ParseNumber<T>(v);
     bool ok = n.has_value();
     if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(*n) && *n >= 0;
-    if (!ok)
-      return "'" + std::string(v) + "' is not " + std::string(what);
+    if (!ok) return "'" + std::string(v) + "' is not " + std::string(what);
     o.*field = *n;
     return std::string();
   };
@@ -144,8 +143,7 @@ const std::vector<Option>& Options() {
        Text(&AppOptions::screenshot)},
       {"--show-ads", "LIST", "show these ads as soon as they load (interstitial,rewarded,app_open,banner,mrec)",
        AdFormats()},
-      {"--press", "LIST", "press these buttons by name once shown (NAME or NAME@SECONDS, comma-separated)",
-       Presses()},
+      {"--press", "LIST", "press these buttons by name once shown (NAME or NAME@SECONDS, comma-separated)", Presses()},
       {"--size", "WxH", "the window's size in pixels (default 1280x720)", WindowSize()},
       {"--show", "NAME", "screenshot: press the button, or show the hidden object, NAME half a second before",
        Text(&AppOptions::show)},

@@ -10,8 +10,8 @@
 
 #include "app/HeadlessGame.h"
 #include "game/MatchTrace.h"
-#include "match/UI_Manager.h"
 #include "game/PrefKeys.h"
+#include "match/UI_Manager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"

@@ -4,15 +4,16 @@
 // screen, through the event system), on the manual clock at kHeadlessFrameStep per frame:
 //   start-up splash -> main menu: settings open, "Mid" quality, close -> Play
 //   -> role (Runner for an even seed, Hunter for an odd one) -> shop: +200 coins, the skin
-//   item 1 bought and equipped (unless the store has it already) -> Next -> arena 0 -> the match, played by the autopilot
+//   item 1 bought and equipped (unless the store has it already) -> Next -> arena 0 -> the match, played by the
+//   autopilot
 //   -> the result panel's main-menu button -> the main menu again.
 // It ends with the store checked against what those steps must leave (FlowExpectations), and
 // fails when the store could not keep a change (a full disk, a read-only folder).
 // Summary line: flow=<ok|failed> role=<runner|hunter> outcome=<win|lose|none> coins=<n>
 //   game_seconds=<s> wall_ms=<ms> seed=<seed>   (failed: a second line says which step).
 // With --rounds N it goes round N times in one engine (later rounds start at the main menu and
-// find the store as the earlier left it), one line a round, each ending " round=<i> peak_rss_kb=<the process's peak so far>",
-// and stops at the first round that fails: the soak's long run watches memory this way.
+// find the store as the earlier left it), one line a round, each ending " round=<i> peak_rss_kb=<the process's peak so
+// far>", and stops at the first round that fails: the soak's long run watches memory this way.
 #include <cstdint>
 #include <iosfwd>
 #include <string>

@@ -5,8 +5,8 @@
 
 #include "app/HeadlessMatch.h"
 #include "game/MatchTrace.h"
-#include "platform/prefs/DataFolder.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/DataFolder.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "platform/startup/EngineServices.h"
@@ -17,7 +17,8 @@ std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions&
   StartEngineServices(engine);
   RegisterGameScenes(engine.scenes());
   engine.SetPresenting(false);  // no one sees these frames
-  const bool onDisk = store == DefaultStore::DataFolder ? !options.memoryStore : options.dataDir && !options.memoryStore;
+  const bool onDisk =
+      store == DefaultStore::DataFolder ? !options.memoryStore : options.dataDir && !options.memoryStore;
   engine.SetPrefs(onDisk ? OpenPrefStore(ResolveDataFolder(options.dataDir)) : std::make_unique<MemoryPrefStore>());
   const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
   Random::InitState(seed);

@@ -5,13 +5,13 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/Autopilot.h"
 #include "app/HeadlessGame.h"
 #include "app/HeadlessRun.h"
 #include "app/MatchNarration.h"
-#include "match/GameController.h"
-#include "app/Autopilot.h"
 #include "game/MatchTrace.h"
 #include "game/PrefKeys.h"
+#include "match/GameController.h"
 #include "match/UI_Manager.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/Engine.h"
@@ -20,8 +20,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "player/TPMovementRB.h"
 #include "scenes/AppServices.h"
-#include "services/KelmorAnalytics.h"
 #include "scenes/ArenaSetup.h"
+#include "services/KelmorAnalytics.h"
 
 namespace {
 const char* RoleName(int role) { return role == 0 ? "runner" : "hunter"; }
@@ -30,9 +30,12 @@ const char* RoleName(int role) { return role == 0 ? "runner" : "hunter"; }
 std::string Outcome() {
   GameController* game = GameController::instance.get();
   switch (game ? game->outcome() : MatchOutcome::none) {
-    case MatchOutcome::win: return "win";
-    case MatchOutcome::lose: return "lose";
-    case MatchOutcome::none: break;
+    case MatchOutcome::win:
+      return "win";
+    case MatchOutcome::lose:
+      return "lose";
+    case MatchOutcome::none:
+      break;
   }
   return "none";
 }
@@ -85,8 +88,8 @@ MatchSummary PlayMatch(Engine& engine, const MatchSettings& settings) {
 
 void TraceScenesAndPrefs(Engine& engine) {
   engine.scenes().AddLoadedListener([](const Scene& scene, LoadSceneMode mode) {
-    MatchTrace::Emit("scene", {{"name", scene.name},
-                               {"mode", std::string(mode == LoadSceneMode::Single ? "single" : "additive")}});
+    MatchTrace::Emit(
+        "scene", {{"name", scene.name}, {"mode", std::string(mode == LoadSceneMode::Single ? "single" : "additive")}});
   });
   PlayerPrefs::SetWriteObserver([](std::string_view key, const PrefValue& value) {
     MatchTrace::Value traced = std::visit(
@@ -101,7 +104,8 @@ void TraceScenesAndPrefs(Engine& engine) {
   });
   KelmorAnalytics::AddScreenListener([](const std::string& name) { MatchTrace::Emit("screen", {{"name", name}}); });
   AdNetwork::SetActivityListener([](std::string_view what, AdFormat format, const std::string& unit) {
-    MatchTrace::Emit("ad", {{"what", std::string(what)}, {"format", std::string(AdFormatName(format))}, {"unit", unit}});
+    MatchTrace::Emit("ad",
+                     {{"what", std::string(what)}, {"format", std::string(AdFormatName(format))}, {"unit", unit}});
   });
 }
 

@@ -29,9 +29,10 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
   }
   SceneManager::LoadSceneAsync(scene);
 
-  const std::uint64_t frames = options.frames    ? *options.frames
-                               : options.seconds ? static_cast<std::uint64_t>(std::llround(*options.seconds / kHeadlessFrameStep))
-                                                 : kDefaultHeadlessFrames;
+  const std::uint64_t frames = options.frames ? *options.frames
+                               : options.seconds
+                                   ? static_cast<std::uint64_t>(std::llround(*options.seconds / kHeadlessFrameStep))
+                                   : kDefaultHeadlessFrames;
   const auto wallStart = std::chrono::steady_clock::now();
   std::uint64_t ran = 0;
   for (; ran < frames && !engine.quitRequested(); ++ran) engine.Step(kHeadlessFrameStep);

@@ -24,11 +24,11 @@
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefStore.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/reminders/Reminders.h"
 #include "platform/startup/EngineServices.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Notices.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/AppServices.h"
 #include "scenes/SceneList.h"
 
@@ -36,7 +36,7 @@ namespace {
 constexpr double kScreenshotFrameStep = 1.0 / 60.0;
 constexpr double kDefaultScreenshotSeconds = 3;
 constexpr double kAwayRedrawSeconds = 0.1;  // how often a visible window redraws while the player is away
-constexpr double kShowBeforeShot = 0.5;  // seconds: time for a pressed screen to open or a scene to load
+constexpr double kShowBeforeShot = 0.5;     // seconds: time for a pressed screen to open or a scene to load
 
 enum class Outcome { Done, NoDisplay, Failed };
 
@@ -139,7 +139,7 @@ Outcome Play(const AppOptions& options, std::string& error) {
   }
   // A screenshot leaves the player's own data alone unless a data folder is named.
   engine.SetPrefs(screenshot && !options.dataDir ? std::make_unique<MemoryPrefStore>()
-                                                  : OpenPrefStore(ResolveDataFolder(options.dataDir)));
+                                                 : OpenPrefStore(ResolveDataFolder(options.dataDir)));
   Random::InitState(options.seed ? *options.seed : std::random_device{}());
   StoreMatchChoice(options);
   // A player's session reminds through the desktop; a screenshot is nobody's session.
@@ -187,9 +187,13 @@ Outcome Play(const AppOptions& options, std::string& error) {
 int RunWindow(const AppOptions& options) {
   std::string error;
   switch (Play(options, error)) {
-    case Outcome::Done: return 0;
-    case Outcome::Failed: std::cerr << "quillfen: " << error << '\n'; return 2;
-    case Outcome::NoDisplay: break;
+    case Outcome::Done:
+      return 0;
+    case Outcome::Failed:
+      std::cerr << "quillfen: " << error << '\n';
+      return 2;
+    case Outcome::NoDisplay:
+      break;
   }
   if (options.screenshot) {
     std::cerr << "quillfen: " << error << "; a screenshot needs a display (try xvfb-run)\n";

@@ -4,32 +4,51 @@ KeyCode KeyCodeFromSdl(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
   switch (key) {
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    default: return KeyCode::None;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_RETURN:
+      return KeyCode::Return;
+    case SDLK_ESCAPE:
+      return KeyCode::Escape;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
+    case SDLK_LCTRL:
+      return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+      return KeyCode::RightControl;
+    default:
+      return KeyCode::None;
   }
 }
 
 KeyCode KeyCodeFromControllerButton(Uint8 button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return KeyCode::Space;
+    case SDL_CONTROLLER_BUTTON_A:
+      return KeyCode::Space;
     case SDL_CONTROLLER_BUTTON_X:
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KeyCode::LeftShift;
-    case SDL_CONTROLLER_BUTTON_START: return KeyCode::Escape;
-    case SDL_CONTROLLER_BUTTON_B: return KeyCode::Return;
-    default: return KeyCode::None;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return KeyCode::LeftShift;
+    case SDL_CONTROLLER_BUTTON_START:
+      return KeyCode::Escape;
+    case SDL_CONTROLLER_BUTTON_B:
+      return KeyCode::Return;
+    default:
+      return KeyCode::None;
   }
 }
 
@@ -61,7 +80,9 @@ void DesktopInput::HandleEvent(const SDL_Event& e, int screenHeight) {
     case SDL_KEYDOWN:
       if (!e.key.repeat) SetKey(KeyCodeFromSdl(e.key.keysym.sym), true);
       break;
-    case SDL_KEYUP: SetKey(KeyCodeFromSdl(e.key.keysym.sym), false); break;
+    case SDL_KEYUP:
+      SetKey(KeyCodeFromSdl(e.key.keysym.sym), false);
+      break;
     case SDL_MOUSEMOTION:
       pointerAt(e.motion.x, e.motion.y);
       if (lookDrag_) mouseDelta_ += Vector2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel));
@@ -84,16 +105,28 @@ void DesktopInput::HandleEvent(const SDL_Event& e, int screenHeight) {
       auto& s = sticks_[e.caxis.which];
       const float v = StickValue(e.caxis.value);
       switch (e.caxis.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: s[0] = v; break;
-        case SDL_CONTROLLER_AXIS_LEFTY: s[1] = -v; break;  // SDL's sticks read down as positive
-        case SDL_CONTROLLER_AXIS_RIGHTX: s[2] = v; break;
-        case SDL_CONTROLLER_AXIS_RIGHTY: s[3] = -v; break;
-        default: break;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+          s[0] = v;
+          break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+          s[1] = -v;
+          break;  // SDL's sticks read down as positive
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+          s[2] = v;
+          break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+          s[3] = -v;
+          break;
+        default:
+          break;
       }
       break;
     }
-    case SDL_CONTROLLERDEVICEREMOVED: sticks_.erase(e.cdevice.which); break;
-    default: break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      sticks_.erase(e.cdevice.which);
+      break;
+    default:
+      break;
   }
 }
 

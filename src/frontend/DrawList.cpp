@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/outline/Outline.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -116,7 +116,8 @@ void AddParticles(const ParticleSystem& ps, std::vector<ParticleDraw>& out) {
   Color c = b.color;
   c.a *= fade;
   for (int i = 0; i < b.count; ++i)
-    out.push_back({ParticlePosition(ps.emitPosition(), ps.playCount(), i, b.speed, b.gravity, t), b.size * (0.5f + 0.5f * fade), c});
+    out.push_back({ParticlePosition(ps.emitPosition(), ps.playCount(), i, b.speed, b.gravity, t),
+                   b.size * (0.5f + 0.5f * fade), c});
 }
 }  // namespace
 

@@ -150,8 +150,7 @@ void Emit(const Glyph& g, float penX, float lineTop, float lineHeight, VertexHel
 }
 
 void Build(const UiFonts& fonts, const Text& text, const Rect& localRect, VertexHelper& vh) {
-  const std::vector<Line> lines =
-      Wrap(Shape(text, fonts), localRect.width, static_cast<float>(text.fontSize) * 1.15f);
+  const std::vector<Line> lines = Wrap(Shape(text, fonts), localRect.width, static_cast<float>(text.fontSize) * 1.15f);
   float blockHeight = 0;
   for (const Line& line : lines) blockHeight += line.height;
   const float hx = HorizontalFactor(text.alignment), vy = VerticalFactor(text.alignment);

@@ -71,9 +71,7 @@ namespace {
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 // The controller's Start and B do what Esc does.
-bool IsBackButton(Uint8 button) {
-  return button == SDL_CONTROLLER_BUTTON_START || button == SDL_CONTROLLER_BUTTON_B;
-}
+bool IsBackButton(Uint8 button) { return button == SDL_CONTROLLER_BUTTON_START || button == SDL_CONTROLLER_BUTTON_B; }
 }  // namespace
 
 GameWindow::State::~State() {
@@ -227,7 +225,9 @@ void GameWindow::State::ApplySleepTimeout() {
 
 void GameWindow::State::HandleWindow(const SDL_WindowEvent& e) {
   switch (e.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateScreen();
+      break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       focused = true;
       Engine::Current().SetApplicationFocus(true);
@@ -236,9 +236,14 @@ void GameWindow::State::HandleWindow(const SDL_WindowEvent& e) {
       focused = false;
       Engine::Current().SetApplicationFocus(false);
       break;
-    case SDL_WINDOWEVENT_MINIMIZED: Engine::Current().SetApplicationPause(true); break;
-    case SDL_WINDOWEVENT_RESTORED: Engine::Current().SetApplicationPause(false); break;
-    default: break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      Engine::Current().SetApplicationPause(true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      Engine::Current().SetApplicationPause(false);
+      break;
+    default:
+      break;
   }
 }
 
@@ -283,8 +288,10 @@ void GameWindow::State::HandleFinger(const SDL_Event& e) {
       touch->PointerDown(id, p);
     }
   } else if (e.type == SDL_FINGERMOTION) {
-    if (e.tfinger.fingerId == uiFinger) events.PointerDrag(p);
-    else touch->PointerMove(id, p);
+    if (e.tfinger.fingerId == uiFinger)
+      events.PointerDrag(p);
+    else
+      touch->PointerMove(id, p);
   } else if (e.type == SDL_FINGERUP) {
     if (e.tfinger.fingerId == uiFinger) {
       events.PointerUp(p);
@@ -301,8 +308,12 @@ bool GameWindow::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: open = false; break;
-      case SDL_WINDOWEVENT: s.HandleWindow(e.window); break;
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        s.HandleWindow(e.window);
+        break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) s.SetFullscreen(!s.fullscreen);
         if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) EventSystem::current().Back();
@@ -312,12 +323,19 @@ bool GameWindow::PollEvents() {
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-      case SDL_MOUSEMOTION: s.HandleMouse(e); break;
+      case SDL_MOUSEMOTION:
+        s.HandleMouse(e);
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
-      case SDL_FINGERMOTION: s.HandleFinger(e); break;
-      case SDL_CONTROLLERDEVICEADDED: s.OpenController(e.cdevice.which); break;
-      default: break;
+      case SDL_FINGERMOTION:
+        s.HandleFinger(e);
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        s.OpenController(e.cdevice.which);
+        break;
+      default:
+        break;
     }
     s.desktop->HandleEvent(e, s.Drawable().height);
   }
@@ -381,7 +399,8 @@ bool GameWindow::SavePng(const std::filesystem::path& file) const {
   const int stride = size.width * 4;
   std::vector<unsigned char> flipped(pixels.size());
   for (int y = 0; y < size.height; ++y)
-    std::copy_n(&pixels[static_cast<size_t>((size.height - 1 - y) * stride)], stride, &flipped[static_cast<size_t>(y * stride)]);
+    std::copy_n(&pixels[static_cast<size_t>((size.height - 1 - y) * stride)], stride,
+                &flipped[static_cast<size_t>(y * stride)]);
   for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
   if (!stbi_write_png(file.c_str(), size.width, size.height, 4, flipped.data(), stride)) {
     Debug::LogError("cannot write " + file.string());

@@ -38,7 +38,7 @@ class GpuCache {
   };
   using ShapeKey = std::tuple<int, float, float, float>;
   std::map<ShapeKey, GpuMesh> shapes_;
-  std::unordered_map<std::uint64_t, GpuMesh> custom_;      // by Mesh::id
+  std::unordered_map<std::uint64_t, GpuMesh> custom_;       // by Mesh::id
   std::unordered_map<std::uint64_t, GpuTexture> textures_;  // by Texture::id
   unsigned white_ = 0;
   std::uint64_t frame_ = 0;

@@ -50,8 +50,7 @@ void Wedge(Builder& b, Vector3 h) {
   b.Quad({Vector3(-h.x, -h.y, h.z), Vector3(h.x, -h.y, h.z), Vector3(h.x, h.y, h.z), Vector3(-h.x, h.y, h.z)},
          Vec3::forward);
   Vector3 slope = Vec3::Normalized(Vector3(0, 2 * h.z, -2 * h.y));
-  b.Quad({Vector3(-h.x, -h.y, -h.z), Vector3(h.x, -h.y, -h.z), Vector3(h.x, h.y, h.z), Vector3(-h.x, h.y, h.z)},
-         slope);
+  b.Quad({Vector3(-h.x, -h.y, -h.z), Vector3(h.x, -h.y, -h.z), Vector3(h.x, h.y, h.z), Vector3(-h.x, h.y, h.z)}, slope);
   for (float x : {-h.x, h.x}) b.FlatTriangle({x, -h.y, -h.z}, {x, -h.y, h.z}, {x, h.y, h.z});
 }
 
@@ -67,8 +66,8 @@ void Revolve(Builder& b, int rings, Ring ring, Normal normal) {
     for (int s = 0; s <= kRoundSegments; ++s) {
       float a = 2 * Mathf::PI * static_cast<float>(s) / kRoundSegments;
       Vector3 dir(std::sin(a), 0, std::cos(a));
-      cur.push_back(b.Vertex(dir * radius + Vector3(0, y, 0), normal(t, dir),
-                             {static_cast<float>(s) / kRoundSegments, t}));
+      cur.push_back(
+          b.Vertex(dir * radius + Vector3(0, y, 0), normal(t, dir), {static_cast<float>(s) / kRoundSegments, t}));
     }
     if (r > 0)
       for (int s = 0; s < kRoundSegments; ++s) {
@@ -118,7 +117,11 @@ void Capsule(Builder& b, float radius, float height) {
 void Cylinder(Builder& b, float radius, float height) {
   float h = height * 0.5f;
   Revolve(
-      b, 1, [&](float t) { return std::pair{radius, -h + t * height}; }, [](float, Vector3 dir) { return dir; });
+      b, 1,
+      [&](float t) {
+        return std::pair{radius, -h + t * height};
+      },
+      [](float, Vector3 dir) { return dir; });
   for (float side : {-1.f, 1.f}) {
     Vector3 n(0, side, 0);
     auto centre = b.Vertex({0, side * h, 0}, n, {0.5f, 0.5f});
@@ -150,8 +153,8 @@ void Smooth(MeshGeometry& g, const Mesh& mesh) {
     const int a = mesh.triangles[i], c = mesh.triangles[i + 1], d = mesh.triangles[i + 2];
     const auto n = static_cast<int>(count);
     if (a < 0 || c < 0 || d < 0 || a >= n || c >= n || d >= n) continue;  // a bad index draws nothing
-    g.indices.insert(g.indices.end(), {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(c),
-                                       static_cast<std::uint32_t>(d)});
+    g.indices.insert(g.indices.end(),
+                     {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(d)});
   }
 }
 
@@ -172,19 +175,31 @@ MeshGeometry BuildMeshGeometry(const Mesh& mesh) {
   Builder b(g);
   const Vector3 half = mesh.size * 0.5f;
   switch (mesh.kind) {
-    case MeshKind::Box: Box(b, half); break;
-    case MeshKind::Wedge: Wedge(b, half); break;
+    case MeshKind::Box:
+      Box(b, half);
+      break;
+    case MeshKind::Wedge:
+      Wedge(b, half);
+      break;
     case MeshKind::Plane:
       b.Quad({Vector3(-half.x, 0, -half.z), Vector3(half.x, 0, -half.z), Vector3(half.x, 0, half.z),
               Vector3(-half.x, 0, half.z)},
              Vec3::up);
       break;
-    case MeshKind::Sphere: Sphere(b, half.x); break;
-    case MeshKind::Capsule: Capsule(b, half.x, mesh.size.y); break;
-    case MeshKind::Cylinder: Cylinder(b, half.x, mesh.size.y); break;
+    case MeshKind::Sphere:
+      Sphere(b, half.x);
+      break;
+    case MeshKind::Capsule:
+      Capsule(b, half.x, mesh.size.y);
+      break;
+    case MeshKind::Cylinder:
+      Cylinder(b, half.x, mesh.size.y);
+      break;
     case MeshKind::Custom:
-      if (!mesh.normals.empty() && mesh.normals.size() == mesh.vertices.size()) Smooth(g, mesh);
-      else Custom(b, mesh);
+      if (!mesh.normals.empty() && mesh.normals.size() == mesh.vertices.size())
+        Smooth(g, mesh);
+      else
+        Custom(b, mesh);
       break;
   }
   return g;

@@ -28,7 +28,8 @@ void Mixer::OnVoiceStarted(const AudioVoice& voice) {
   if (!voice.clip) return;
   Samples samples = SamplesFor(*voice.clip);  // synthesised outside the lock
   std::lock_guard lock(mutex_);
-  Playing p{voice.id, std::move(samples), 0, voice.volume, voice.pan, std::clamp(voice.pitch, 0.01f, 3.f), voice.loop, {}};
+  Playing p{voice.id, std::move(samples), 0, voice.volume, voice.pan, std::clamp(voice.pitch, 0.01f, 3.f), voice.loop,
+            {}};
   p.gains = GainsOf(p.volume, p.pan);  // a new sound starts where it is, not gliding in
   voices_.push_back(std::move(p));
 }
@@ -92,7 +93,8 @@ void Mixer::Mix(float* out, int frames) {
   {
     std::lock_guard lock(mutex_);
     for (Playing& p : voices_) MixVoice(p, frames);
-    std::erase_if(voices_, [](const Playing& p) { return !p.loop && p.position >= static_cast<double>(p.samples->size()); });
+    std::erase_if(voices_,
+                  [](const Playing& p) { return !p.loop && p.position >= static_cast<double>(p.samples->size()); });
   }
   Limit(out, frames);
 }

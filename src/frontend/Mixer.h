@@ -61,6 +61,6 @@ class Mixer : public AudioBackend {
   float limiterGain_ = 1;
   mutable std::mutex mutex_;
   std::vector<Playing> voices_;
-  std::vector<float> bus_;  // audio thread only
+  std::vector<float> bus_;                                  // audio thread only
   std::map<std::pair<std::string, float>, Samples> cache_;  // game thread only
 };

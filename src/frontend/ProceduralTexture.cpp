@@ -28,10 +28,18 @@ TexelImage PaintTexture(const Texture& texture) {
       int cx = x * repeats / image.width, cy = y * repeats / image.height;
       float t = 0;
       switch (texture.pattern) {
-        case TexturePattern::Solid: t = 0; break;
-        case TexturePattern::Checker: t = static_cast<float>((cx + cy) % 2); break;
-        case TexturePattern::Stripes: t = static_cast<float>(cx % 2); break;
-        case TexturePattern::Noise: t = Noise(x, y); break;
+        case TexturePattern::Solid:
+          t = 0;
+          break;
+        case TexturePattern::Checker:
+          t = static_cast<float>((cx + cy) % 2);
+          break;
+        case TexturePattern::Stripes:
+          t = static_cast<float>(cx % 2);
+          break;
+        case TexturePattern::Noise:
+          t = Noise(x, y);
+          break;
       }
       Color32 c = Color32::FromColor(Mix(texture.primary, texture.secondary, t));
       auto* p = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];

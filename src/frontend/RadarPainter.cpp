@@ -1,8 +1,8 @@
 #include "frontend/RadarPainter.h"
 
 #include "frontend/UiPainter.h"
-#include "platform/core/Engine.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/radar/HudNavigationElement.h"
 #include "platform/radar/HudNavigationSystem.h"
 #include "platform/ui/RectTransform.h"

@@ -11,7 +11,9 @@ PixelSize SceneImageSize(PixelSize screen, float renderScale, float widthFactor,
   float scale = std::clamp(renderScale, 0.1f, 2.f);
   float fx = dynamicResolution ? std::clamp(widthFactor, 0.f, 1.f) : 1.f;
   float fy = dynamicResolution ? std::clamp(heightFactor, 0.f, 1.f) : 1.f;
-  auto side = [](int pixels, float f) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * f))); };
+  auto side = [](int pixels, float f) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * f)));
+  };
   return {side(screen.width, scale * fx), side(screen.height, scale * fy)};
 }
 

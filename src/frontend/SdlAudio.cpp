@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include "frontend/Synth.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/audio/AudioSystem.h"
 
 namespace {
 void Pull(void* user, Uint8* stream, int bytes) {

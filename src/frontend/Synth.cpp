@@ -107,8 +107,9 @@ std::vector<float> SynthesiseClip(std::string_view recipe, float lengthSeconds, 
   for (size_t i = 0; i < count; ++i) {
     float v = voice(static_cast<float>(i) * dt, length, phase, noise, dt);
     phase -= std::floor(phase);
-    if (fade > 0) v *= std::min({1.f, static_cast<float>(i) / static_cast<float>(fade),
-                                 static_cast<float>(count - 1 - i) / static_cast<float>(fade)});
+    if (fade > 0)
+      v *= std::min({1.f, static_cast<float>(i) / static_cast<float>(fade),
+                     static_cast<float>(count - 1 - i) / static_cast<float>(fade)});
     out[i] = std::clamp(v, -1.f, 1.f);
   }
   return out;

@@ -27,11 +27,16 @@ void TouchControls::Refresh(Vector2 screen) {
     if (Transform* k = stick->transform().Find("Knob")) knob_ = k->gameObject().GetComponent<RectTransform>();
   auto present = [&](Control c) {
     switch (c) {
-      case Control::Joystick: return joystick_.has_value();
-      case Control::Look: return look_.has_value();
-      case Control::Jump: return jump_.has_value();
-      case Control::Run: return run_.has_value();
-      case Control::None: break;
+      case Control::Joystick:
+        return joystick_.has_value();
+      case Control::Look:
+        return look_.has_value();
+      case Control::Jump:
+        return jump_.has_value();
+      case Control::Run:
+        return run_.has_value();
+      case Control::None:
+        break;
     }
     return false;
   };

@@ -21,8 +21,8 @@ DrawRect ToDrawRect(const Rect& r, float screenHeight) {
 
 ImU32 PackColor(const Color& c, bool dim) {
   float k = dim ? 0.55f : 1.f;
-  return ImGui::ColorConvertFloat4ToU32({Mathf::Clamp01(c.r * k), Mathf::Clamp01(c.g * k), Mathf::Clamp01(c.b * k),
-                                         Mathf::Clamp01(c.a)});
+  return ImGui::ColorConvertFloat4ToU32(
+      {Mathf::Clamp01(c.r * k), Mathf::Clamp01(c.g * k), Mathf::Clamp01(c.b * k), Mathf::Clamp01(c.a)});
 }
 
 namespace {
@@ -42,17 +42,23 @@ void PaintShapeIn(ImDrawList& dl, ImVec2 min, ImVec2 max, SpriteShape shape, ImU
   const float ring = outline * side, corner = std::min(side * 0.25f, kMaxCornerRadius * uiScale);
   switch (shape) {
     case SpriteShape::Rect:
-      if (ring > 0) dl.AddRect(min, max, col, 0, 0, ring);
-      else dl.AddRectFilled(min, max, col);
+      if (ring > 0)
+        dl.AddRect(min, max, col, 0, 0, ring);
+      else
+        dl.AddRectFilled(min, max, col);
       break;
     case SpriteShape::RoundedRect:
-      if (ring > 0) dl.AddRect(min, max, col, corner, 0, ring);
-      else dl.AddRectFilled(min, max, col, corner);
+      if (ring > 0)
+        dl.AddRect(min, max, col, corner, 0, ring);
+      else
+        dl.AddRectFilled(min, max, col, corner);
       break;
     case SpriteShape::Circle: {
       const ImVec2 c{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
-      if (ring > 0) dl.AddCircle(c, (side - ring) * 0.5f, col, 48, ring);
-      else dl.AddCircleFilled(c, side * 0.5f, col, 48);
+      if (ring > 0)
+        dl.AddCircle(c, (side - ring) * 0.5f, col, 48, ring);
+      else
+        dl.AddCircleFilled(c, side * 0.5f, col, 48);
       break;
     }
   }
@@ -81,8 +87,8 @@ void PaintSlider(ImDrawList& dl, const DrawRect& r, const Slider& s) {
   const float h = r.max.y - r.min.y, midY = (r.min.y + r.max.y) * 0.5f;
   const float track = std::max(4.f, h * 0.3f);
   const float x = r.min.x + (r.max.x - r.min.x) * s.normalizedValue();
-  dl.AddRectFilled({r.min.x, midY - track * 0.5f}, {r.max.x, midY + track * 0.5f}, PackColor({0.2f, 0.2f, 0.25f, 0.8f}, dim),
-                   track * 0.5f);
+  dl.AddRectFilled({r.min.x, midY - track * 0.5f}, {r.max.x, midY + track * 0.5f},
+                   PackColor({0.2f, 0.2f, 0.25f, 0.8f}, dim), track * 0.5f);
   dl.AddRectFilled({r.min.x, midY - track * 0.5f}, {x, midY + track * 0.5f}, PackColor({0.35f, 0.75f, 0.35f, 1}, dim),
                    track * 0.5f);
   dl.AddCircleFilled({x, midY}, std::max(6.f, h * 0.45f), PackColor(Color::white(), dim), 24);

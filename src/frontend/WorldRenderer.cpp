@@ -4,15 +4,15 @@
 
 namespace {
 // Skinning, shared by every vertex shader: a skinned draw bends each vertex by up to four bones.
-#define QUILLFEN_SKIN \
-  "layout(location = 3) in vec4 aBones;\n" \
-  "layout(location = 4) in vec4 aWeights;\n" \
-  "uniform mat4 uBones[48];\n" \
-  "uniform int uSkinned;\n" \
-  "mat4 Skin() {\n" \
-  "  if (uSkinned == 0) return mat4(1.0);\n" \
+#define QUILLFEN_SKIN                                                                    \
+  "layout(location = 3) in vec4 aBones;\n"                                               \
+  "layout(location = 4) in vec4 aWeights;\n"                                             \
+  "uniform mat4 uBones[48];\n"                                                           \
+  "uniform int uSkinned;\n"                                                              \
+  "mat4 Skin() {\n"                                                                      \
+  "  if (uSkinned == 0) return mat4(1.0);\n"                                             \
   "  return aWeights.x * uBones[int(aBones.x)] + aWeights.y * uBones[int(aBones.y)] +\n" \
-  "         aWeights.z * uBones[int(aBones.z)] + aWeights.w * uBones[int(aBones.w)];\n" \
+  "         aWeights.z * uBones[int(aBones.z)] + aWeights.w * uBones[int(aBones.w)];\n"  \
   "}\n"
 static_assert(kBonePaletteSize == 48, "the shaders' uBones size");
 
@@ -132,8 +132,8 @@ WorldRenderer::WorldRenderer()
       particleMesh_(Mesh::Primitive(MeshKind::Box, Vector3(1), "particle")) {
   glGenTextures(1, &shadowTexture_);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-               GL_FLOAT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+               nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -207,7 +207,8 @@ Matrix4x4 WorldRenderer::DrawShadowMap(const DrawList& list) {
   const Vector3 dir = Vec3::Normalized(list.lighting.sunDirection);
   const Vector3 up = std::abs(dir.y) > 0.99f ? Vec3::forward : Vec3::up;
   const Matrix4x4 view = glm::lookAt(focus - dir * (kShadowRadius * 2), focus, up);
-  const Matrix4x4 proj = glm::ortho(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, 0.1f, kShadowRadius * 4);
+  const Matrix4x4 proj =
+      glm::ortho(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, 0.1f, kShadowRadius * 4);
   const Matrix4x4 lightViewProj = proj * view;
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);

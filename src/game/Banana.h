@@ -9,7 +9,7 @@
 class Banana : public Behaviour, public IPickable {
  public:
   Ref<Transform> TargetPos;  // the drop point; its object stays hidden until the pick-up
-  bool isPicked = false;  // never cleared
+  bool isPicked = false;     // never cleared
 
   bool IsPicked() const override { return isPicked; }
 };

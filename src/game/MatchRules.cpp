@@ -38,8 +38,7 @@ void MatchRules::Tag(ICatchAble& touched, const GameObject& by) {
 
 void MatchRules::CountCatch(const GameObject& who) {
   AddtoHunterScore();
-  if (catcher_)
-    MatchTrace::Emit("caught", {{"who", MatchTrace::WhoOf(who)}, {"by", MatchTrace::WhoOf(*catcher_)}});
+  if (catcher_) MatchTrace::Emit("caught", {{"who", MatchTrace::WhoOf(who)}, {"by", MatchTrace::WhoOf(*catcher_)}});
 }
 
 Transform* MatchRules::DrawResetPoint() const {

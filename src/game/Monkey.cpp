@@ -26,8 +26,7 @@ void Monkey::Caught() {
   OnJailed();
   MatchRules* rules = MatchRules::current.get();
   if (rules) rules->CountCatch(gameObject());
-  if (rules && rules->jailPoint)
-    transform().SetPositionAndRotation(rules->jailPoint->position(), Quat::identity);
+  if (rules && rules->jailPoint) transform().SetPositionAndRotation(rules->jailPoint->position(), Quat::identity);
   StartCoroutine(ResetAfterTime());
 }
 

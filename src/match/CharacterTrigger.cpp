@@ -1,9 +1,9 @@
 #include "match/CharacterTrigger.h"
 
 #include "ai/AI_Manager.h"
-#include "match/GameController.h"
 #include "game/ICatchAble.h"
 #include "game/SceneObjects.h"
+#include "match/GameController.h"
 #include "match/UI_Manager.h"
 #include "platform/physics/Collider.h"
 #include "platform/vibration/Vibration.h"

@@ -1,7 +1,7 @@
 #include "match/DropObj.h"
 
-#include "match/GameController.h"
 #include "game/MatchTrace.h"
+#include "match/GameController.h"
 #include "match/PickObj.h"
 #include "platform/physics/Collider.h"
 

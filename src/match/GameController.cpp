@@ -3,20 +3,20 @@
 #include <string>
 
 #include "ai/AI_Manager.h"
-#include "game/MatchTrace.h"
 #include "game/Coins.h"
-#include "match/PickObj.h"
+#include "game/MatchTrace.h"
+#include "game/PrefKeys.h"
 #include "game/SceneObjects.h"
+#include "match/PickObj.h"
 #include "match/Timer.h"
 #include "match/UI_Manager.h"
-#include "game/PrefKeys.h"
-#include "platform/core/Debug.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
 #include "platform/outline/Outline.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/radar/HudNavigationSystem.h"
 #include "platform/tween/GraphicTweens.h"
 #include "platform/ui/Image.h"
@@ -80,13 +80,13 @@ Routine GameController::Init() {
   }
   bool hunter = playerType_ != 0;
   if (ui) {
-    SetText(ui->HintText, hunter ? "Catch the Black Gorillas and Score More Points."
-                                 : "Take All the Bananas to to their Points.");
+    SetText(ui->HintText,
+            hunter ? "Catch the Black Gorillas and Score More Points." : "Take All the Bananas to to their Points.");
   }
   playerIsChaser = hunter;
   Transform& playerPoint = *(*SpawnPoints)[static_cast<size_t>(playerIndex)];
-  GameObject* playerObject = Instantiate(hunter ? HunterPlayer : RunnerPlayer, playerPoint.position(),
-                                         playerPoint.rotation());
+  GameObject* playerObject =
+      Instantiate(hunter ? HunterPlayer : RunnerPlayer, playerPoint.position(), playerPoint.rotation());
   if (playerObject) {
     playerObject->name = "player";
     player = playerObject->GetComponent<TPMovementRB>();
@@ -169,9 +169,8 @@ void GameController::SpawnAI(const Prefab& prefab, const char* role, std::vector
         team.push_back(ai);
         if (isTutorial) ai->ai_isActive = false;
       }
-      MatchTrace::Emit("spawn", {{"who", go->name},
-                                 {"role", std::string(role)},
-                                 {"point", std::int64_t{ArenaSpawnIndex(point)}}});
+      MatchTrace::Emit(
+          "spawn", {{"who", go->name}, {"role", std::string(role)}, {"point", std::int64_t{ArenaSpawnIndex(point)}}});
     }
     SpawnPoints->erase(SpawnPoints->begin() + index);
   }

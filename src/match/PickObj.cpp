@@ -1,9 +1,9 @@
 #include "match/PickObj.h"
 
-#include "match/GameController.h"
 #include "game/MatchTrace.h"
-#include "match/PickUpObject.h"
 #include "game/SceneObjects.h"
+#include "match/GameController.h"
+#include "match/PickUpObject.h"
 #include "match/UI_Manager.h"
 #include "platform/outline/Outline.h"
 #include "platform/physics/Collider.h"

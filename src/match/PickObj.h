@@ -13,7 +13,7 @@ class PickUpObject;
 class PickObj : public Banana {
  public:
   Ref<IdleAnimation> anim;
-  Ref<Collider> col;         // own collider, taken on the first frame
+  Ref<Collider> col;          // own collider, taken on the first frame
   Ref<GameObject> TargetHud;  // the drop point's HUD marker, shown only to a player carrier
   Ref<Transform> parentObj;   // the carrier's PickUpObject transform
   Ref<PickUpObject> PickCharacter;

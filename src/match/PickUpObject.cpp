@@ -2,8 +2,8 @@
 
 #include "ai/FleeState.h"
 #include "game/IPickable.h"
-#include "match/PickObj.h"
 #include "game/SceneObjects.h"
+#include "match/PickObj.h"
 #include "match/UI_Manager.h"
 #include "platform/physics/Collider.h"
 #include "platform/vibration/Vibration.h"

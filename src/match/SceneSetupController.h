@@ -13,7 +13,7 @@
 class SceneSetupController : public Behaviour {
  public:
   TransformList SpawnPos = std::make_shared<std::vector<Ref<Transform>>>();  // in scene order
-  int Timer_ = 0;  // match length, whole seconds
+  int Timer_ = 0;                                                            // match length, whole seconds
   Ref<Transform> JailPos;
   std::vector<Ref<PickObj>> pickableObjects;
   Ref<GameObject> StartCutscene;

@@ -3,15 +3,17 @@
 #include <cmath>
 #include <cstdio>
 
-#include "match/GameController.h"
 #include "game/MatchTrace.h"
+#include "match/GameController.h"
 #include "platform/ui/Text.h"
 
 namespace {
 const Color kRed(1, 0, 0, 1);
 }
 
-Timer::Timer() { RegisterInvokable("Tick", [this] { Tick(); }); }
+Timer::Timer() {
+  RegisterInvokable("Tick", [this] { Tick(); });
+}
 
 void Timer::Init() {
   timerIsRunning = true;

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "ads/AddsCalling.h"
-#include "match/GameController.h"
+#include "game/Coins.h"
 #include "game/MatchTrace.h"
 #include "game/PrefKeys.h"
 #include "game/SceneObjects.h"
-#include "game/Coins.h"
+#include "match/GameController.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -15,8 +15,8 @@
 #include "platform/core/TimeFreeze.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/ui/Image.h"
 #include "platform/tween/DOVirtual.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/TPMovementRB.h"
 #include "services/KelmorAnalytics.h"

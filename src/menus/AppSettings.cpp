@@ -1,11 +1,11 @@
 #include "menus/AppSettings.h"
 
 #include "game/PrefKeys.h"
+#include "platform/camera/Camera.h"
 #include "platform/core/Application.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
-#include "platform/camera/Camera.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/ScalableBufferManager.h"
 
@@ -16,19 +16,26 @@ namespace {
 // 0 when the rate is none of the three, so the scale holds still.
 float FrameBudget(AppSettings::Framerate rate) {
   switch (rate) {
-    case AppSettings::Framerate::_30: return 1.f / 30.f;
-    case AppSettings::Framerate::_60: return 1.f / 60.f;
-    case AppSettings::Framerate::_120: return 1.f / 120.f;
+    case AppSettings::Framerate::_30:
+      return 1.f / 30.f;
+    case AppSettings::Framerate::_60:
+      return 1.f / 60.f;
+    case AppSettings::Framerate::_120:
+      return 1.f / 120.f;
   }
   return 0;
 }
 
 int RenderWidth(AppSettings::RenderRes size) {
   switch (size) {
-    case AppSettings::RenderRes::_1440p: return 2560;
-    case AppSettings::RenderRes::_1080p: return 1920;
-    case AppSettings::RenderRes::_720p: return 1280;
-    case AppSettings::RenderRes::_Native: break;
+    case AppSettings::RenderRes::_1440p:
+      return 2560;
+    case AppSettings::RenderRes::_1080p:
+      return 1920;
+    case AppSettings::RenderRes::_720p:
+      return 1280;
+    case AppSettings::RenderRes::_Native:
+      break;
   }
   return Screen::width();
 }

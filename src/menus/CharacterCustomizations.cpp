@@ -4,9 +4,9 @@
 
 #include "ads/AddsCalling.h"
 #include "game/Coins.h"
+#include "game/PrefKeys.h"
 #include "menus/Item.h"
 #include "menus/ItemSelection.h"
-#include "game/PrefKeys.h"
 #include "menus/MenuHelpers.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -107,28 +107,40 @@ void CharacterCustomizations::LoadSelectedScene(std::string_view sceneName) {
 
 std::vector<Ref<Item>>& CharacterCustomizations::ItemsOf(int category) {
   switch (category) {
-    case kOutfit: return OutfitItems;
-    case kGlasses: return GlassesItems;
-    case kHat: return HatItems;
-    default: return SkinItems;
+    case kOutfit:
+      return OutfitItems;
+    case kGlasses:
+      return GlassesItems;
+    case kHat:
+      return HatItems;
+    default:
+      return SkinItems;
   }
 }
 
 int& CharacterCustomizations::CurrentOf(int category) {
   switch (category) {
-    case kOutfit: return currentOutfit;
-    case kGlasses: return currentGlasses;
-    case kHat: return currentHat;
-    default: return currentSkin;
+    case kOutfit:
+      return currentOutfit;
+    case kGlasses:
+      return currentGlasses;
+    case kHat:
+      return currentHat;
+    default:
+      return currentSkin;
   }
 }
 
 std::vector<Ref<GameObject>>* CharacterCustomizations::ObjectsOf(int category) {
   switch (category) {
-    case kOutfit: return &OutFits;
-    case kGlasses: return &Glasses;
-    case kHat: return &Hats;
-    default: return nullptr;
+    case kOutfit:
+      return &OutFits;
+    case kGlasses:
+      return &Glasses;
+    case kHat:
+      return &Hats;
+    default:
+      return nullptr;
   }
 }
 

@@ -1,8 +1,8 @@
 #include "menus/CharacterSelection.h"
 
-#include "menus/MusicController.h"
 #include "game/PrefKeys.h"
 #include "menus/MenuHelpers.h"
+#include "menus/MusicController.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/KelmorAnalytics.h"

@@ -1,9 +1,9 @@
 #include "menus/ClickItem.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/Random.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"

@@ -4,21 +4,27 @@
 #include <cmath>
 
 #include "game/PrefKeys.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 // The action's key in `keys`, const or not.
 template <class Keys>
 auto& Slot(Keys& keys, KeyAction action) {
   switch (action) {
-    case KeyAction::Forward: return keys.forward;
-    case KeyAction::Back: return keys.back;
-    case KeyAction::Left: return keys.left;
-    case KeyAction::Right: return keys.right;
-    case KeyAction::Jump: return keys.jump;
-    case KeyAction::Run: return keys.run;
+    case KeyAction::Forward:
+      return keys.forward;
+    case KeyAction::Back:
+      return keys.back;
+    case KeyAction::Left:
+      return keys.left;
+    case KeyAction::Right:
+      return keys.right;
+    case KeyAction::Jump:
+      return keys.jump;
+    case KeyAction::Run:
+      return keys.run;
   }
   return keys.forward;
 }
@@ -49,31 +55,44 @@ bool IsBindableKey(KeyCode key) {
 
 std::string KeyName(KeyCode key) {
   const int c = static_cast<int>(key);
-  if (InRange(c, KeyCode::A, KeyCode::Z)) return std::string(1, static_cast<char>('A' + (c - static_cast<int>(KeyCode::A))));
+  if (InRange(c, KeyCode::A, KeyCode::Z))
+    return std::string(1, static_cast<char>('A' + (c - static_cast<int>(KeyCode::A))));
   if (InRange(c, KeyCode::Alpha0, KeyCode::Alpha9)) return std::string(1, static_cast<char>(c));
   switch (key) {
-    case KeyCode::Space: return "Space";
-    case KeyCode::Return: return "Return";
-    case KeyCode::Tab: return "Tab";
-    case KeyCode::Backspace: return "Backspace";
-    case KeyCode::UpArrow: return "Up";
-    case KeyCode::DownArrow: return "Down";
-    case KeyCode::LeftArrow: return "Left";
-    case KeyCode::RightArrow: return "Right";
-    case KeyCode::LeftShift: return "Left Shift";
-    case KeyCode::RightShift: return "Right Shift";
-    case KeyCode::LeftControl: return "Left Ctrl";
-    case KeyCode::RightControl: return "Right Ctrl";
-    default: return "?";
+    case KeyCode::Space:
+      return "Space";
+    case KeyCode::Return:
+      return "Return";
+    case KeyCode::Tab:
+      return "Tab";
+    case KeyCode::Backspace:
+      return "Backspace";
+    case KeyCode::UpArrow:
+      return "Up";
+    case KeyCode::DownArrow:
+      return "Down";
+    case KeyCode::LeftArrow:
+      return "Left";
+    case KeyCode::RightArrow:
+      return "Right";
+    case KeyCode::LeftShift:
+      return "Left Shift";
+    case KeyCode::RightShift:
+      return "Right Shift";
+    case KeyCode::LeftControl:
+      return "Left Ctrl";
+    case KeyCode::RightControl:
+      return "Right Ctrl";
+    default:
+      return "?";
   }
 }
 
 ControlSettings ControlSettings::Load() {
   ControlSettings s;
   const float sensitivity = PlayerPrefs::GetFloat(PrefKeys::MouseSensitivity, 1.f);
-  s.mouseSensitivity = std::isfinite(sensitivity) && sensitivity > 0
-                           ? std::clamp(sensitivity, kMinSensitivity, kMaxSensitivity)
-                           : 1.f;
+  s.mouseSensitivity =
+      std::isfinite(sensitivity) && sensitivity > 0 ? std::clamp(sensitivity, kMinSensitivity, kMaxSensitivity) : 1.f;
   s.invertLook = PlayerPrefs::GetInt(PrefKeys::InvertLook) == 1;
   s.fullscreen = PlayerPrefs::GetInt(PrefKeys::Fullscreen) == 1;
   s.vsync = PlayerPrefs::GetInt(PrefKeys::VSync, 1) != 0;
@@ -93,7 +112,8 @@ void ControlSettings::Save() const {
   PlayerPrefs::SetInt(PrefKeys::Fullscreen, fullscreen ? 1 : 0);
   PlayerPrefs::SetInt(PrefKeys::VSync, vsync ? 1 : 0);
   PlayerPrefs::SetInt(PrefKeys::TouchControls, touchControls ? 1 : 0);
-  for (int a = 0; a < kKeyActionCount; ++a) PlayerPrefs::SetInt(PrefKeyOf(a), static_cast<int>(Key(static_cast<KeyAction>(a))));
+  for (int a = 0; a < kKeyActionCount; ++a)
+    PlayerPrefs::SetInt(PrefKeyOf(a), static_cast<int>(Key(static_cast<KeyAction>(a))));
 }
 
 void ControlSettings::Apply() const {

@@ -1,7 +1,7 @@
 #include "menus/Customizations.h"
 
-#include "menus/MenuHelpers.h"
 #include "game/PrefKeys.h"
+#include "menus/MenuHelpers.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 

@@ -2,11 +2,11 @@
 
 #include "ads/AddsCalling.h"
 #include "ads/AdsManager.h"
-#include "menus/MusicController.h"
 #include "game/PrefKeys.h"
 #include "menus/MenuHelpers.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "menus/MusicController.h"
 #include "platform/core/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -32,8 +32,8 @@ void EnvSelection::ResetButtons() {
 void EnvSelection::ScrollToTargetElement(RectTransform& targetElement) {
   if (!m_ScrolRect || !m_ScrolRect->content) return;
   RectTransform& content = *m_ScrolRect->content;
-  RectTransform* viewport = m_ScrolRect->viewport ? m_ScrolRect->viewport.get()
-                                                  : m_ScrolRect->gameObject().GetComponent<RectTransform>();
+  RectTransform* viewport =
+      m_ScrolRect->viewport ? m_ScrolRect->viewport.get() : m_ScrolRect->gameObject().GetComponent<RectTransform>();
   const float viewportWidth = viewport ? viewport->rect().width : 0.f;
   const float span = content.rect().width - viewportWidth;
   // A row that fits its viewport has no span; the element then counts as at the start.

@@ -1,8 +1,8 @@
 #include "menus/ItemSelection.h"
 
+#include "game/PrefKeys.h"
 #include "menus/CharacterCustomizations.h"
 #include "menus/Item.h"
-#include "game/PrefKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -3,20 +3,20 @@
 #include <string>
 
 #include "ads/AddsCalling.h"
+#include "game/PrefKeys.h"
 #include "menus/DeploymentConfig.h"
 #include "menus/LinkMessage.h"
-#include "menus/MusicController.h"
-#include "game/PrefKeys.h"
 #include "menus/MenuHelpers.h"
-#include "platform/core/Application.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/core/SystemInfo.h"
+#include "menus/MusicController.h"
 #include "platform/audio/AudioListener.h"
-#include "services/KelmorAnalytics.h"
+#include "platform/core/Application.h"
+#include "platform/core/SystemInfo.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "services/KelmorAnalytics.h"
 
 namespace {
 void OpenIfConfigured(const Ref<LinkMessage>& message, const std::string& url) {

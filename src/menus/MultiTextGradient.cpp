@@ -29,7 +29,8 @@ void MultiTextGradient::ModifyMesh(VertexHelper& vh) {
   for (int q = 0; q + 5 < static_cast<int>(stream.size()); q += 6) {
     float c = top;
     for (int i = 0; i < n - 1; ++i) {
-      idx = AddRect(idx, c, c + step, colors[static_cast<size_t>(i)], colors[static_cast<size_t>(i + 1)], vh, stream, q);
+      idx =
+          AddRect(idx, c, c + step, colors[static_cast<size_t>(i)], colors[static_cast<size_t>(i + 1)], vh, stream, q);
       c += step;
     }
   }

@@ -1,9 +1,9 @@
 #include "menus/MusicController.h"
 
 #include "game/PrefKeys.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 Ref<MusicController> MusicController::instance;
 

@@ -33,11 +33,9 @@ void HandPlacement::CheckLeftHand() {
   if (leftHandCast && Target_l) CheckHand(*leftHandCast, *Target_l, leftHandTarget, isAI);
 }
 
-void HandPlacement::CheckHand(Transform& cast, Transform& target, Vector3& lastHit,
-                              bool withSound) {
+void HandPlacement::CheckHand(Transform& cast, Transform& target, Vector3& lastHit, bool withSound) {
   RaycastHit hit;
-  if (raysMayHit_ && Physics::Raycast(cast.position(), cast.forward(), hit, castLength, wallLayer))
-    lastHit = hit.point;
+  if (raysMayHit_ && Physics::Raycast(cast.position(), cast.forward(), hit, castLength, wallLayer)) lastHit = hit.point;
   if (Vec3::Distance(cast.position(), target.position()) < MaxArmDistance) return;
   if (withSound) PlayPunch();
   target.SetPosition(lastHit);

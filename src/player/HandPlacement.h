@@ -25,8 +25,8 @@ class HandPlacement : public Behaviour {
   Ref<Transform> leftHandCast;
   Ref<Transform> Target_r;
   Ref<Transform> Target_l;
-  float castLength = 0;       // ray length
-  float MaxArmDistance = 0;   // origin-to-target distance at which a hand steps
+  float castLength = 0;        // ray length
+  float MaxArmDistance = 0;    // origin-to-target distance at which a hand steps
   Vector3 rightHandTarget{0};  // latest ray hit per hand
   Vector3 leftHandTarget{0};
   bool isGrounded = false;

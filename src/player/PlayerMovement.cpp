@@ -1,11 +1,13 @@
 #include "player/PlayerMovement.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/input/Input.h"
 
-PlayerMovement::PlayerMovement() { RegisterInvokable("ResetJump", [this] { ResetJump(); }); }
+PlayerMovement::PlayerMovement() {
+  RegisterInvokable("ResetJump", [this] { ResetJump(); });
+}
 
 void PlayerMovement::Start() {
   rb = GetComponent<Rigidbody>();
@@ -14,8 +16,7 @@ void PlayerMovement::Start() {
 }
 
 void PlayerMovement::Update() {
-  grounded = Physics::Raycast(transform().position(), Vec3::down, playerHeight * 0.5f + 0.3f,
-                              whatIsGround);
+  grounded = Physics::Raycast(transform().position(), Vec3::down, playerHeight * 0.5f + 0.3f, whatIsGround);
   MyInput();
   SpeedControl();
   if (rb) rb->SetDrag(grounded ? groundDrag : 0);

@@ -1,8 +1,8 @@
 #include "player/TPCamera.h"
 
+#include "platform/camera/FreeLookCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/camera/FreeLookCamera.h"
 #include "platform/input/Input.h"
 
 void TPCamera::Start() { cam = GetComponent<FreeLookCamera>(); }

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "game/MatchRules.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -38,8 +38,7 @@ void TPMovementRB::HandleInput() {
   _zMoveInput = Input::GetAxisRaw("Vertical");
   _xMoveInput = Input::GetAxisRaw("Horizontal");
   _isRunning = Input::GetKey(_runInput);
-  if ((_isGrounded || _isWallHanging) && Input::GetKeyDown(_jumpInput))
-    Jump(_jumpHeight, _GRAVITY, _gravityScale);
+  if ((_isGrounded || _isWallHanging) && Input::GetKeyDown(_jumpInput)) Jump(_jumpHeight, _GRAVITY, _gravityScale);
 }
 
 Vector3 TPMovementRB::RelativeDirection() const {
@@ -72,9 +71,7 @@ void TPMovementRB::HandleFacingRotation(float smoothRotation) {
   transform().SetRotation(glm::normalize(glm::lerp(current, target, t)));
 }
 
-void TPMovementRB::HandleMovement(float moveSpeed, float runSpeed) {
-  Move(_isRunning ? runSpeed : moveSpeed);
-}
+void TPMovementRB::HandleMovement(float moveSpeed, float runSpeed) { Move(_isRunning ? runSpeed : moveSpeed); }
 
 void TPMovementRB::Move(float moveSpeed) {
   Vector3 d = RelativeDirection();

@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
@@ -36,8 +36,7 @@ void ThirdPersonCam::Update() {
     Debug::Log("Vertical   :  " + Text(f));
     Vector3 d = orientation->forward() * f + orientation->right() * h;
     if (glm::dot(d, d) < 1e-10f) return;
-    Vector3 facing = Quat::Slerp(Quat::LookRotation(playerObj->forward()),
-                                 Quat::LookRotation(glm::normalize(d)),
+    Vector3 facing = Quat::Slerp(Quat::LookRotation(playerObj->forward()), Quat::LookRotation(glm::normalize(d)),
                                  Time::deltaTime() * rotationSpeed) *
                      Vec3::forward;
     playerObj->SetForward(facing);
@@ -51,7 +50,7 @@ void ThirdPersonCam::Update() {
 void ThirdPersonCam::SwitchCameraStyle(CameraStyle newStyle) {
   for (auto* cam : {&combatCam, &thirdPersonCam, &topDownCam})
     if (*cam) (*cam)->SetActive(false);
-  Ref<GameObject>& chosen = newStyle == CameraStyle::Topdown ? topDownCam
+  Ref<GameObject>& chosen = newStyle == CameraStyle::Topdown  ? topDownCam
                             : newStyle == CameraStyle::Combat ? combatCam
                                                               : thirdPersonCam;
   if (chosen) chosen->SetActive(true);

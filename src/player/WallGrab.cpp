@@ -1,7 +1,7 @@
 #include "player/WallGrab.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/TPMovementRB.h"

@@ -4,15 +4,15 @@
 
 #include "menus/DeploymentConfig.h"
 #include "menus/MusicController.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Prefab.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Prefab.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "scenes/menus/AdObject.h"
 #include "scenes/DialogView.h"
 #include "scenes/hud/HudWidgets.h"
+#include "scenes/menus/AdObject.h"
 #include "scenes/menus/MenuScreen.h"
 #include "services/AppTracking.h"
 #include "services/FakeLoading.h"
@@ -54,9 +54,8 @@ GameObject& BuildLoadingPanel(Transform& holder) {
 }
 
 Prefab NotificationsSetup() {
-  return Prefab("Notifications", [](GameObject& root) {
-    root.AddComponent<KelmorAppNotifications>().appName = std::string(kAppName);
-  });
+  return Prefab("Notifications",
+                [](GameObject& root) { root.AddComponent<KelmorAppNotifications>().appName = std::string(kAppName); });
 }
 
 template <class T>

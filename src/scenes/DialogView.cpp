@@ -47,8 +47,8 @@ void DialogView::Rebuild() {
   Image& cover = MakePanel("DialogCover", canvas_->transform(), UiPlace::Fill(), {0, 0, 0, 0.6f}, false);
   content_ = cover.gameObject();
   cover.gameObject().AddComponent<BackAction>().onBack.AddListener([] { Dismiss(); });
-  Image& panel = MakePanel("DialogPanel", cover.transform(), UiPlace::At({0.5f, 0.5f}, {0, 0}, {kPanelWidth, 520}),
-                           kPanelColor);
+  Image& panel =
+      MakePanel("DialogPanel", cover.transform(), UiPlace::At({0.5f, 0.5f}, {0, 0}, {kPanelWidth, 520}), kPanelColor);
   Transform& p = panel.transform();
   MakeLabel("DialogTitle", p, UiPlace::At({0.5f, 1}, {0, -40}, {kPanelWidth - 80, 100}), dialog->title, 64);
   MakeLabel("DialogMessage", p, UiPlace::At({0.5f, 0.5f}, {0, 40}, {kPanelWidth - 80, 120}), dialog->message, 38);
@@ -56,8 +56,9 @@ void DialogView::Rebuild() {
   const float row = count * kButtonWidth + (count - 1) * kButtonGap;
   for (int i = 0; i < count; ++i) {
     const float x = -row / 2 + kButtonWidth / 2 + i * (kButtonWidth + kButtonGap);
-    MakeButton("DialogButton_" + std::to_string(i), p, UiPlace::At({0.5f, 0}, {x, 50}, {kButtonWidth, 120}),
-               dialog->buttons[static_cast<std::size_t>(i)].label, [i] { Dialogs::Press(i); },
-               i == 0 ? HudColors::button : HudColors::secondaryButton);
+    MakeButton(
+        "DialogButton_" + std::to_string(i), p, UiPlace::At({0.5f, 0}, {x, 50}, {kButtonWidth, 120}),
+        dialog->buttons[static_cast<std::size_t>(i)].label, [i] { Dialogs::Press(i); },
+        i == 0 ? HudColors::button : HudColors::secondaryButton);
   }
 }

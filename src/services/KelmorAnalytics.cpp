@@ -14,9 +14,7 @@ struct ScreenListeners {
 
 constexpr std::string_view kLeading = ".0123456789 ";
 
-bool IsSafe(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
+bool IsSafe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
 }  // namespace
 
 void KelmorAnalytics::Awake() {

@@ -11,9 +11,9 @@
 #include "ads/Adds.h"
 #include "ads/AddsCalling.h"
 #include "ads/AppLovinAdsManager.h"
+#include "platform/ads/RecordingAdNetwork.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/ads/RecordingAdNetwork.h"
 
 struct AdObject {
   AdObject() {

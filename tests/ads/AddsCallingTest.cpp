@@ -8,10 +8,10 @@
 
 #include "ads/AdObject.h"
 #include "platform/core/Application.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "services/PopupView.h"
 
 namespace {
@@ -135,15 +135,17 @@ TEST_F(AddsCallingTest, EachRequestFallsBackToWhatIsReady) {
     const char* what;
     std::vector<std::string> ready;
     std::string shown;  // empty: nothing shown, a reload started
-  } interstitialCases[] = {
-      {"interstitial ready", {inter, rv}, "show interstitial " + inter},
-      {"only rewarded ready", {rv}, "show rewarded " + rv},
-      {"nothing ready", {}, ""},
-  }, rewardedCases[] = {
-      {"rewarded ready", {rv, aoInt}, "show rewarded " + rv},
-      {"only the app-open interstitial ready", {aoInt}, "show interstitial " + aoInt},
-      {"nothing ready", {}, ""},
-  };
+  } interstitialCases[] =
+      {
+          {"interstitial ready", {inter, rv}, "show interstitial " + inter},
+          {"only rewarded ready", {rv}, "show rewarded " + rv},
+          {"nothing ready", {}, ""},
+      },
+    rewardedCases[] = {
+        {"rewarded ready", {rv, aoInt}, "show rewarded " + rv},
+        {"only the app-open interstitial ready", {aoInt}, "show interstitial " + aoInt},
+        {"nothing ready", {}, ""},
+    };
   auto run = [&](const auto& cases, const std::function<void()>& request) {
     for (const auto& c : cases) {
       for (const auto& unit : {inter, rv, ao, aoInt}) ads.net->SetReady(unit, false);

@@ -9,11 +9,11 @@
 #include "ads/HideBanner.h"
 #include "ads/NativeAdsController.h"
 #include "ads/TimelineAdsController.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SystemInfo.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "services/KelmorAnalytics.h"
 #include "services/PopupView.h"
 

@@ -8,7 +8,9 @@
 #include "platform/core/Debug.h"
 
 namespace {
-bool IsUnitId(const std::string& s) { return s.size() == 16 && s.find_first_not_of("0123456789abcdef") == std::string::npos; }
+bool IsUnitId(const std::string& s) {
+  return s.size() == 16 && s.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
 
 TEST(AddIdsTest, TheShippedConfiguration) {
   LogCapture log;
@@ -33,12 +35,11 @@ TEST(AddIdsTest, ABadFieldIsNamedAndKeepsItsDefault) {
     const char* text;
     const char* field;
   };
-  for (const Case& c : {Case{R"({"AppLovinBannerId": "XYZ"})", "AppLovinBannerId"},
-                        Case{R"({"AppLovinRVId": 12})", "AppLovinRVId"},
-                        Case{R"({"AdmobAppId": "ca-app-pub-1~2"})", "AdmobAppId"},
-                        Case{R"({"Bundle": "4"})", "Bundle"},
-                        Case{R"({"JsonLink": "../../etc/passwd"})", "JsonLink"},
-                        Case{R"({"AdServer": "ftp://ads.example.com/vast"})", "AdServer"}}) {
+  for (const Case& c :
+       {Case{R"({"AppLovinBannerId": "XYZ"})", "AppLovinBannerId"}, Case{R"({"AppLovinRVId": 12})", "AppLovinRVId"},
+        Case{R"({"AdmobAppId": "ca-app-pub-1~2"})", "AdmobAppId"}, Case{R"({"Bundle": "4"})", "Bundle"},
+        Case{R"({"JsonLink": "../../etc/passwd"})", "JsonLink"},
+        Case{R"({"AdServer": "ftp://ads.example.com/vast"})", "AdServer"}}) {
     AddIds::ResetToBuiltIn();
     const std::string banner = AddIds::AppLovinBannerId, rv = AddIds::AppLovinRVId, link = AddIds::JsonLink;
     LogCapture log;
@@ -69,11 +70,13 @@ TEST(SdkKeyManagerTest, TheTableAndItsLookUps) {
     std::string match;
     const char* account;  // null: none
   };
-  for (const Case& c : {Case{"Orvel", "Orvel"}, Case{keyB, "Orvel"}, Case{"kelmor", nullptr}, Case{"Kelmor_Orvel", "Kelmor_Orvel"},
-                        Case{"", nullptr}, Case{table[3].sdkKey, "Sundri"}}) {
+  for (const Case& c : {Case{"Orvel", "Orvel"}, Case{keyB, "Orvel"}, Case{"kelmor", nullptr},
+                        Case{"Kelmor_Orvel", "Kelmor_Orvel"}, Case{"", nullptr}, Case{table[3].sdkKey, "Sundri"}}) {
     const auto found = SdkKeyManager::GetSDKProperty(c.match);
-    if (c.account) EXPECT_EQ(found ? found->AccountName : "", c.account);
-    else EXPECT_FALSE(found) << c.match;
+    if (c.account)
+      EXPECT_EQ(found ? found->AccountName : "", c.account);
+    else
+      EXPECT_FALSE(found) << c.match;
   }
 }
 

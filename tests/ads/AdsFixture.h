@@ -10,9 +10,9 @@
 #include "ads/AdsFacadeSeam.h"
 #include "ads/AdsPolicySeam.h"
 #include "ads/AdsProvider.h"
+#include "platform/ads/RecordingAdNetwork.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/ads/RecordingAdNetwork.h"
 
 struct RecordingFacade final : AdsFacadeSeam {
   int claims = 0;
@@ -25,7 +25,9 @@ struct RecordingPolicy final : AdsPolicySeam {
   AdBannerType banner = AdBannerType::TopBanner;
   std::vector<std::string> calls;
   AdBannerType Banner() const override { return banner; }
-  void SetAdsPercentage(const std::optional<std::string>& p) override { calls.push_back("percentage " + p.value_or("<none>")); }
+  void SetAdsPercentage(const std::optional<std::string>& p) override {
+    calls.push_back("percentage " + p.value_or("<none>"));
+  }
   void SetAdsStatus(const std::optional<std::string>& s) override { calls.push_back("status " + s.value_or("<none>")); }
 };
 

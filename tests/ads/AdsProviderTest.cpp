@@ -9,8 +9,8 @@
 #include "ads/AdIdsDocument.h"
 #include "ads/AdsFixture.h"
 #include "ads/AppLovinAdsManager.h"
-#include "platform/core/GameObject.h"
 #include "platform/TestEnvironment.h"
+#include "platform/core/GameObject.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/LoopbackServer.h"
 
@@ -61,10 +61,23 @@ TEST_F(AdsProviderTest, TheDocumentsEntriesAsATable) {
   const Case cases[] = {
       {"empty array", R"({"Android": []})", {}, unchanged, 1, false},
       {"no Android key", R"({"iOS": [{"AppLovinBannerId": "x"}]})", {}, unchanged, 1, false},
-      {"only Disable_Ads", R"({"Android": [{"Disable_Ads": "YES"}]})", {"percentage <none>", "status YES"}, unchanged, 0,
+      {"only Disable_Ads",
+       R"({"Android": [{"Disable_Ads": "YES"}]})",
+       {"percentage <none>", "status YES"},
+       unchanged,
+       0,
        true},
-      {"50 as a number", R"({"Android": [{"Ads_Percentage": 50}]})", {"percentage 50", "status <none>"}, unchanged, 0, true},
-      {"50 and a space", R"({"Android": [{"Ads_Percentage": "50 "}]})", {"percentage 50 ", "status <none>"}, unchanged, 0,
+      {"50 as a number",
+       R"({"Android": [{"Ads_Percentage": 50}]})",
+       {"percentage 50", "status <none>"},
+       unchanged,
+       0,
+       true},
+      {"50 and a space",
+       R"({"Android": [{"Ads_Percentage": "50 "}]})",
+       {"percentage 50 ", "status <none>"},
+       unchanged,
+       0,
        true},
       {"50%", R"({"Android": [{"Ads_Percentage": "50%"}]})", {"percentage 50%", "status <none>"}, unchanged, 0, true},
       {"two entries",
@@ -75,23 +88,49 @@ TEST_F(AdsProviderTest, TheDocumentsEntriesAsATable) {
          EXPECT_EQ(AddIds::AppLovinInterstitialId, "iiiiiiiiiiiiiiii");
          EXPECT_EQ(AddIds::AppLovinBannerId, "bbbbbbbbbbbbbbbb");
        },
-       0, true},
-      {"empty banner id", R"({"Android": [{"AppLovinBannerId": ""}]})", {"percentage <none>", "status <none>"},
+       0,
+       true},
+      {"empty banner id",
+       R"({"Android": [{"AppLovinBannerId": ""}]})",
+       {"percentage <none>", "status <none>"},
        [](const auto& b) {
          EXPECT_EQ(AddIds::AppLovinBannerId, "");
          EXPECT_EQ(AddIds::AppLovinInterstitialId, b.first);
        },
-       0, true},
-      {"miss count", R"({"Android": [{"ad_miss_count": "7"}]})", {"percentage <none>", "status <none>"}, unchanged, 7, true},
-      {"miss count as a number", R"({"Android": [{"ad_miss_count": 3}]})", {"percentage <none>", "status <none>"},
-       unchanged, 3, true},
-      {"miss count too big", R"({"Android": [{"ad_miss_count": "2147483648"}]})", {"percentage <none>", "status <none>"},
-       unchanged, 0, true},
-      {"an entry that is not an object", R"({"Android": [5]})", {"percentage <none>", "status <none>"}, unchanged, 0, true},
+       0,
+       true},
+      {"miss count",
+       R"({"Android": [{"ad_miss_count": "7"}]})",
+       {"percentage <none>", "status <none>"},
+       unchanged,
+       7,
+       true},
+      {"miss count as a number",
+       R"({"Android": [{"ad_miss_count": 3}]})",
+       {"percentage <none>", "status <none>"},
+       unchanged,
+       3,
+       true},
+      {"miss count too big",
+       R"({"Android": [{"ad_miss_count": "2147483648"}]})",
+       {"percentage <none>", "status <none>"},
+       unchanged,
+       0,
+       true},
+      {"an entry that is not an object",
+       R"({"Android": [5]})",
+       {"percentage <none>", "status <none>"},
+       unchanged,
+       0,
+       true},
       {"not JSON", "<html>moved</html>", {}, unchanged, 1, false},
       {"Android not an array", R"({"Android": {"AppLovinBannerId": "x"}})", {}, unchanged, 1, false},
-      {"nested too deeply", R"({"Android": [{"AppLovinBannerId": )" + std::string(100, '[') + std::string(100, ']') + "}]}",
-       {}, unchanged, 1, false},
+      {"nested too deeply",
+       R"({"Android": [{"AppLovinBannerId": )" + std::string(100, '[') + std::string(100, ']') + "}]}",
+       {},
+       unchanged,
+       1,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -85,17 +85,32 @@ TEST_F(AdapterTest, TheInitialisedEventSetsUpTheSixFormatsInOrder) {
     int handlers;
   };
   const Row table[] = {
-      {F::Interstitial, K::Loaded, 2},       {F::Interstitial, K::LoadFailed, 2},  {F::Interstitial, K::Displayed, 2},
-      {F::Interstitial, K::Clicked, 2},      {F::Interstitial, K::Hidden, 2},      {F::Interstitial, K::DisplayFailed, 2},
+      {F::Interstitial, K::Loaded, 2},
+      {F::Interstitial, K::LoadFailed, 2},
+      {F::Interstitial, K::Displayed, 2},
+      {F::Interstitial, K::Clicked, 2},
+      {F::Interstitial, K::Hidden, 2},
+      {F::Interstitial, K::DisplayFailed, 2},
       {F::Interstitial, K::RewardReceived, 0},
-      {F::Rewarded, K::Loaded, 1},           {F::Rewarded, K::RevenuePaid, 1},     {F::Rewarded, K::Hidden, 1},
-      {F::Rewarded, K::DisplayFailed, 1},    {F::Rewarded, K::RewardReceived, 1},
-      {F::AppOpen, K::Loaded, 1},            {F::AppOpen, K::Hidden, 1},           {F::AppOpen, K::DisplayFailed, 1},
+      {F::Rewarded, K::Loaded, 1},
+      {F::Rewarded, K::RevenuePaid, 1},
+      {F::Rewarded, K::Hidden, 1},
+      {F::Rewarded, K::DisplayFailed, 1},
+      {F::Rewarded, K::RewardReceived, 1},
+      {F::AppOpen, K::Loaded, 1},
+      {F::AppOpen, K::Hidden, 1},
+      {F::AppOpen, K::DisplayFailed, 1},
       {F::AppOpen, K::RevenuePaid, 0},
-      {F::Banner, K::Loaded, 1},             {F::Banner, K::LoadFailed, 1},        {F::Banner, K::Clicked, 1},
-      {F::Banner, K::RevenuePaid, 1},        {F::Banner, K::Expanded, 1},          {F::Banner, K::Collapsed, 1},
+      {F::Banner, K::Loaded, 1},
+      {F::Banner, K::LoadFailed, 1},
+      {F::Banner, K::Clicked, 1},
+      {F::Banner, K::RevenuePaid, 1},
+      {F::Banner, K::Expanded, 1},
+      {F::Banner, K::Collapsed, 1},
       {F::Banner, K::Hidden, 0},
-      {F::Mrec, K::Loaded, 1},               {F::Mrec, K::Collapsed, 1},           {F::Mrec, K::Displayed, 0},
+      {F::Mrec, K::Loaded, 1},
+      {F::Mrec, K::Collapsed, 1},
+      {F::Mrec, K::Displayed, 0},
   };
   for (const Row& r : table)
     EXPECT_EQ(net->Subscribers(r.stream, r.kind), r.handlers)
@@ -190,8 +205,8 @@ TEST_F(AdapterTest, ShowsGoOutOnlyForReadyUnits) {
   ads->ShowRewarded();
   ads->ShowAppOpenAd();
   EXPECT_EQ(net->CallsStartingWith("show "),
-            (std::vector<std::string>{"show interstitial " + inter, "show interstitial " + aoInt,
-                                      "show rewarded " + rv, "show app_open " + ao}));
+            (std::vector<std::string>{"show interstitial " + inter, "show interstitial " + aoInt, "show rewarded " + rv,
+                                      "show app_open " + ao}));
 }
 
 TEST_F(AdapterTest, ABannerIsCreatedAgainUntilItHasLoaded) {
@@ -233,10 +248,10 @@ TEST_F(AdapterTest, BannerWidthFollowsTheTypeAndTheDeviceClass) {
     std::string expected;  // the call after the create, or "" for none
   };
   const Case cases[] = {
-      {AdBannerType::TopBanner, 2400, 1080, 400, "width " + banner + " 320"},   // ratio 2: a phone
-      {AdBannerType::TopBanner, 2400, 1080, 100, "width " + banner + " 320"},   // however large
-      {AdBannerType::TopBanner, 2048, 1536, 264, "width " + banner + " 468"},   // 9.7 in: a tablet
-      {AdBannerType::TopBanner, 1280, 960, 250, "width " + banner + " 320"},    // 6.4 in: a phone
+      {AdBannerType::TopBanner, 2400, 1080, 400, "width " + banner + " 320"},  // ratio 2: a phone
+      {AdBannerType::TopBanner, 2400, 1080, 100, "width " + banner + " 320"},  // however large
+      {AdBannerType::TopBanner, 2048, 1536, 264, "width " + banner + " 468"},  // 9.7 in: a tablet
+      {AdBannerType::TopBanner, 1280, 960, 250, "width " + banner + " 320"},   // 6.4 in: a phone
       {AdBannerType::SmartBanner, 2048, 1536, 264, "extra " + banner + " adaptive_banner=true"},
       {AdBannerType::None, 2048, 1536, 264, ""},
   };

@@ -139,7 +139,8 @@ TEST_F(KelmorAdsTestTest, TheListingPlacesEachTextFieldAtItsIndexAndLeavesGapsFo
       rows.emplace_back(row->gameObject().GetComponent<RectTransform>()->anchoredPosition.y,
                         row->gameObject().GetComponent<Text>()->text);
   ASSERT_EQ(rows.size(), 13u);  // 15 fields, two of them numbers
-  EXPECT_EQ(rows[0], (std::pair<float, std::string>{0, "- <color=#20FF00>AdmobAppId </color> = " + AddIds::AdmobAppId}));
+  EXPECT_EQ(rows[0],
+            (std::pair<float, std::string>{0, "- <color=#20FF00>AdmobAppId </color> = " + AddIds::AdmobAppId}));
   EXPECT_EQ(rows[9].first, -900);    // Version, index 9
   EXPECT_EQ(rows[10].first, -1100);  // AppleAppID: index 11, after Bundle's gap
   EXPECT_EQ(rows[11].second, "- <color=#20FF00>JsonLink </color> = ");

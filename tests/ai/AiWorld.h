@@ -11,9 +11,9 @@
 #include "ai/SearchState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -48,8 +48,7 @@ class AiWorld : public ::testing::Test {
   AI_Manager& MakeRunner(const Vector3& at) { return MakeAgent("runner0", false, at, 1, 0); }
 
   // An active agent with its four states.
-  AI_Manager& MakeAgent(const char* name, bool chaser, const Vector3& at, float waitTime,
-                        float coolDownTime) {
+  AI_Manager& MakeAgent(const char* name, bool chaser, const Vector3& at, float waitTime, float coolDownTime) {
     ConstructionBatch batch;
     GameObject& go = GameObject::Create(name);
     go.layer = chaser ? Layer::Hunter : Layer::Runner;

@@ -2,6 +2,7 @@
 // its drop point, and only ever plays through the scripted axes and keys.
 #include "player/PlayerFixture.h"
 
+#include "app/Autopilot.h"
 #include "match/DropObj.h"
 #include "match/GameController.h"
 #include "match/PickObj.h"
@@ -9,7 +10,6 @@
 #include "platform/navigation/NavMeshGeometry.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/SphereCollider.h"
-#include "app/Autopilot.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_F(AutopilotTest, RunnerFetchesTheBananaAroundTheWallAndDeliversIt) {
   TPMovementRB& m = Monkey({0, 0, 0});
   PickUpObject& hands = Hands(m);
   Autopilot& pilot = Autopilot::Attach(m);
-  pilot.dawdleChance = 0;  // this is about the way it walks, not its pauses
+  pilot.dawdleChance = 0;                       // this is about the way it walks, not its pauses
   camera->SetRotation(Quat::Euler(20, 45, 0));  // the axes are read in the camera's frame
 
   float start = Vec3::Distance(m.transform().position(), banana->transform().position());

@@ -1,6 +1,6 @@
 // The quillfen binary as a player or a script runs it.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -9,8 +9,8 @@
 #include <tuple>
 
 #include "app/ShellCommand.h"
-#include "platform/prefs/SqlitePrefStore.h"
 #include "platform/TestEnvironment.h"
+#include "platform/prefs/SqlitePrefStore.h"
 
 extern char** environ;
 
@@ -100,9 +100,9 @@ TEST_F(Quillfen, PrefsRefusesValuesThatAreNotNumbersOfTheKeysType) {
   ASSERT_EQ(Prefs({"set", "Coins", "5"}).exitCode, 0);
   ASSERT_EQ(Prefs({"set", "Mystery", "5"}).exitCode, 0);  // unknown to the game: an integer is an int
   const std::tuple<const char*, const char*, const char*> refused[] = {
-      {"Music", "loud", "float"}, {"Music", "nan", "float"}, {"Music", "1e99", "float"}, {"Music", "", "float"},
-      {"Coins", "2147483648", "int"}, {"Coins", "2.5", "int"}, {"Hat_2", "1.5", "int"},
-      {"Tutorial_0", "yes", "int"}, {"Mystery", "2.5", "int"}};
+      {"Music", "loud", "float"}, {"Music", "nan", "float"},      {"Music", "1e99", "float"},
+      {"Music", "", "float"},     {"Coins", "2147483648", "int"}, {"Coins", "2.5", "int"},
+      {"Hat_2", "1.5", "int"},    {"Tutorial_0", "yes", "int"},   {"Mystery", "2.5", "int"}};
   for (const auto& [key, value, type] : refused) {
     auto r = Prefs({"set", key, value});
     EXPECT_EQ(r.exitCode, 2) << key << " " << value;
@@ -116,9 +116,12 @@ TEST_F(Quillfen, PrefsWritesTheTypeTheGameReads) {
   // A store that holds one already (an older command wrote it) is mended.
   SqlitePrefStore::Open(data.path())->Set("Sound", std::int32_t{1});
   const std::tuple<const char*, const char*, const char*> written[] = {
-      {"Sound", "1", "Sound float 1\n"}, {"Music", "0", "Music float 0\n"},
-      {"Coins", "-0", "Coins int 0\n"}, {"Env_Unlocked_2", "1", "Env_Unlocked_2 int 1\n"},
-      {"Skin", "3", "Skin int 3\n"}, {"Glasses_10", "1", "Glasses_10 int 1\n"},
+      {"Sound", "1", "Sound float 1\n"},
+      {"Music", "0", "Music float 0\n"},
+      {"Coins", "-0", "Coins int 0\n"},
+      {"Env_Unlocked_2", "1", "Env_Unlocked_2 int 1\n"},
+      {"Skin", "3", "Skin int 3\n"},
+      {"Glasses_10", "1", "Glasses_10 int 1\n"},
       {"Skin_01", "2.5", "Skin_01 float 2.5\n"}};  // not a composite key of the game: today's rule
   for (const auto& [key, value, line] : written) {
     auto r = Prefs({"set", key, value});
@@ -167,9 +170,13 @@ TEST_F(Quillfen, AFlowThatCouldNotSaveFailsAndSaysTheDiskIsFull) {
 }
 
 TEST_F(Quillfen, UnknownOptionsAndBadNumbersPrintTheUsage) {
-  for (std::vector<std::string> args : {std::vector<std::string>{"--fly"}, {"--headless", "--frames", "ten"},
-                                        {"--headless", "--seconds", "-1"}, {"--frames", "10"}, {"jump"},
-                                        {"--headless", "--rounds", "3"}, {"--headless", "--flow", "--rounds", "0"}}) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"--fly"},
+                                        {"--headless", "--frames", "ten"},
+                                        {"--headless", "--seconds", "-1"},
+                                        {"--frames", "10"},
+                                        {"jump"},
+                                        {"--headless", "--rounds", "3"},
+                                        {"--headless", "--flow", "--rounds", "0"}}) {
     auto r = Run(args);
     EXPECT_EQ(r.exitCode, 2) << args[0];
     EXPECT_NE(r.err.find("usage:"), std::string::npos) << args[0];
@@ -179,8 +186,8 @@ TEST_F(Quillfen, UnknownOptionsAndBadNumbersPrintTheUsage) {
 TEST_F(Quillfen, HeadlessRunsTheFramesAndSummarises) {
   auto r = Run({"--headless", "--frames", "10", "--seed", "7", "--data-dir", data.path().string()});
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_TRUE(std::regex_match(
-      r.out, std::regex("scene=Startup frames=10 game_seconds=0\\.167 wall_ms=[0-9.]+ seed=7\n")))
+  EXPECT_TRUE(
+      std::regex_match(r.out, std::regex("scene=Startup frames=10 game_seconds=0\\.167 wall_ms=[0-9.]+ seed=7\n")))
       << r.out;
 
   auto seconds = Run({"--headless", "--seconds", "2", "--scene", "MainMenu", "--memory-store"});

@@ -82,7 +82,8 @@ TEST_F(FlowAdsTest, TheFirstRoundShowsAnInterstitialAtPlayAndResultAndTheRewarde
   // Every full-screen ad was closed through its button before the flow went on.
   EXPECT_EQ(std::count(marks.begin(), marks.end(), "show:interstitial"),
             std::count(marks.begin(), marks.end(), "hide:interstitial"));
-  EXPECT_EQ(std::count(marks.begin(), marks.end(), "show:rewarded"), std::count(marks.begin(), marks.end(), "hide:rewarded"));
+  EXPECT_EQ(std::count(marks.begin(), marks.end(), "show:rewarded"),
+            std::count(marks.begin(), marks.end(), "hide:rewarded"));
   EXPECT_TRUE(BannerUpAtTheEnd(marks)) << "no banner back in the main menu";
 }
 

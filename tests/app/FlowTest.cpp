@@ -64,9 +64,9 @@ TEST(FlowTest, TheTraceCarriesTheScreenNamesInOrder) {
     if (event["ev"] == "screen") screens.push_back(event["name"]);
   }
   const std::string result = summary.match.outcome == "win" ? "Player_Hunter_Win" : "Player_Hunter_Lose";
-  EXPECT_EQ(screens, (std::vector<std::string>{"MainMenu", "CharacterSelection", "HunterCharacterSelected",
-                                               "Skin_1_Purchased", "Skin_1_Selected", "Enivoronment_0_Selected",
-                                               result}));
+  EXPECT_EQ(screens,
+            (std::vector<std::string>{"MainMenu", "CharacterSelection", "HunterCharacterSelected", "Skin_1_Purchased",
+                                      "Skin_1_Selected", "Enivoronment_0_Selected", result}));
 }
 
 // Popups on the way, answered as a player would before the flow goes on: the rating prompt of a

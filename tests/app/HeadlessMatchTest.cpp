@@ -15,14 +15,14 @@
 #include "app/HeadlessMatch.h"
 #include "app/HeadlessRun.h"
 #include "app/ShellCommand.h"
-#include "match/GameController.h"
 #include "game/MatchTrace.h"
+#include "match/GameController.h"
+#include "platform/TestEnvironment.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/models/ModelLibrary.h"
-#include "platform/TestEnvironment.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Notices.h"
 #include "platform/ui/Text.h"
@@ -138,7 +138,7 @@ TEST(HeadlessMatch, WithoutAutoplayThePlayerStandsStill) {
   Random::InitState(5);
   MatchSettings settings;
   settings.arena = 1;
-  settings.role = 1;  // nobody catches a hunter, so nothing but the player itself could move it
+  settings.role = 1;               // nobody catches a hunter, so nothing but the player itself could move it
   settings.gameSecondsLimit = 12;  // into the clock's run
   PlayMatch(engine, settings);
   GameController& game = *GameController::instance;
@@ -179,7 +179,8 @@ TEST(HeadlessMatch, CommandLineRefusesWhatCannotBePlayed) {
       {{"--match"}, "--match needs --headless"},
       {{"--headless", "--match", "--role", "monkey"}, "--role: 'monkey' is not runner or hunter"},
       {{"--headless", "--match", "--arena", "3"}, "--arena: '3' is not an arena from 0 to 2"},
-      {{"--headless", "--match", "--frames", "10"}, "--match plays the match scene to its result; it takes no --frames or --scene"},
+      {{"--headless", "--match", "--frames", "10"},
+       "--match plays the match scene to its result; it takes no --frames or --scene"},
   };
   for (const auto& [args, message] : cases) {
     auto parsed = ParseCommandLine(args);

@@ -8,16 +8,16 @@
 #include <memory>
 #include <vector>
 
+#include "app/Autopilot.h"
 #include "frontend/Mixer.h"
 #include "frontend/Synth.h"
-#include "match/GameController.h"
 #include "game/PrefKeys.h"
+#include "match/GameController.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
-#include "platform/audio/AudioSystem.h"
-#include "app/Autopilot.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "scenes/SceneList.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "frontend/FontGlyphs.h"
 #include "game/PrefKeys.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -25,15 +25,24 @@ constexpr double kFrame = 1.0 / 60.0;
 
 struct ScreenCase {
   const char* scene;
-  const char* press;        // a button pressed after the scene loads, or nullptr
+  const char* press;           // a button pressed after the scene loads, or nullptr
   const char* show = nullptr;  // a hidden panel shown after the scene loads
 };
 const ScreenCase kScreens[] = {
-    {"MainMenu", nullptr},         {"MainMenu", "SettingsButton"},  {"CharacterSelection", nullptr},
-    {"Customizations", "SkinTab"}, {"Customizations", "OutfitTab"}, {"Customizations", "GlassesTab"},
-    {"Customizations", "HatTab"},  {"EnvSelection", nullptr},       {"Controller", nullptr, "HUD"},
-    {"Controller", nullptr, "PausePanel"}, {"Controller", nullptr, "WinPanel"}, {"Controller", nullptr, "LosePanel"},
-    {"MainMenu", nullptr, "LoadingPanel"}, {"MainMenu", "SettingsButton", "ControlsPanel"},
+    {"MainMenu", nullptr},
+    {"MainMenu", "SettingsButton"},
+    {"CharacterSelection", nullptr},
+    {"Customizations", "SkinTab"},
+    {"Customizations", "OutfitTab"},
+    {"Customizations", "GlassesTab"},
+    {"Customizations", "HatTab"},
+    {"EnvSelection", nullptr},
+    {"Controller", nullptr, "HUD"},
+    {"Controller", nullptr, "PausePanel"},
+    {"Controller", nullptr, "WinPanel"},
+    {"Controller", nullptr, "LosePanel"},
+    {"MainMenu", nullptr, "LoadingPanel"},
+    {"MainMenu", "SettingsButton", "ControlsPanel"},
 };
 const Vector2 kSizes[] = {{1280, 720}, {1920, 1080}, {3840, 2160}};
 
@@ -113,7 +122,8 @@ TEST_P(ScreenLayoutTest, TextsFitTheirRectanglesAndReachableWidgetsDoNotOverlap)
       for (size_t j = i + 1; j < pressable.size(); ++j) {
         const Transform &a = pressable[i]->transform(), &b = pressable[j]->transform();
         if (Inside(a, b) || Inside(b, a)) continue;
-        EXPECT_FALSE(Overlap(pressable[i]->rectTransform()->ScreenRect(size), pressable[j]->rectTransform()->ScreenRect(size)))
+        EXPECT_FALSE(
+            Overlap(pressable[i]->rectTransform()->ScreenRect(size), pressable[j]->rectTransform()->ScreenRect(size)))
             << at << ": " << pressable[i]->gameObject().name << " overlaps " << pressable[j]->gameObject().name;
       }
   }

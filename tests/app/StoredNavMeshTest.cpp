@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "app/BakeNavMeshCommand.h"
-#include "platform/core/Resources.h"
 #include "platform/TestEnvironment.h"
+#include "platform/core/Resources.h"
 #include "platform/navigation/NavMeshBakeFile.h"
 #include "scenes/SceneList.h"
 
@@ -43,9 +43,7 @@ TEST(BakeNavMeshCommand, RenewsEveryArenaThatLoadsAndLeavesTheOthersWhole) {
   fs::copy(Resources::assetFolder() / "arenas", assets.path() / "arenas");
   WriteFile(assets.path() / "arenas" / "Environment_1.json", "{ broken");
   fs::create_directories(assets.path() / "navmesh");
-  auto storedFile = [&](int arena) {
-    return assets.path() / NavMeshBakeFile::ResourceName(ArenaSceneName(arena));
-  };
+  auto storedFile = [&](int arena) { return assets.path() / NavMeshBakeFile::ResourceName(ArenaSceneName(arena)); };
   for (int arena = 0; arena < kArenaCount; ++arena) WriteFile(storedFile(arena), "old");
   ScopedEnv env{"QUILLFEN_ASSETS", assets.path().string()};
 

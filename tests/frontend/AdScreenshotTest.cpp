@@ -24,7 +24,8 @@ class AdScreenshotTest : public testing::Test {
   }
   Image Shot(const std::string& ads, const std::string& seconds) {
     const std::string png = (dir_ / (ads + ".png")).string();
-    EXPECT_EQ(RunGame(*xvfb_, {"--screenshot", png, "--seconds", seconds, "--scene", "MainMenu", "--show-ads", ads}), 0);
+    EXPECT_EQ(RunGame(*xvfb_, {"--screenshot", png, "--seconds", seconds, "--scene", "MainMenu", "--show-ads", ads}),
+              0);
     Image image = ReadPng(png);
     EXPECT_EQ(image.w, 1280) << png;
     return image;
@@ -37,23 +38,30 @@ TEST_F(AdScreenshotTest, AnInterstitialAndABannerOverTheMainMenu) {
   const Image shot = Shot("interstitial,banner", "5");
   ASSERT_EQ(shot.h, 720);
   // The creative's red card in the middle, its left part free of text.
-  const int card = shot.Count(0.22f, 0.3f, 0.3f, 0.7f, [](const unsigned char* p) { return p[0] > 120 && p[1] < 60 && p[2] < 60; });
+  const int card =
+      shot.Count(0.22f, 0.3f, 0.3f, 0.7f, [](const unsigned char* p) { return p[0] > 120 && p[1] < 60 && p[2] < 60; });
   EXPECT_GT(card, 0.9 * 0.08 * 0.4 * 1280 * 720) << "no interstitial card";
   // The close button's white cross at the top right, 5 s after the ad came up.
-  const int cross = shot.Count(0.94f, 0.04f, 0.98f, 0.1f, [](const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; });
+  const int cross = shot.Count(0.94f, 0.04f, 0.98f, 0.1f,
+                               [](const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; });
   EXPECT_GT(cross, 20) << "no close button";
   // The green banner at the top centre, darkened under the interstitial's cover.
-  const int banner = shot.Count(0.42f, 0.f, 0.58f, 0.05f, [](const unsigned char* p) { return p[1] > p[0] + 5 && p[1] > p[2] + 5; });
+  const int banner =
+      shot.Count(0.42f, 0.f, 0.58f, 0.05f, [](const unsigned char* p) { return p[1] > p[0] + 5 && p[1] > p[2] + 5; });
   EXPECT_GT(banner, 200) << "no banner under the cover";
 
   const Image views = Shot("banner,mrec", "3");
   ASSERT_EQ(views.h, 720);
-  const int green = views.Count(0.42f, 0.f, 0.58f, 0.05f, [](const unsigned char* p) { return p[1] > 80 && p[1] > p[0] + 40 && p[1] > p[2] + 40; });
+  const int green = views.Count(0.42f, 0.f, 0.58f, 0.05f, [](const unsigned char* p) {
+    return p[1] > 80 && p[1] > p[0] + 40 && p[1] > p[2] + 40;
+  });
   EXPECT_GT(green, 1000) << "no banner at the top centre";
   // The purple MREC at the centre left, clear of the menu's buttons below it.
-  const int mrec = views.Count(0.01f, 0.4f, 0.05f, 0.6f, [](const unsigned char* p) { return p[0] > 80 && p[2] > 70 && p[1] < 50; });
+  const int mrec =
+      views.Count(0.01f, 0.4f, 0.05f, 0.6f, [](const unsigned char* p) { return p[0] > 80 && p[2] > 70 && p[1] < 50; });
   EXPECT_GT(mrec, 0.8 * 0.04 * 0.2 * 1280 * 720) << "no MREC at the centre left";
-  const int buttons = views.Count(0.03f, 0.88f, 0.17f, 0.95f, [](const unsigned char* p) { return p[2] > 200 && p[0] < 120; });
+  const int buttons =
+      views.Count(0.03f, 0.88f, 0.17f, 0.95f, [](const unsigned char* p) { return p[2] > 200 && p[0] < 120; });
   EXPECT_GT(buttons, 1000) << "the settings button is covered";
 }
 }  // namespace

@@ -13,8 +13,8 @@ class AdsTestPanelScreenshotTest : public ScreenshotFixture {
   // The panel after `seconds`, with the presses given; a first start, so no rating prompt.
   Image Shot(const std::string& name, const std::string& seconds, const std::vector<std::string>& more = {}) {
     const std::string png = (dir_ / (name + ".png")).string();
-    std::vector<std::string> args = {"--data-dir", (dir_ / name).string(), "--screenshot", png,
-                                     "--seconds",  seconds,                "--scene",      "AdsTest"};
+    std::vector<std::string> args = {
+        "--data-dir", (dir_ / name).string(), "--screenshot", png, "--seconds", seconds, "--scene", "AdsTest"};
     args.insert(args.end(), more.begin(), more.end());
     EXPECT_EQ(RunGame(*xvfb_, args), 0);
     Image image = ReadPng(png);
@@ -52,8 +52,9 @@ TEST_F(AdsTestPanelScreenshotTest, TheDebuggerButtonOpensTheMediationDebugger) {
   ASSERT_EQ(shot.h, 720);
   EXPECT_GT(shot.Count(0.38f, 0.29f, 0.62f, 0.35f, White), 300) << "no title";
   EXPECT_GT(shot.Count(0.07f, 0.36f, 0.45f, 0.61f, White), 2000) << "no rows of units";
-  EXPECT_GT(shot.Count(0.23f, 0.28f, 0.4f, 0.7f, [](const unsigned char* p) { return p[0] < 60 && p[1] < 60 && p[2] < 60; }),
-            15000)
+  EXPECT_GT(
+      shot.Count(0.23f, 0.28f, 0.4f, 0.7f, [](const unsigned char* p) { return p[0] < 60 && p[1] < 60 && p[2] < 60; }),
+      15000)
       << "no dark panel over the buttons";
 }
 }  // namespace

@@ -15,7 +15,11 @@
 #include "platform/audio/AudioClip.h"
 
 TEST(MeshGeometryTest, PrimitivesSpanTheirSizeWithUnitNormals) {
-  struct Case { MeshKind kind; Vector3 size; Vector3 min, max; };
+  struct Case {
+    MeshKind kind;
+    Vector3 size;
+    Vector3 min, max;
+  };
   const Case cases[] = {
       {MeshKind::Box, {2, 4, 6}, {-1, -2, -3}, {1, 2, 3}},
       {MeshKind::Sphere, {2, 2, 2}, {-1, -1, -1}, {1, 1, 1}},
@@ -47,9 +51,13 @@ TEST(MeshGeometryTest, CustomMeshSkipsBadIndices) {
 }
 
 TEST(RenderScaleTest, SceneImageFollowsScaleAndDynamicFactors) {
-  struct Case { float scale, fx, fy; bool dynamic; PixelSize want; };
+  struct Case {
+    float scale, fx, fy;
+    bool dynamic;
+    PixelSize want;
+  };
   const Case cases[] = {
-      {1, 1, 1, false, {1280, 720}},  {0.5f, 1, 1, false, {640, 360}},  {5, 1, 1, false, {2560, 1440}},
+      {1, 1, 1, false, {1280, 720}},      {0.5f, 1, 1, false, {640, 360}},      {5, 1, 1, false, {2560, 1440}},
       {1, 0.5f, 0.25f, true, {640, 180}}, {1, 0.5f, 0.25f, false, {1280, 720}}, {1, 0, 0, true, {1, 1}},
   };
   for (const Case& c : cases) EXPECT_EQ(SceneImageSize({1280, 720}, c.scale, c.fx, c.fy, c.dynamic), c.want) << c.scale;

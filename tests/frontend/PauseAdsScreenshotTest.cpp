@@ -13,9 +13,10 @@ TEST_F(PauseAdsScreenshotTest, ThePausePanelShowsTheMrecAndTheBannerBesideItsBut
   const std::string data = dir_.string(), png = (dir_ / "pause.png").string();
   ASSERT_EQ(Spawn({GameBinary().string(), "--data-dir", data, "prefs", "set", "Tutorial_0", "1"}, {}), 0);
   // The pause asks for an interstitial too: closed with its button, as a player would.
-  ASSERT_EQ(RunGame(*xvfb_, {"--data-dir", data, "--seed", "3", "--screenshot", png, "--seconds", "12", "--scene",
-                            "Controller", "--role", "runner", "--arena", "0", "--press", "PauseButton@8,AdCloseButton"}),
-            0);
+  ASSERT_EQ(
+      RunGame(*xvfb_, {"--data-dir", data, "--seed", "3", "--screenshot", png, "--seconds", "12", "--scene",
+                       "Controller", "--role", "runner", "--arena", "0", "--press", "PauseButton@8,AdCloseButton"}),
+      0);
   const Image shot = ReadPng(png);
   ASSERT_EQ(shot.w, 1280);
   auto purple = [](const unsigned char* p) { return p[0] > 90 && p[2] > 80 && p[1] < 60; };

@@ -17,7 +17,9 @@ extern char** environ;
 namespace screenshot {
 namespace fs = std::filesystem;
 
-inline fs::path GameBinary() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "src" / "quillfen"; }
+inline fs::path GameBinary() {
+  return fs::canonical("/proc/self/exe").parent_path().parent_path() / "src" / "quillfen";
+}
 
 inline std::optional<fs::path> XvfbRun() {
   for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"})
@@ -49,7 +51,9 @@ inline int Spawn(const std::vector<std::string>& args, const std::vector<std::st
 struct Image {
   int w = 0, h = 0;
   std::vector<unsigned char> rgb;
-  const unsigned char* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3]; }
+  const unsigned char* At(int x, int y) const {
+    return &rgb[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
+  }
   // Pixels in the box (fractions of the image, y from the top) that pass `test`.
   template <class Test>
   int Count(float x0, float y0, float x1, float y1, Test test) const {
@@ -67,7 +71,8 @@ inline int RunGame(const fs::path& xvfb, const std::vector<std::string>& gameArg
   args.insert(args.end(), gameArgs.begin(), gameArgs.end());
   // The session bus and the software GL driver keep a few allocations to the end; in a sanitizer
   // build the leak check would fail the game on their account.
-  return Spawn(args, {"LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
+  return Spawn(args,
+               {"LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
 }
 
 // The PNG's pixels as RGB; an empty image when it cannot be read.

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/prefs/DataFolder.h"
 #include "platform/core/Debug.h"
+#include "platform/prefs/DataFolder.h"
 #include "platform/prefs/SqlitePrefStore.h"
 
 namespace {
@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path& folder = Folder();
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) std::filesystem::remove(entry.path(), ec);
-  std::ofstream(PrefsFileIn(folder), std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  std::ofstream(PrefsFileIn(folder), std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), std::streamsize(size));
   LogCapture quiet;
   if (auto store = SqlitePrefStore::Open(folder)) {
     (void)store->All();

@@ -60,8 +60,8 @@ TEST_F(Contacts, TwoRunnersTouchingOneBananaInOneStepLeaveItWithTheFirst) {
 
 TEST_F(Contacts, AZoneAcceptsOnlyItsOwnBananasCarrierOnce) {
   Touch(Runner(0), Banana(0));
-  Touch(Player(), Zone(0));     // not the carrier
-  Touch(Runner(0), Zone(1));    // another banana's zone (hidden, but contacts still arrive)
+  Touch(Player(), Zone(0));   // not the carrier
+  Touch(Runner(0), Zone(1));  // another banana's zone (hidden, but contacts still arrive)
   Touch(Hunter(0), Zone(0));
   EXPECT_EQ(gc->runnerScore, 0);
   Touch(Runner(0), Zone(0));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/PrefKeys.h"
 #include "match/DisableAfterTime.h"
 #include "match/GameController.h"
 #include "match/GotoMain.h"
@@ -11,11 +12,10 @@
 #include "match/UnParentOnStart.h"
 #include "match/dots.h"
 #include "match/floatCountUp.h"
-#include "game/PrefKeys.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 
 namespace {

@@ -124,20 +124,19 @@ TEST_P(AdPanelAndFreeze, ThePanelResumesOnlyWhatNothingElseHolds) {
   EXPECT_EQ(Time::timeScale(), GetParam().scaleAfterThePanel);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Holders, AdPanelAndFreeze,
-    ::testing::Values(FreezeCase{"Nothing", [](UI_Manager&) {}, 1},
-                      FreezeCase{"Pause", [](UI_Manager& ui) { ui.PauseGame(); }, 0},
-                      FreezeCase{"Win", [](UI_Manager& ui) { ui.WinGame(); }, 0},
-                      FreezeCase{"Lose", [](UI_Manager& ui) { ui.LoseGame(); }, 0},
-                      FreezeCase{"PauseAndResume",
-                                 [](UI_Manager& ui) {
-                                   ui.PauseGame();
-                                   ui.UnPauseGame();
-                                   EXPECT_EQ(Time::timeScale(), 0.f);  // the ad panel still holds
-                                 },
-                                 1}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Holders, AdPanelAndFreeze,
+                         ::testing::Values(FreezeCase{"Nothing", [](UI_Manager&) {}, 1},
+                                           FreezeCase{"Pause", [](UI_Manager& ui) { ui.PauseGame(); }, 0},
+                                           FreezeCase{"Win", [](UI_Manager& ui) { ui.WinGame(); }, 0},
+                                           FreezeCase{"Lose", [](UI_Manager& ui) { ui.LoseGame(); }, 0},
+                                           FreezeCase{"PauseAndResume",
+                                                      [](UI_Manager& ui) {
+                                                        ui.PauseGame();
+                                                        ui.UnPauseGame();
+                                                        EXPECT_EQ(Time::timeScale(), 0.f);  // the ad panel still holds
+                                                      },
+                                                      1}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(MatchWorld, LeavingEndsEveryFreeze) {
   StartMatch(0);

@@ -11,25 +11,25 @@
 #include <vector>
 
 #include "ai/AI_Manager.h"
+#include "game/MatchTrace.h"
+#include "game/PrefKeys.h"
 #include "match/CharacterTrigger.h"
 #include "match/DropObj.h"
 #include "match/GameController.h"
-#include "game/MatchTrace.h"
 #include "match/PickObj.h"
 #include "match/PickUpObject.h"
 #include "match/SceneSetupController.h"
 #include "match/Timer.h"
 #include "match/UI_Manager.h"
-#include "game/PrefKeys.h"
-#include "platform/core/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/outline/Outline.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/radar/HudNavigationSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -82,8 +82,8 @@ inline Prefab TestAI(bool chaser) {
 class MatchWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"Environment_0", "Environment_1", "Environment_2", "Environment_3", "Controller", "EnvSelection",
-                             "MainMenu"})
+    for (const char* name :
+         {"Environment_0", "Environment_1", "Environment_2", "Environment_3", "Controller", "EnvSelection", "MainMenu"})
       engine.scenes().Register(name, [] {});
     lines = &MatchTrace::Get().CaptureLines();
   }
@@ -93,11 +93,10 @@ class MatchWorld : public ::testing::Test {
     ConstructionBatch batch;
     GameObject& root = GameObject::Create("Controller");
     ui = &root.AddComponent<UI_Manager>();
-    for (auto* panel : {&ui->PausePanel, &ui->WinPanel, &ui->LosePanel, &ui->LoadingPanel,
-                        &ui->AdLoadingPanel, &ui->hitEffect, &ui->bananaEffect, &ui->hintPanel,
-                        &ui->jailedPanel, &ui->TutorialPanel, &ui->runnerHint1, &ui->runnerHint2,
-                        &ui->runnerHint3, &ui->hunterHint1, &ui->hunterHint2, &ui->TutorialComplete,
-                        &ui->TutorialStart})
+    for (auto* panel :
+         {&ui->PausePanel, &ui->WinPanel, &ui->LosePanel, &ui->LoadingPanel, &ui->AdLoadingPanel, &ui->hitEffect,
+          &ui->bananaEffect, &ui->hintPanel, &ui->jailedPanel, &ui->TutorialPanel, &ui->runnerHint1, &ui->runnerHint2,
+          &ui->runnerHint3, &ui->hunterHint1, &ui->hunterHint2, &ui->TutorialComplete, &ui->TutorialStart})
       *panel = Child(root, false);
     ui->freeCoinsBtn = Child(root, true);
     ui->controls = {Child(root, true), Child(root, true)};

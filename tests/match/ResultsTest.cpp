@@ -34,19 +34,19 @@ TEST_P(ClockEnd, StrictlyMorePointsWinsAndATieLosesWithTheOtherSidesText) {
   EXPECT_EQ(Shown(ui->LosePanel), !won);
   EXPECT_EQ(Time::timeScale(), 0.f);
   EXPECT_FALSE(Shown(gc->hudCanvas));
-  if (won) EXPECT_EQ(ui->WinCoins->text, "300 Coins");
-  else EXPECT_EQ(ui->LoseText->text, c.text);
+  if (won)
+    EXPECT_EQ(ui->WinCoins->text, "300 Coins");
+  else
+    EXPECT_EQ(ui->LoseText->text, c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scores, ClockEnd,
-    ::testing::Values(EndCase{true, 2, 2, "lose", "Runners Scored More Points"},
-                      EndCase{false, 2, 2, "lose", "Hunters Scored More Points"},
-                      EndCase{true, 0, 0, "lose", "Runners Scored More Points"},
-                      EndCase{true, 1, 2, "win", ""},
-                      EndCase{false, 2, 1, "win", ""},
-                      EndCase{true, 3, 1, "lose", "Runners Scored More Points"},
-                      EndCase{false, 0, 4, "lose", "Hunters Scored More Points"}));
+INSTANTIATE_TEST_SUITE_P(Scores, ClockEnd,
+                         ::testing::Values(EndCase{true, 2, 2, "lose", "Runners Scored More Points"},
+                                           EndCase{false, 2, 2, "lose", "Hunters Scored More Points"},
+                                           EndCase{true, 0, 0, "lose", "Runners Scored More Points"},
+                                           EndCase{true, 1, 2, "win", ""}, EndCase{false, 2, 1, "win", ""},
+                                           EndCase{true, 3, 1, "lose", "Runners Scored More Points"},
+                                           EndCase{false, 0, 4, "lose", "Hunters Scored More Points"}));
 
 class LastDelivery : public MatchWorld, public ::testing::WithParamInterface<bool> {};
 

@@ -24,8 +24,8 @@ TEST_P(Spawn, SevenDistinctPointsAndTheLeftoversAloneAreTheSharedResetList) {
     who.push_back(s["who"]);
     used.insert(s["point"].get<int>());
   }
-  EXPECT_EQ(who, (std::vector<std::string>{"player", "runner0", "runner1", "runner2", "hunter0", "hunter1",
-                                            "hunter2"}));
+  EXPECT_EQ(who,
+            (std::vector<std::string>{"player", "runner0", "runner1", "runner2", "hunter0", "hunter1", "hunter2"}));
   EXPECT_EQ(used.size(), 7u);
   EXPECT_EQ(spawns[0]["role"], "runner");
   EXPECT_EQ(spawns[4]["role"], "hunter");
@@ -188,8 +188,8 @@ TEST_F(MatchWorld, ArenaHandOverGivesTheControllerTheArenaAndPlaysTheCutscene) {
 }
 
 TEST_F(MatchWorld, AStoredArenaOutsideTheGameFallsBackToArenaZeroWithAWarning) {
-  const std::pair<int, std::string> cases[] = {{2, "Environment_2"}, {4, "Environment_0"}, {-1, "Environment_0"},
-                                               {99, "Environment_0"}};
+  const std::pair<int, std::string> cases[] = {
+      {2, "Environment_2"}, {4, "Environment_0"}, {-1, "Environment_0"}, {99, "Environment_0"}};
   for (const auto& [env, expected] : cases) {
     std::string loaded;
     for (int arena = 0; arena < 3; ++arena) {

@@ -33,13 +33,13 @@ TEST_P(TimerTimeline, ShowsOneSecondMoreThanRemainsTurnsRedAtNineAndEndsOnTheTic
   EXPECT_FALSE(timer->timerIsRunning);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, TimerTimeline,
-    ::testing::Values(ClockCase{0, {" 00: 01"}, 0},
-                      ClockCase{3, {" 00: 03", " 00: 02", " 00: 01"}, 0},
-                      ClockCase{11, {" 00: 11", " 00: 10", " 00: 09", " 00: 08", " 00: 07", " 00: 06", " 00: 05",
-                                     " 00: 04", " 00: 03", " 00: 02", " 00: 01"},
-                                2}));
+INSTANTIATE_TEST_SUITE_P(Lengths, TimerTimeline,
+                         ::testing::Values(ClockCase{0, {" 00: 01"}, 0},
+                                           ClockCase{3, {" 00: 03", " 00: 02", " 00: 01"}, 0},
+                                           ClockCase{11,
+                                                     {" 00: 11", " 00: 10", " 00: 09", " 00: 08", " 00: 07", " 00: 06",
+                                                      " 00: 05", " 00: 04", " 00: 03", " 00: 02", " 00: 01"},
+                                                     2}));
 
 TEST(TimerDisplay, MinutesAndSecondsOfOneMoreSecond) {
   Engine engine;

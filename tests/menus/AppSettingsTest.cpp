@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "menus/AppSettings.h"
 #include "game/PrefKeys.h"
-#include "platform/core/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/core/Screen.h"
+#include "menus/AppSettings.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/ScalableBufferManager.h"
 
@@ -23,7 +23,10 @@ struct AppSettingsTest : ::testing::Test {
 };
 
 TEST_F(AppSettingsTest, LowQualityCapsTheRenderWidthAt1280) {
-  const struct { int screenWidth; float scale; } cases[] = {{1080, 1.0f}, {1280, 1.0f}, {2560, 0.5f}, {20000, 0.1f}};
+  const struct {
+    int screenWidth;
+    float scale;
+  } cases[] = {{1080, 1.0f}, {1280, 1.0f}, {2560, 0.5f}, {20000, 0.1f}};
   for (auto c : cases) {
     Engine fresh;
     Screen::SetResolution(c.screenWidth, 720, false);

@@ -6,15 +6,15 @@
 #include <cmath>
 #include <limits>
 
+#include "game/PrefKeys.h"
 #include "menus/ControlSettings.h"
 #include "menus/ControlsPanel.h"
-#include "platform/core/GameObject.h"
-#include "game/PrefKeys.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -22,8 +22,13 @@ TEST(ControlSettingsTest, NonsenseSensitivitiesReadAsSafeValues) {
   const struct {
     float stored;
     float expected;
-  } cases[] = {{-5, 1}, {0, 1}, {std::numeric_limits<float>::quiet_NaN(), 1},
-               {std::numeric_limits<float>::infinity(), 1}, {0.01f, 0.2f}, {100, 3}, {1.5f, 1.5f}};
+  } cases[] = {{-5, 1},
+               {0, 1},
+               {std::numeric_limits<float>::quiet_NaN(), 1},
+               {std::numeric_limits<float>::infinity(), 1},
+               {0.01f, 0.2f},
+               {100, 3},
+               {1.5f, 1.5f}};
   for (const auto& c : cases) {
     Engine engine;
     PlayerPrefs::SetFloat(PrefKeys::MouseSensitivity, c.stored);

@@ -17,11 +17,18 @@ TEST(DeploymentConfigTest, TheShippedFileNamesEveryPage) {
 }
 
 TEST(DeploymentConfigTest, BadFieldsAreRefusedWithTheirNameAndLeftEmpty) {
-  const struct { const char* text; const char* field; } cases[] = {
-      {R"({"storePage": "ftp://x", "applicationId": "a", "privacyPolicy": "https://p", "developerPage": "https://d", "developerId": "d"})", "storePage"},
-      {R"({"storePage": "https://s", "applicationId": "a&x=1", "privacyPolicy": "https://p", "developerPage": "https://d", "developerId": "d"})", "applicationId"},
-      {R"({"storePage": "https://s", "applicationId": "a", "privacyPolicy": "https://p x", "developerPage": "https://d", "developerId": "d"})", "privacyPolicy"},
-      {R"({"storePage": "https://s", "applicationId": "a", "privacyPolicy": "https://p", "developerId": "d"})", "developerPage"},
+  const struct {
+    const char* text;
+    const char* field;
+  } cases[] = {
+      {R"({"storePage": "ftp://x", "applicationId": "a", "privacyPolicy": "https://p", "developerPage": "https://d", "developerId": "d"})",
+       "storePage"},
+      {R"({"storePage": "https://s", "applicationId": "a&x=1", "privacyPolicy": "https://p", "developerPage": "https://d", "developerId": "d"})",
+       "applicationId"},
+      {R"({"storePage": "https://s", "applicationId": "a", "privacyPolicy": "https://p x", "developerPage": "https://d", "developerId": "d"})",
+       "privacyPolicy"},
+      {R"({"storePage": "https://s", "applicationId": "a", "privacyPolicy": "https://p", "developerId": "d"})",
+       "developerPage"},
   };
   for (auto c : cases) {
     LogCapture log;

@@ -5,12 +5,12 @@
 #include "menus/ClickItem.h"
 #include "menus/MultiTextGradient.h"
 #include "menus/UISpriteAnimation.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Screen.h"
-#include "platform/core/Time.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/SphereCollider.h"
@@ -46,8 +46,8 @@ TEST_F(GradientTest, TwoColoursGiveEachGlyphTheColoursOfItsOwnHeight) {
   AddGlyphs(vh, {{10, 0}, {10, 5}});  // the block runs from 10 down to 0
   auto out = Run(vh);
   ASSERT_EQ(out.size(), 12u);
-  EXPECT_EQ(out[0].color, Color32::FromColor({1, 0, 0, 1}));   // first glyph's top: colour 0
-  EXPECT_EQ(out[4].color, Color32::FromColor({0, 0, 1, 1}));   // its bottom: colour 1
+  EXPECT_EQ(out[0].color, Color32::FromColor({1, 0, 0, 1}));         // first glyph's top: colour 0
+  EXPECT_EQ(out[4].color, Color32::FromColor({0, 0, 1, 1}));         // its bottom: colour 1
   EXPECT_EQ(out[10].color, Color32::FromColor({0.5f, 0, 0.5f, 1}));  // second glyph ends at mid-height
 }
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdObject.h"
-#include "menus/EnvSelection.h"
 #include "game/PrefKeys.h"
+#include "menus/EnvSelection.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -63,7 +63,10 @@ TEST_F(EnvSelectionTest, FreshInstallShowsArenaZeroUnlockedAndTheOthersLocked) {
 }
 
 TEST_F(EnvSelectionTest, OnlyAFlagOfExactlyOneUnlocks) {
-  const struct { int flag; bool unlocked; } cases[] = {{0, false}, {1, true}, {2, false}, {-1, false}};
+  const struct {
+    int flag;
+    bool unlocked;
+  } cases[] = {{0, false}, {1, true}, {2, false}, {-1, false}};
   Build(2);
   for (auto c : cases) {
     PlayerPrefs::SetInt(PrefKeys::EnvUnlocked(1), c.flag);
@@ -98,11 +101,15 @@ TEST_F(EnvSelectionTest, UnlockWithoutTheAdFacadeDoesNothing) {
 
 TEST_F(EnvSelectionTest, ScrollPositionsOfTheTargetElement) {
   // span = 1800 - 1000 = 800; p = x / 800.
-  const struct { int child; float x; float expected; } cases[] = {
-      {0, 80, -0.2f},          // p 0.1 < 0.2
-      {0, 400, 0.1f},          // p 0.5: p - 0.4
-      {1, 1200, 0.6f},         // p 1.5 clamps to 1: 1 - 0.4
-      {3, 0, 0.8f},            // one of the last two children
+  const struct {
+    int child;
+    float x;
+    float expected;
+  } cases[] = {
+      {0, 80, -0.2f},   // p 0.1 < 0.2
+      {0, 400, 0.1f},   // p 0.5: p - 0.4
+      {1, 1200, 0.6f},  // p 1.5 clamps to 1: 1 - 0.4
+      {3, 0, 0.8f},     // one of the last two children
       {4, 0, 0.8f},
   };
   Build(5);

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdObject.h"
+#include "game/PrefKeys.h"
 #include "menus/MainMenuController.h"
 #include "menus/MusicController.h"
-#include "game/PrefKeys.h"
-#include "platform/core/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/core/SystemInfo.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SystemInfo.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"

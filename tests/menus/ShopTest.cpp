@@ -3,12 +3,12 @@
 #include <limits>
 
 #include "ads/AdObject.h"
+#include "game/PrefKeys.h"
 #include "menus/CharacterCustomizations.h"
 #include "menus/CharacterSelection.h"
 #include "menus/Customizations.h"
 #include "menus/Item.h"
 #include "menus/ItemSelection.h"
-#include "game/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -81,7 +81,11 @@ TEST_F(ShopTest, FreshInstallOwnsItemZeroOfEveryCategoryAndShowsPricesOfTheRest)
 }
 
 TEST_F(ShopTest, PurchaseWithExactlyEnoughLeavesZeroAndOneCoinShortShowsThePanelAndChangesNothing) {
-  const struct { int balance; bool bought; int after; } cases[] = {{100, true, 0}, {99, false, 99}};
+  const struct {
+    int balance;
+    bool bought;
+    int after;
+  } cases[] = {{100, true, 0}, {99, false, 99}};
   for (auto c : cases) {
     PlayerPrefs::SetInt(PrefKeys::Coins, c.balance);
     PlayerPrefs::SetInt(PrefKeys::ItemOwned("Hat", 1), 0);

@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "platform/core/Engine.h"
 #include "platform/camera/FreeLookCamera.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "player/FpsCam.h"
 #include "player/TPCamera.h"
 #include "player/ThirdPersonCam.h"
-#include "platform/core/Debug.h"
 
 namespace {
 
@@ -86,8 +86,7 @@ TEST_F(LookCameraTest, ThreeStyleCameraSwitchesInKeyOrderAndTurnsTheBodyWithTheS
   cam.playerObj = GameObject::Create("body").transform();
   cam.orientation = GameObject::Create("orientation").transform();
   cam.rotationSpeed = 10;
-  GameObject* styles[] = {&GameObject::Create("basic"), &GameObject::Create("combat"),
-                          &GameObject::Create("topdown")};
+  GameObject* styles[] = {&GameObject::Create("basic"), &GameObject::Create("combat"), &GameObject::Create("topdown")};
   cam.thirdPersonCam = styles[0];
   cam.combatCam = styles[1];
   cam.topDownCam = styles[2];

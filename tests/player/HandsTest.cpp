@@ -1,11 +1,11 @@
 // Hand placement and the stand-alone wall grab on the player's monkey.
 #include "PlayerFixture.h"
 
-#include "platform/core/Debug.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "platform/core/Debug.h"
 #include "player/HandPlacement.h"
 #include "player/WallGrab.h"
 
@@ -62,7 +62,7 @@ TEST_F(HandsTest, HandsStayPlantedUntilTheArmIsStretchedThenStepWithARightHandPu
   EXPECT_EQ(h.Target_r->position(), Vector3(1, 0, 0));
   EXPECT_EQ(Punches(), 0);
 
-  h.rightHandCast->SetPosition({1, 1, 1});  // 1.41 from its target: still planted
+  h.rightHandCast->SetPosition({1, 1, 1});     // 1.41 from its target: still planted
   h.leftHandCast->SetPosition({-1, 1, 1.2f});  // 1.56: steps, silently
   Frames(1);
   EXPECT_EQ(h.Target_r->position(), Vector3(1, 0, 0));

@@ -15,8 +15,8 @@ struct StickCase {
 
 TEST_F(MovementTest, HorizontalSpeedByStickAndRunKey) {
   const StickCase cases[] = {
-      {0, 1, false, 5}, {1, 1, false, 5}, {-1, 0, false, 5}, {0.3f, 0, false, 5},
-      {0, 1, true, 10}, {1, -1, true, 10}, {0, 0, false, 0}, {0, 0, true, 0},
+      {0, 1, false, 5}, {1, 1, false, 5},  {-1, 0, false, 5}, {0.3f, 0, false, 5},
+      {0, 1, true, 10}, {1, -1, true, 10}, {0, 0, false, 0},  {0, 0, true, 0},
   };
   TPMovementRB& m = Monkey({0, 0, 0});
   Frames(20);
@@ -112,8 +112,8 @@ TEST_F(MovementTest, JumpInTheAirIsIgnored) {
 
 TEST_F(MovementTest, WallHangSlowsTheFallAndAWallJumpLeavesAtTwiceTheHeight) {
   Box("Wall", {0, 5, 0.9f}, {6, 10, 0.6f}, Layer::Wall);  // face at z = 0.6
-  TPMovementRB& free = Monkey({5, 6, 0});  // beside the wall, not at it
-  TPMovementRB& m = Monkey({0, 6, 0});     // facing the wall (+Z)
+  TPMovementRB& free = Monkey({5, 6, 0});                 // beside the wall, not at it
+  TPMovementRB& m = Monkey({0, 6, 0});                    // facing the wall (+Z)
   Frames(25);
   EXPECT_TRUE(m._isWallHanging);
   EXPECT_FALSE(free._isWallHanging);

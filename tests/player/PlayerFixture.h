@@ -6,10 +6,10 @@
 
 #include <memory>
 
+#include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider.h"

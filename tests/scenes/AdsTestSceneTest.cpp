@@ -28,11 +28,26 @@ TEST_F(AdsTestSceneTest, StartedByNameThePanelHasTheFacadeAndEveryButton) {
   Load("AdsTest");
   EXPECT_NE(AddsCalling::Instance(), nullptr);
   EXPECT_NE(FindObjectOfType<KelmorAdsTest>(), nullptr);
-  for (const char* name :
-       {"ShowBannerButton", "HideBannerButton", "Banner Type", "ShowInterstitialButton", "ShowRewardedButton",
-        "ShowAppOpenButton", "ShowNativeButton", "HideNativeButton", "NativeAdsControllerButton", "RateUsButton",
-        "NativeRatingButton", "MoreGamesButton", "LoadAdsButton", "DirectInterstitialButton", "DirectAppOpenIntButton",
-        "DirectRewardedButton", "DebuggerButton", "ShowAddIdsButton", "RemoveAdsButton", "BackButton"}) {
+  for (const char* name : {"ShowBannerButton",
+                           "HideBannerButton",
+                           "Banner Type",
+                           "ShowInterstitialButton",
+                           "ShowRewardedButton",
+                           "ShowAppOpenButton",
+                           "ShowNativeButton",
+                           "HideNativeButton",
+                           "NativeAdsControllerButton",
+                           "RateUsButton",
+                           "NativeRatingButton",
+                           "MoreGamesButton",
+                           "LoadAdsButton",
+                           "DirectInterstitialButton",
+                           "DirectAppOpenIntButton",
+                           "DirectRewardedButton",
+                           "DebuggerButton",
+                           "ShowAddIdsButton",
+                           "RemoveAdsButton",
+                           "BackButton"}) {
     GameObject* button = GameObject::Find(name);
     ASSERT_NE(button, nullptr) << name;
     EXPECT_NE(button->GetComponent<Button>(), nullptr) << name;

@@ -3,15 +3,15 @@
 
 #include <string>
 
+#include "game/PrefKeys.h"
 #include "match/GameController.h"
 #include "match/UI_Manager.h"
-#include "game/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/SceneList.h"

@@ -6,19 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include "game/PrefKeys.h"
 #include "match/DropObj.h"
 #include "match/GameController.h"
 #include "match/PickObj.h"
 #include "match/SceneSetupController.h"
 #include "match/Timer.h"
 #include "match/UI_Manager.h"
-#include "game/PrefKeys.h"
+#include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
-#include "platform/camera/Camera.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -56,18 +56,30 @@ TEST_F(ControllerSceneTest, EveryHudObjectOfUiManagerIsSet) {
   UI_Manager* ui = UI_Manager::instance.get();
   ASSERT_NE(ui, nullptr);
   const std::vector<std::pair<const char*, bool>> fields = {
-      {"PausePanel", bool(ui->PausePanel)},     {"WinPanel", bool(ui->WinPanel)},
-      {"LosePanel", bool(ui->LosePanel)},       {"LoadingPanel", bool(ui->LoadingPanel)},
-      {"AdLoadingPanel", bool(ui->AdLoadingPanel)}, {"hitEffect", bool(ui->hitEffect)},
-      {"bananaEffect", bool(ui->bananaEffect)}, {"freeCoinsBtn", bool(ui->freeCoinsBtn)},
-      {"FadeImg", bool(ui->FadeImg)},           {"runnerScore", bool(ui->runnerScore)},
-      {"chaserScore", bool(ui->chaserScore)},   {"WinCoins", bool(ui->WinCoins)},
-      {"HintText", bool(ui->HintText)},         {"LoseText", bool(ui->LoseText)},
-      {"hintPanel", bool(ui->hintPanel)},       {"jailedPanel", bool(ui->jailedPanel)},
-      {"TutorialPanel", bool(ui->TutorialPanel)}, {"runnerHint1", bool(ui->runnerHint1)},
-      {"runnerHint2", bool(ui->runnerHint2)},   {"runnerHint3", bool(ui->runnerHint3)},
-      {"hunterHint1", bool(ui->hunterHint1)},   {"hunterHint2", bool(ui->hunterHint2)},
-      {"TutorialComplete", bool(ui->TutorialComplete)}, {"TutorialStart", bool(ui->TutorialStart)},
+      {"PausePanel", bool(ui->PausePanel)},
+      {"WinPanel", bool(ui->WinPanel)},
+      {"LosePanel", bool(ui->LosePanel)},
+      {"LoadingPanel", bool(ui->LoadingPanel)},
+      {"AdLoadingPanel", bool(ui->AdLoadingPanel)},
+      {"hitEffect", bool(ui->hitEffect)},
+      {"bananaEffect", bool(ui->bananaEffect)},
+      {"freeCoinsBtn", bool(ui->freeCoinsBtn)},
+      {"FadeImg", bool(ui->FadeImg)},
+      {"runnerScore", bool(ui->runnerScore)},
+      {"chaserScore", bool(ui->chaserScore)},
+      {"WinCoins", bool(ui->WinCoins)},
+      {"HintText", bool(ui->HintText)},
+      {"LoseText", bool(ui->LoseText)},
+      {"hintPanel", bool(ui->hintPanel)},
+      {"jailedPanel", bool(ui->jailedPanel)},
+      {"TutorialPanel", bool(ui->TutorialPanel)},
+      {"runnerHint1", bool(ui->runnerHint1)},
+      {"runnerHint2", bool(ui->runnerHint2)},
+      {"runnerHint3", bool(ui->runnerHint3)},
+      {"hunterHint1", bool(ui->hunterHint1)},
+      {"hunterHint2", bool(ui->hunterHint2)},
+      {"TutorialComplete", bool(ui->TutorialComplete)},
+      {"TutorialStart", bool(ui->TutorialStart)},
   };
   for (const auto& [name, set] : fields) EXPECT_TRUE(set) << name;
   EXPECT_EQ(ui->controls.size(), 4u);

@@ -80,8 +80,8 @@ TEST_F(MainMenuSceneTest, APageThatCannotBeOpenedShowsItsAddress) {
   });
   const DeploymentConfig& config = DeploymentConfig::Get();
   const std::pair<const char*, std::string> pages[] = {{"RateButton", config.StoreUrl()},
-                                                      {"PrivacyButton", config.privacyPolicy},
-                                                      {"MoreGamesButton", config.DeveloperUrl()}};
+                                                       {"PrivacyButton", config.privacyPolicy},
+                                                       {"MoreGamesButton", config.DeveloperUrl()}};
   for (const auto& [button, url] : pages) {
     opens = false;
     Press(button);

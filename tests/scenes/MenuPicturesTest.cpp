@@ -4,8 +4,8 @@
 
 #include "game/PrefKeys.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Graphic.h"
 #include "scenes/SceneList.h"
 #include "scenes/arena/ArenaLoader.h"
@@ -16,8 +16,8 @@
 
 namespace {
 bool Within(const SpriteLayer& l, float slack) {
-  return l.min.x >= -slack && l.min.y >= -slack && l.max.x <= 1 + slack && l.max.y <= 1 + slack &&
-         l.min.x < l.max.x && l.min.y < l.max.y;
+  return l.min.x >= -slack && l.min.y >= -slack && l.max.x <= 1 + slack && l.max.y <= 1 + slack && l.min.x < l.max.x &&
+         l.min.y < l.max.y;
 }
 
 TEST(MenuPicturesTest, EveryArenaMapFitsItsCardAndMarksEachBanana) {

@@ -7,9 +7,9 @@
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/Time.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "services/PopupView.h"
 
 namespace {

@@ -32,8 +32,9 @@ TEST_F(SingletonTest, FirstAccessWithoutOneMakesTheSurvivingObject) {
   StoreLink* link = StoreLink::Instance();
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->gameObject().name, "~StoreLink");
-  EXPECT_EQ(Lines(LogType::Info), std::vector<std::string>{"[Singleton] An instance of StoreLink is needed in the "
-                                                           "scene, so '~StoreLink' was created with DontDestroyOnLoad."});
+  EXPECT_EQ(Lines(LogType::Info),
+            std::vector<std::string>{"[Singleton] An instance of StoreLink is needed in the "
+                                     "scene, so '~StoreLink' was created with DontDestroyOnLoad."});
   LoadEmptyScene();
   EXPECT_EQ(StoreLink::Instance(), link) << "the object did not survive the scene load";
   EXPECT_EQ(FindObjectsOfType<StoreLink>().size(), 1u);

@@ -21,10 +21,14 @@ bool ReadColor(const json& node, const char* key, Color& out) {
 bool ReadShape(const json& node, SpriteShape& out) {
   auto it = node.find("picture");
   if (it == node.end()) return true;
-  if (*it == "circle") out = SpriteShape::Circle;
-  else if (*it == "rounded") out = SpriteShape::RoundedRect;
-  else if (*it == "square") out = SpriteShape::Rect;
-  else return false;
+  if (*it == "circle")
+    out = SpriteShape::Circle;
+  else if (*it == "rounded")
+    out = SpriteShape::RoundedRect;
+  else if (*it == "square")
+    out = SpriteShape::Rect;
+  else
+    return false;
   return true;
 }
 
@@ -51,10 +55,14 @@ std::string ReadCreative(const json& node, AdCreative& c) {
 bool ReadSize(const json& node, AdSizeClass& out) {
   if (!node.contains("size") || !node["size"].is_string()) return false;
   const std::string s = node["size"].get<std::string>();
-  if (s == "fullscreen") out = AdSizeClass::FullScreen;
-  else if (s == "banner") out = AdSizeClass::Banner;
-  else if (s == "mrec") out = AdSizeClass::Mrec;
-  else return false;
+  if (s == "fullscreen")
+    out = AdSizeClass::FullScreen;
+  else if (s == "banner")
+    out = AdSizeClass::Banner;
+  else if (s == "mrec")
+    out = AdSizeClass::Mrec;
+  else
+    return false;
   return true;
 }
 }  // namespace

@@ -47,5 +47,7 @@ struct AdCatalogue::Parsed {
 };
 
 constexpr AdSizeClass SizeClassOf(AdFormat f) {
-  return f == AdFormat::Banner ? AdSizeClass::Banner : f == AdFormat::Mrec ? AdSizeClass::Mrec : AdSizeClass::FullScreen;
+  return f == AdFormat::Banner ? AdSizeClass::Banner
+         : f == AdFormat::Mrec ? AdSizeClass::Mrec
+                               : AdSizeClass::FullScreen;
 }

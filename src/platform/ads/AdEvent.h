@@ -7,7 +7,16 @@
 #include "platform/ads/AdFormat.h"
 
 enum class AdEventKind {
-  Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, Hidden, RevenuePaid, Expanded, Collapsed, RewardReceived
+  Loaded,
+  LoadFailed,
+  Displayed,
+  DisplayFailed,
+  Clicked,
+  Hidden,
+  RevenuePaid,
+  Expanded,
+  Collapsed,
+  RewardReceived
 };
 
 struct AdInfo {

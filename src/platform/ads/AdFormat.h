@@ -12,11 +12,16 @@ constexpr bool IsFullScreen(AdFormat f) { return f != AdFormat::Banner && f != A
 
 constexpr std::string_view AdFormatName(AdFormat f) {
   switch (f) {
-    case AdFormat::Interstitial: return "interstitial";
-    case AdFormat::Rewarded: return "rewarded";
-    case AdFormat::AppOpen: return "app_open";
-    case AdFormat::Banner: return "banner";
-    case AdFormat::Mrec: return "mrec";
+    case AdFormat::Interstitial:
+      return "interstitial";
+    case AdFormat::Rewarded:
+      return "rewarded";
+    case AdFormat::AppOpen:
+      return "app_open";
+    case AdFormat::Banner:
+      return "banner";
+    case AdFormat::Mrec:
+      return "mrec";
   }
   return "?";
 }

@@ -24,13 +24,20 @@ InstalledNetwork& Slot() {
 
 const char* ActivityOf(AdEventKind kind) {
   switch (kind) {
-    case AdEventKind::Loaded: return "loaded";
-    case AdEventKind::LoadFailed: return "load_failed";
-    case AdEventKind::Displayed: return "show";
-    case AdEventKind::Hidden: return "hide";
-    case AdEventKind::Clicked: return "click";
-    case AdEventKind::RewardReceived: return "reward";
-    default: return nullptr;
+    case AdEventKind::Loaded:
+      return "loaded";
+    case AdEventKind::LoadFailed:
+      return "load_failed";
+    case AdEventKind::Displayed:
+      return "show";
+    case AdEventKind::Hidden:
+      return "hide";
+    case AdEventKind::Clicked:
+      return "click";
+    case AdEventKind::RewardReceived:
+      return "reward";
+    default:
+      return nullptr;
   }
 }
 }  // namespace

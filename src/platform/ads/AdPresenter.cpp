@@ -82,8 +82,8 @@ GameObject& Card(const std::string& name, GameObject& parent, const AdCreative& 
     ImageFill(card, c.image, size);
   } else if (wide) {
     Picture(card, c, {0, 0.5f}, {size.y * 0.55f, 0}, size.y * 0.7f);
-    Label("AdTitle", card, {0.5f, 0.5f}, {size.y * 0.6f - 15, 0}, {size.x - size.y * 1.2f - 30, size.y},
-          c.title, static_cast<int>(size.y * 0.34f));
+    Label("AdTitle", card, {0.5f, 0.5f}, {size.y * 0.6f - 15, 0}, {size.x - size.y * 1.2f - 30, size.y}, c.title,
+          static_cast<int>(size.y * 0.34f));
   } else {
     const float side = std::min(size.x, size.y) * 0.38f;
     Picture(card, c, {0.5f, 1}, {0, -side * 0.65f - size.y * 0.04f}, side);

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
 #include "platform/ads/AdCreative.h"
 #include "platform/ads/AdFormat.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 class GameObject;
 class Text;

@@ -15,8 +15,8 @@ void RecordingAdNetwork::SetReady(const std::string& unit, bool ready) {
     ready_.erase(unit);
 }
 
-void RecordingAdNetwork::Raise(AdFormat stream, AdEventKind kind, const std::string& unit,
-                               std::int64_t latencyMillis, std::string error) {
+void RecordingAdNetwork::Raise(AdFormat stream, AdEventKind kind, const std::string& unit, std::int64_t latencyMillis,
+                               std::string error) {
   AdEvent e;
   e.stream = stream;
   e.kind = kind;
@@ -46,7 +46,8 @@ bool RecordingAdNetwork::IsReady(AdFormat /*format*/, const std::string& unit) c
 void RecordingAdNetwork::Show(AdFormat format, const std::string& unit) { calls.push_back(Call("show", format, unit)); }
 
 void RecordingAdNetwork::CreateView(AdFormat format, const std::string& unit, AdViewPosition position) {
-  calls.push_back(Call("create", format, unit) + (position == AdViewPosition::TopCenter ? " top-centre" : " centre-left"));
+  calls.push_back(Call("create", format, unit) +
+                  (position == AdViewPosition::TopCenter ? " top-centre" : " centre-left"));
 }
 
 void RecordingAdNetwork::SetViewWidth(const std::string& unit, float width) {

@@ -4,7 +4,9 @@
 #include "platform/ads/VastDocument.h"
 
 namespace {
-void Append(std::vector<std::string>& to, const std::vector<std::string>& from) { to.insert(to.end(), from.begin(), from.end()); }
+void Append(std::vector<std::string>& to, const std::vector<std::string>& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
 }  // namespace
 
 std::string VastAdNetwork::UnitAddress(const std::string& unit) const {
@@ -29,8 +31,8 @@ bool VastAdNetwork::TakeImage(Chain& chain) {
   }
   chain.creative.image = DecodeAdPicture(response.body);
   if (!chain.creative.image) {
-    Fail(chain.unit, "the VAST image is not a PNG, JPEG or GIF of at most " + std::to_string(kMaxAdPictureSide) +
-                         " texels a side");
+    Fail(chain.unit,
+         "the VAST image is not a PNG, JPEG or GIF of at most " + std::to_string(kMaxAdPictureSide) + " texels a side");
     return false;
   }
   Succeed(chain.unit, std::move(chain.creative));

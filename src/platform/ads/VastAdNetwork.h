@@ -2,9 +2,9 @@
 // The VAST 4 network, chosen when the configuration names an ad server. A load GETs the unit's
 // document from the server address (every "{unit}" in it replaced by the unit id), follows
 // Wrappers up to 5 deep, fetches the InLine's static image (AdPicture.h), and is then ready with
-// that creative and every tracking address met on the way. Each step is bounded by `limits` (the HTTP client's: time, 1 MB, 5
-// redirects). An empty VAST fails the load with "no fill" and its reason; a failed request, a
-// malformed or unusable document or a chain too deep fails it with a clear error text.
+// that creative and every tracking address met on the way. Each step is bounded by `limits` (the HTTP client's: time, 1
+// MB, 5 redirects). An empty VAST fails the load with "no fill" and its reason; a failed request, a malformed or
+// unusable document or a chain too deep fails it with a clear error text.
 #include <memory>
 #include <string>
 #include <vector>

@@ -79,14 +79,16 @@ VastParse Error(std::string reason) {
 VastParse ParseVast(std::string_view text) {
   pugi::xml_document doc;
   const pugi::xml_parse_result loaded = doc.load_buffer(text.data(), text.size());
-  if (!loaded) return Error(std::string("malformed VAST: ") + loaded.description() + " at byte " + std::to_string(loaded.offset));
+  if (!loaded)
+    return Error(std::string("malformed VAST: ") + loaded.description() + " at byte " + std::to_string(loaded.offset));
   const pugi::xml_node root = doc.child("VAST");
   if (!root) return Error("not a VAST document (no VAST element)");
   const pugi::xml_node adNode = root.child("Ad");
   if (!adNode) {
     VastParse empty;
     empty.kind = VastParse::Kind::Empty;
-    empty.reason = root.child("Error") ? "no ad (the server sent an empty VAST with an error address)" : "no ad (empty VAST)";
+    empty.reason =
+        root.child("Error") ? "no ad (the server sent an empty VAST with an error address)" : "no ad (empty VAST)";
     return empty;
   }
   VastParse p;

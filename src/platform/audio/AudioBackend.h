@@ -11,7 +11,7 @@ class AudioClip;
 struct AudioVoice {
   std::uint64_t id = 0;
   std::shared_ptr<const AudioClip> clip;
-  std::string source;   // name of the object whose audio source plays it
+  std::string source;  // name of the object whose audio source plays it
   // Effective, 0..1: source volume x one-shot scale x listener volume x, for a sound placed in
   // the world, its fall-off with distance from the listener.
   float volume = 1;

@@ -10,8 +10,7 @@ class AudioClip {
  public:
   // Lengths below 0 are taken as 0.
   AudioClip(std::string name, float lengthSeconds, std::string recipe = "");
-  static std::shared_ptr<const AudioClip> Create(std::string name, float lengthSeconds,
-                                                 std::string recipe = "");
+  static std::shared_ptr<const AudioClip> Create(std::string name, float lengthSeconds, std::string recipe = "");
 
   const std::string& name() const { return name_; }
   float length() const { return length_; }

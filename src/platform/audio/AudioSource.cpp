@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/audio/AudioSystem.h"
 
 void AudioSource::SetVolume(float volume) {
   volume_ = std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : volume_;

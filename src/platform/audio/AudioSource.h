@@ -18,12 +18,12 @@ class AudioClip;
 class AudioSource : public Behaviour {
  public:
   std::shared_ptr<const AudioClip> clip;
-  float pitch = 1;           // read when a sound starts; 0.01..3
-  bool loop = false;         // the main sound repeats until stopped
-  bool playOnAwake = true;   // plays `clip` each time the source is enabled
-  float spatialBlend = 0;    // 0 as it is .. 1 placed in the world
-  float minDistance = 2;     // units
-  float maxDistance = 40;    // units
+  float pitch = 1;          // read when a sound starts; 0.01..3
+  bool loop = false;        // the main sound repeats until stopped
+  bool playOnAwake = true;  // plays `clip` each time the source is enabled
+  float spatialBlend = 0;   // 0 as it is .. 1 placed in the world
+  float minDistance = 2;    // units
+  float maxDistance = 40;   // units
 
   float volume() const { return volume_; }
   void SetVolume(float volume);  // clamped to 0..1

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/core/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
 
 namespace {
 // Changes smaller than this are not worth a message to the backend.
@@ -90,8 +90,8 @@ void AudioSystem::MakeRoomFor(const AudioClip& clip) {
     take(oldestOneShot([](const Live&) { return true; }));
 }
 
-std::uint64_t AudioSystem::StartVoice(AudioSource& source, std::shared_ptr<const AudioClip> clip,
-                                      float volumeScale, bool oneShot) {
+std::uint64_t AudioSystem::StartVoice(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale,
+                                      bool oneShot) {
   MakeRoomFor(*clip);
   const Placement placement = PlacementOf(source, source.spatialBlend > 0 ? Listener() : nullptr);
   Live live{{}, &source, volumeScale, placement.gain};
@@ -102,8 +102,8 @@ std::uint64_t AudioSystem::StartVoice(AudioSource& source, std::shared_ptr<const
   v.loop = source.loop && !oneShot;
   v.oneShot = oneShot;
   v.startTime = Now();
-  v.endTime = v.loop ? std::numeric_limits<double>::infinity()
-                     : v.startTime + static_cast<double>(clip->length()) / v.pitch;
+  v.endTime =
+      v.loop ? std::numeric_limits<double>::infinity() : v.startTime + static_cast<double>(clip->length()) / v.pitch;
   v.clip = std::move(clip);
   v.volume = EffectiveVolume(live);
   v.pan = placement.pan;
@@ -126,9 +126,8 @@ void AudioSystem::StopVoices(const AudioSource& source, bool mainOnly) {
 
 bool AudioSystem::IsPlaying(const AudioSource& source) const {
   double now = Now();
-  return std::any_of(voices_.begin(), voices_.end(), [&](const Live& v) {
-    return v.source == &source && v.voice.endTime > now;
-  });
+  return std::any_of(voices_.begin(), voices_.end(),
+                     [&](const Live& v) { return v.source == &source && v.voice.endTime > now; });
 }
 
 void AudioSystem::SourceVolumeChanged(const AudioSource& source) {

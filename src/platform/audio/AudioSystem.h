@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Math.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/Math.h"
 
 class AudioSource;
 class GameObject;
@@ -34,8 +34,7 @@ class AudioSystem {
   void SetListenerVolume(float volume);
 
   // Used by AudioSource.
-  std::uint64_t StartVoice(AudioSource& source, std::shared_ptr<const AudioClip> clip,
-                           float volumeScale, bool oneShot);
+  std::uint64_t StartVoice(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale, bool oneShot);
   void StopVoices(const AudioSource& source, bool mainOnly);
   bool IsPlaying(const AudioSource& source) const;
   void SourceVolumeChanged(const AudioSource& source);

@@ -18,9 +18,7 @@ class RecordingAudioBackend final : public AudioBackend {
   };
 
   void OnVoiceStarted(const AudioVoice& voice) override { started_.push_back(voice); }
-  void OnVoiceVolume(std::uint64_t voiceId, float volume) override {
-    volumes_.push_back({voiceId, volume});
-  }
+  void OnVoiceVolume(std::uint64_t voiceId, float volume) override { volumes_.push_back({voiceId, volume}); }
   void OnVoicePan(std::uint64_t voiceId, float pan) override { pans_.push_back({voiceId, pan}); }
   void OnVoiceStopped(std::uint64_t voiceId) override { stopped_.push_back(voiceId); }
 

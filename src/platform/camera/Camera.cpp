@@ -33,8 +33,8 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
   Vector2 half = HalfView(*this);
   float nx = local.x / (safe * half.x);  // -1..1 across the view
   float ny = local.y / (safe * half.y);
-  return {(nx * 0.5f + 0.5f) * static_cast<float>(pixelWidth()),
-          (ny * 0.5f + 0.5f) * static_cast<float>(pixelHeight()), depth};
+  return {(nx * 0.5f + 0.5f) * static_cast<float>(pixelWidth()), (ny * 0.5f + 0.5f) * static_cast<float>(pixelHeight()),
+          depth};
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {

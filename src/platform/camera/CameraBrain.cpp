@@ -1,9 +1,9 @@
 #include "platform/camera/CameraBrain.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraRig.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 namespace {
 CameraPose Blend(const CameraPose& a, const CameraPose& b, float t) {
@@ -21,8 +21,7 @@ CameraPose Blend(const CameraPose& a, const CameraPose& b, float t) {
 void CameraBrain::OnEnable() {
   current_.position = transform().position();
   current_.rotation = transform().rotation();
-  if (Camera* cam = GetComponent<Camera>())
-    current_.lens = {cam->fieldOfView, cam->nearClipPlane, cam->farClipPlane};
+  if (Camera* cam = GetComponent<Camera>()) current_.lens = {cam->fieldOfView, cam->nearClipPlane, cam->farClipPlane};
   CameraRig::Current().Add(*this);
 }
 

@@ -5,9 +5,9 @@
 // brain eases from where the camera was to the new camera over defaultBlend seconds (0 cuts);
 // the very first live camera is cut to.
 // The lens goes to the Camera component on the same object, if there is one.
+#include "platform/camera/RigCamera.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/camera/RigCamera.h"
 
 class CameraBrain : public Behaviour {
  public:

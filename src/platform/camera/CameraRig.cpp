@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/RigCamera.h"
+#include "platform/core/Engine.h"
 
 CameraRig::CameraRig() {
   hook_ = Engine::Current().AddHook(FramePhase::Camera, [this] { Update(); });

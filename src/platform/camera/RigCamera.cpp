@@ -1,7 +1,7 @@
 #include "platform/camera/RigCamera.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/camera/CameraRig.h"
+#include "platform/core/GameObject.h"
 
 CameraPose RigCamera::UpdatePose() {
   CameraPose pose;

@@ -121,8 +121,19 @@ void Engine::RunFor(double seconds, double frameStep) {
 // One frame, in order. The fixed steps run 0..n times from the accumulator of scaled time, each
 // calling FixedUpdate and then the physics step (which reports trigger entries).
 enum class Engine::FrameStage {
-  SceneLoads, Input, Starts, FixedSteps, Update, Invokes, Routines, LateUpdate, Tweens, Navigation,
-  Destruction, Camera, EndOfFrame
+  SceneLoads,
+  Input,
+  Starts,
+  FixedSteps,
+  Update,
+  Invokes,
+  Routines,
+  LateUpdate,
+  Tweens,
+  Navigation,
+  Destruction,
+  Camera,
+  EndOfFrame
 };
 namespace {
 using Stage = Engine::FrameStage;
@@ -133,10 +144,9 @@ constexpr Stage kFrame[] = {
     Stage::FixedSteps,  // FixedUpdate, physics step, OnTriggerEnter; 0..n times
     Stage::Starts,      // Start of components made by the fixed steps
     Stage::Update,
-    Stage::Invokes,     // calls by name
-    Stage::Routines,    // resumed routines
-    Stage::LateUpdate,
-    Stage::Tweens,
+    Stage::Invokes,   // calls by name
+    Stage::Routines,  // resumed routines
+    Stage::LateUpdate,  Stage::Tweens,
     Stage::Navigation,   // navigation agents
     Stage::Destruction,  // deferred destruction: OnDisable, then OnDestroy
     Stage::Camera,       // the camera rig follows where everything ended up
@@ -151,28 +161,48 @@ void Engine::Frame() {
 
 void Engine::RunStage(FrameStage stage) {
   switch (stage) {
-    case FrameStage::SceneLoads: ProcessSceneLoads(); break;
-    case FrameStage::Input: RunHooks(FramePhase::Input); break;
-    case FrameStage::Starts: FlushStarts(); break;
-    case FrameStage::FixedSteps: RunFixedSteps(); break;
+    case FrameStage::SceneLoads:
+      ProcessSceneLoads();
+      break;
+    case FrameStage::Input:
+      RunHooks(FramePhase::Input);
+      break;
+    case FrameStage::Starts:
+      FlushStarts();
+      break;
+    case FrameStage::FixedSteps:
+      RunFixedSteps();
+      break;
     case FrameStage::Update:
       for (size_t i = 0; i < updaters_.size(); ++i)
         CallPerFrame(updaters_[i], &Component::Update, Component::kLacksUpdate);
       break;
-    case FrameStage::Invokes: RunInvokes(); break;
-    case FrameStage::Routines: RunRoutines(); break;
+    case FrameStage::Invokes:
+      RunInvokes();
+      break;
+    case FrameStage::Routines:
+      RunRoutines();
+      break;
     case FrameStage::LateUpdate:
       for (size_t i = 0; i < lateUpdaters_.size(); ++i)
         CallPerFrame(lateUpdaters_[i], &Component::LateUpdate, Component::kLacksLateUpdate);
       break;
-    case FrameStage::Tweens: RunHooks(FramePhase::Tweens); break;
-    case FrameStage::Navigation: RunHooks(FramePhase::Navigation); break;
+    case FrameStage::Tweens:
+      RunHooks(FramePhase::Tweens);
+      break;
+    case FrameStage::Navigation:
+      RunHooks(FramePhase::Navigation);
+      break;
     case FrameStage::Destruction:
       FlushDestroys();
       CompactLists();
       break;
-    case FrameStage::Camera: RunHooks(FramePhase::Camera); break;
-    case FrameStage::EndOfFrame: RunHooks(FramePhase::EndOfFrame); break;
+    case FrameStage::Camera:
+      RunHooks(FramePhase::Camera);
+      break;
+    case FrameStage::EndOfFrame:
+      RunHooks(FramePhase::EndOfFrame);
+      break;
   }
 }
 
@@ -318,9 +348,7 @@ void Engine::OnEnabledChanged(Component& c) {
     Disable(c);
 }
 
-void Engine::MarkSurvivesLoads(GameObject& obj) {
-  obj.transform().root().gameObject().sceneHandle_ = kSurvivorScene;
-}
+void Engine::MarkSurvivesLoads(GameObject& obj) { obj.transform().root().gameObject().sceneHandle_ = kSurvivorScene; }
 
 void Engine::QueueDestroy(Object& obj, float delay) {
   if (obj.destroyed_) return;
@@ -387,9 +415,8 @@ void Engine::FlushDestroys() {
 void Engine::CompactLists() {
   if (!listsDirty_) return;
   listsDirty_ = false;
-  std::erase_if(routines_, [](const std::unique_ptr<RoutineRun>& r) {
-    return !r->running && (r->done || r->stopRequested);
-  });
+  std::erase_if(routines_,
+                [](const std::unique_ptr<RoutineRun>& r) { return !r->running && (r->done || r->stopRequested); });
   auto dead = [](Component* c) { return c->IsDestroyed(); };
   std::erase_if(behaviours_, dead);
   auto compact = [&dead](std::vector<Component*>& list, unsigned char lacks) {

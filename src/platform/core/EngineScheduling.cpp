@@ -166,10 +166,17 @@ void Engine::RunRoutines() {
     bool ready = true;
     switch (w.kind) {
       case RoutineWait::Kind::None:
-      case RoutineWait::Kind::NextFrame: break;
-      case RoutineWait::Kind::Scaled: ready = time_.time + kTimeEpsilon >= w.until; break;
-      case RoutineWait::Kind::Realtime: ready = clock_->Now() + kTimeEpsilon >= w.until; break;
-      case RoutineWait::Kind::Until: ready = w.predicate(); break;
+      case RoutineWait::Kind::NextFrame:
+        break;
+      case RoutineWait::Kind::Scaled:
+        ready = time_.time + kTimeEpsilon >= w.until;
+        break;
+      case RoutineWait::Kind::Realtime:
+        ready = clock_->Now() + kTimeEpsilon >= w.until;
+        break;
+      case RoutineWait::Kind::Until:
+        ready = w.predicate();
+        break;
     }
     if (!ready) continue;
     ResumeRun(r);
@@ -186,8 +193,8 @@ void Engine::ScheduleInvoke(Behaviour& owner, std::string_view method, float del
                     " couldn't be called.");
     return;
   }
-  invocations_.push_back({&owner, owner.weak_from_this(), std::string(method),
-                          time_.time + std::max(0.f, delay), rate});
+  invocations_.push_back(
+      {&owner, owner.weak_from_this(), std::string(method), time_.time + std::max(0.f, delay), rate});
 }
 
 void Engine::CancelInvokes(Behaviour& owner, std::string_view method) {

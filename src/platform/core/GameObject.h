@@ -99,8 +99,7 @@ class GameObject final : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (T* t : GetComponents<T>()) out.push_back(t);
-    for (Transform* child : transform_.children())
-      child->gameObject().CollectInChildren(out, includeInactive);
+    for (Transform* child : transform_.children()) child->gameObject().CollectInChildren(out, includeInactive);
   }
 
   Transform transform_;
@@ -114,7 +113,9 @@ class GameObject final : public Object {
 inline Transform& Component::transform() const { return gameObject_->transform(); }
 inline std::string_view Component::tag() const { return gameObject_->tag; }
 template <class T>
-T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
   return gameObject_->GetComponentInChildren<T>(includeInactive);
@@ -124,4 +125,6 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
   return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+T* Component::GetComponentInParent() const {
+  return gameObject_->GetComponentInParent<T>();
+}

@@ -78,13 +78,11 @@ class Walk {
 }  // namespace
 
 json ParseJson(std::string_view text, const JsonLimits& limits) {
-  if (text.size() > limits.maxBytes)
-    throw JsonError{"", "larger than " + std::to_string(limits.maxBytes) + " bytes"};
+  if (text.size() > limits.maxBytes) throw JsonError{"", "larger than " + std::to_string(limits.maxBytes) + " bytes"};
   Walk walk(limits);
   try {
-    return json::parse(text, [&walk](int depth, json::parse_event_t event, json& parsed) {
-      return walk.On(depth, event, parsed);
-    });
+    return json::parse(
+        text, [&walk](int depth, json::parse_event_t event, json& parsed) { return walk.On(depth, event, parsed); });
   } catch (const json::parse_error& e) {
     // "[json.exception.parse_error.101] parse error at line 3, column 7: ..." without the tag.
     std::string what = e.what();
@@ -130,8 +128,8 @@ int JsonFields::WholeNumber(std::string_view key, int min, int max) const {
   const bool huge = v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(max);
   auto n = v.get<long long>();
   if (huge || n < min || n > max)
-    throw JsonError{Path(key), "must be from " + std::to_string(min) + " to " + std::to_string(max) + " (got " +
-                                   v.dump() + ")"};
+    throw JsonError{Path(key),
+                    "must be from " + std::to_string(min) + " to " + std::to_string(max) + " (got " + v.dump() + ")"};
   return static_cast<int>(n);
 }
 

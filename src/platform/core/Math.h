@@ -52,9 +52,7 @@ inline Vector3 ClampMagnitude(const Vector3& v, float max) {
 inline Vector3 ProjectOnPlane(const Vector3& v, const Vector3& normal) {
   return v - normal * glm::dot(v, normal) / std::max(glm::dot(normal, normal), 1e-12f);
 }
-inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
-  return a + (b - a) * std::clamp(t, 0.f, 1.f);
-}
+inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * std::clamp(t, 0.f, 1.f); }
 inline Vector3 MoveTowards(const Vector3& from, const Vector3& to, float maxStep) {
   Vector3 d = to - from;
   float m = glm::length(d);
@@ -67,8 +65,7 @@ inline const Quaternion identity{1, 0, 0, 0};
 // Rotation from Euler angles in degrees, applied Z, then X, then Y (yaw last), as scene data
 // gives them.
 inline Quaternion Euler(float x, float y, float z) {
-  return glm::angleAxis(glm::radians(y), Vector3(0, 1, 0)) *
-         glm::angleAxis(glm::radians(x), Vector3(1, 0, 0)) *
+  return glm::angleAxis(glm::radians(y), Vector3(0, 1, 0)) * glm::angleAxis(glm::radians(x), Vector3(1, 0, 0)) *
          glm::angleAxis(glm::radians(z), Vector3(0, 0, 1));
 }
 inline Quaternion Euler(const Vector3& e) { return Euler(e.x, e.y, e.z); }

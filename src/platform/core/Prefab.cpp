@@ -3,8 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 
-GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent) {
+GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation, Transform* parent) {
   if (!prefab) {
     Debug::LogError("Instantiate: the template is empty");
     return nullptr;

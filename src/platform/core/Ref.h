@@ -16,8 +16,7 @@ class Ref {
   Ref(T* obj) { Reset(obj); }
   Ref(T& obj) { Reset(&obj); }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : owner_(other.owner_), ptr_(other.ptr_) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : owner_(other.owner_), ptr_(other.ptr_) {}
 
   T* get() const {
     auto owner = owner_.lock();

@@ -63,8 +63,8 @@ class Routine {
 // What a suspended routine is waiting for.
 struct RoutineWait {
   enum class Kind { None, NextFrame, Scaled, Realtime, Until } kind = Kind::None;
-  double until = 0;            // Scaled: Time::timeAsDouble(); Realtime: realtimeSinceStartup
-  std::uint64_t frame = 0;     // NextFrame: the frame it was asked in
+  double until = 0;         // Scaled: Time::timeAsDouble(); Realtime: realtimeSinceStartup
+  std::uint64_t frame = 0;  // NextFrame: the frame it was asked in
   std::function<bool()> predicate;
 };
 

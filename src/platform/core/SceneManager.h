@@ -14,8 +14,7 @@ class SceneManager {
   // A name no scene is registered under logs an error and returns nullptr.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                         LoadSceneMode mode = LoadSceneMode::Single);
-  static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
-                                                        LoadSceneMode mode = LoadSceneMode::Single);
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
   static Scene GetActiveScene();
   static bool SetActiveScene(const Scene& scene);
   static int sceneCount();

@@ -52,9 +52,7 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
   SetRotation(q);
 }
 
-Vector3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Transform::SetForward(const Vector3& dir) {
   if (Vec3::Magnitude(dir) < 1e-6f) return;

@@ -68,9 +68,7 @@ class Transform {
   Vector3 TransformPoint(const Vector3& local) const;
   Vector3 InverseTransformPoint(const Vector3& world) const;
   Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
-  Vector3 InverseTransformDirection(const Vector3& world) const {
-    return glm::inverse(rotation()) * world;
-  }
+  Vector3 InverseTransformDirection(const Vector3& world) const { return glm::inverse(rotation()) * world; }
   Matrix4x4 localToWorldMatrix() const;
 
   void Translate(const Vector3& delta, Space relativeTo = Space::Self);

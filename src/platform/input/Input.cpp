@@ -10,8 +10,7 @@ std::optional<InputAxis> Axis(std::string_view name) {
 }
 
 KeyCode MouseKey(int button) {
-  return button >= 0 && button <= 2 ? static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button)
-                                    : KeyCode::None;
+  return button >= 0 && button <= 2 ? static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button) : KeyCode::None;
 }
 }  // namespace
 
@@ -47,8 +46,6 @@ void Input::SetLook(const LookOptions& look) { InputSystem::Current().SetLook(lo
 bool Input::touchUsed() { return InputSystem::Current().touchUsed(); }
 void Input::NoteTouch() { InputSystem::Current().NoteTouch(); }
 
-void Input::AddSource(std::shared_ptr<InputSource> source) {
-  InputSystem::Current().AddSource(std::move(source));
-}
+void Input::AddSource(std::shared_ptr<InputSource> source) { InputSystem::Current().AddSource(std::move(source)); }
 
 void Input::RemoveSource(const InputSource& source) { InputSystem::Current().RemoveSource(source); }

@@ -59,7 +59,7 @@ void InputSystem::Sample(float dt) {
     now_.hasPointer = hasPointer;
     now_.pointer = pointer;
   }
-  now_.held |= now_.pressed & ~before_.held;  // a tap between samples still counts as a press
+  now_.held |= now_.pressed & ~before_.held;             // a tap between samples still counts as a press
   if (!now_.hasPointer) now_.pointer = before_.pointer;  // the pointer stays where it was last seen
 
   for (size_t i = 0; i < smoothed_.size(); ++i) {

@@ -3,9 +3,9 @@
 // last frame's samples, and the smoothed axes. Read it through Input.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
-#include <optional>
 #include <string_view>
 #include <vector>
 

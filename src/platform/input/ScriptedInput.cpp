@@ -35,8 +35,7 @@ void ScriptedInput::Clear() {
 void ScriptedInput::Sample(InputFrame& frame) {
   for (int i = 0; i < kInputAxisCount; ++i)
     if (values_[static_cast<size_t>(i)] != 0)
-      frame.MergeAxis(static_cast<InputAxis>(i), values_[static_cast<size_t>(i)],
-                      kinds_[static_cast<size_t>(i)]);
+      frame.MergeAxis(static_cast<InputAxis>(i), values_[static_cast<size_t>(i)], kinds_[static_cast<size_t>(i)]);
   frame.held |= held_ | taps_;
   taps_.reset();
   if (hasPointer_) frame.SetPointer(pointer_);

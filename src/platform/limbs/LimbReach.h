@@ -21,10 +21,10 @@ class LimbReach : public Behaviour {
   Ref<Transform> hand;
   Ref<Transform> target;
   Ref<Transform> hint;
-  float upperArmLength = 0;          // units
-  float lowerArmLength = 0;          // units
-  float weight = 1;                  // 0..1
-  Vector3 bendDirection{0, 0, -1};   // in the shoulder's space: elbows point back
+  float upperArmLength = 0;         // units
+  float lowerArmLength = 0;         // units
+  float weight = 1;                 // 0..1
+  Vector3 bendDirection{0, 0, -1};  // in the shoulder's space: elbows point back
 
   Vector3 elbowPosition() const { return elbow_; }
   Vector3 handPosition() const { return hand_; }

@@ -28,9 +28,7 @@ tinygltf::FsCallbacks NoFiles() {
     if (err) *err = "refers to the outside file '" + p + "'";
     return false;
   };
-  fs.WriteWholeFile = [](std::string*, const std::string&, const std::vector<unsigned char>&, void*) {
-    return false;
-  };
+  fs.WriteWholeFile = [](std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; };
   return fs;
 }
 
@@ -67,8 +65,12 @@ std::vector<float> ReadFloats(const tinygltf::Model& m, int index, int component
       const unsigned char* p = data.data() + start + i * stride + static_cast<std::size_t>(c * size);
       float f = 0;
       switch (a.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&f, p, 4); break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: f = *p / (a.normalized ? 255.f : 1.f); break;
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+          std::memcpy(&f, p, 4);
+          break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+          f = *p / (a.normalized ? 255.f : 1.f);
+          break;
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
           std::uint16_t u;
           std::memcpy(&u, p, 2);
@@ -81,7 +83,8 @@ std::vector<float> ReadFloats(const tinygltf::Model& m, int index, int component
           f = static_cast<float>(u);
           break;
         }
-        default: throw Refused{"accessor " + std::to_string(index) + " has an unsupported component type"};
+        default:
+          throw Refused{"accessor " + std::to_string(index) + " has an unsupported component type"};
       }
       if (!std::isfinite(f)) throw Refused{"accessor " + std::to_string(index) + " holds a non-finite number"};
       out.push_back(f);
@@ -114,7 +117,7 @@ JointPose NodePose(const tinygltf::Node& n) {
     if (n.translation.size() == 3) p.position = {n.translation[0], n.translation[1], n.translation[2]};
     if (n.rotation.size() == 4)
       p.rotation = Unit(Quaternion(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
-                                               static_cast<float>(n.rotation[1]), static_cast<float>(n.rotation[2])));
+                                   static_cast<float>(n.rotation[1]), static_cast<float>(n.rotation[2])));
     if (n.scale.size() == 3) p.scale = {n.scale[0], n.scale[1], n.scale[2]};
   }
   p.position = Mirror(p.position);
@@ -144,7 +147,8 @@ class Reader {
     std::vector<int> parentNode(m_.nodes.size(), -1);
     for (std::size_t i = 0; i < m_.nodes.size(); ++i)
       for (int c : m_.nodes[i].children)
-        if (c >= 0 && static_cast<std::size_t>(c) < m_.nodes.size()) parentNode[static_cast<std::size_t>(c)] = static_cast<int>(i);
+        if (c >= 0 && static_cast<std::size_t>(c) < m_.nodes.size())
+          parentNode[static_cast<std::size_t>(c)] = static_cast<int>(i);
     std::map<int, int> skinIndex;  // node -> index in skin.joints
     for (std::size_t j = 0; j < skin.joints.size(); ++j) {
       int node = skin.joints[j];
@@ -190,7 +194,8 @@ class Reader {
       out_.joints.push_back(joint);
       Matrix4x4 bind(1);
       if (!inverseBinds.empty())
-        for (int i = 0; i < 16; ++i) bind[i / 4][i % 4] = inverseBinds[static_cast<std::size_t>(j) * 16 + static_cast<std::size_t>(i)];
+        for (int i = 0; i < 16; ++i)
+          bind[i / 4][i % 4] = inverseBinds[static_cast<std::size_t>(j) * 16 + static_cast<std::size_t>(i)];
       bindposes_.push_back(Mirror(bind));
     }
   }
@@ -210,7 +215,8 @@ class Reader {
       auto mesh = std::make_shared<Mesh>();
       mesh->kind = MeshKind::Custom;
       mesh->name = node.name;
-      for (std::size_t i = 0; i < count; ++i) mesh->vertices.push_back(Mirror(Vector3(pos[3 * i], pos[3 * i + 1], pos[3 * i + 2])));
+      for (std::size_t i = 0; i < count; ++i)
+        mesh->vertices.push_back(Mirror(Vector3(pos[3 * i], pos[3 * i + 1], pos[3 * i + 2])));
       if (attribute("NORMAL") >= 0) {
         const std::vector<float> n = ReadFloats(m_, attribute("NORMAL"), 3, maxV);
         if (n.size() != pos.size()) throw Refused{"has normals that do not match its positions"};
@@ -222,7 +228,8 @@ class Reader {
         if (uv.size() != count * 2) throw Refused{"has texture coordinates that do not match its positions"};
         for (std::size_t i = 0; i < count; ++i) mesh->uvs.emplace_back(uv[2 * i], uv[2 * i + 1]);
       }
-      if (attribute("JOINTS_0") >= 0 && attribute("WEIGHTS_0") >= 0) ReadSkin(p, *mesh, count, attribute("JOINTS_0"), attribute("WEIGHTS_0"));
+      if (attribute("JOINTS_0") >= 0 && attribute("WEIGHTS_0") >= 0)
+        ReadSkin(p, *mesh, count, attribute("JOINTS_0"), attribute("WEIGHTS_0"));
       ReadTriangles(p, *mesh, count);
       ModelPart part;
       part.name = node.name;
@@ -232,7 +239,8 @@ class Reader {
         part.material = mat.name;
         const auto& c = mat.pbrMetallicRoughness.baseColorFactor;
         if (c.size() == 4)
-          part.color = Color(static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]), static_cast<float>(c[3]));
+          part.color = Color(static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]),
+                             static_cast<float>(c[3]));
       }
       out_.parts.push_back(std::move(part));
     }
@@ -242,13 +250,15 @@ class Reader {
     if (out_.joints.empty()) throw Refused{"has skin weights but no skin"};
     const std::vector<float> j = ReadFloats(m_, jointsAccessor, 4, limits_.maxVerticesPerPart);
     const std::vector<float> w = ReadFloats(m_, weightsAccessor, 4, limits_.maxVerticesPerPart);
-    if (j.size() != count * 4 || w.size() != count * 4) throw Refused{"has skin weights that do not match its positions"};
+    if (j.size() != count * 4 || w.size() != count * 4)
+      throw Refused{"has skin weights that do not match its positions"};
     for (std::size_t i = 0; i < count; ++i) {
       std::array<std::uint8_t, 4> idx{};
       Vector4 weight(0);
       for (std::size_t k = 0; k < 4; ++k) {
         const float ji = j[4 * i + k];
-        if (ji < 0 || ji >= static_cast<float>(remap_.size())) throw Refused{"has a weight on a joint it does not have"};
+        if (ji < 0 || ji >= static_cast<float>(remap_.size()))
+          throw Refused{"has a weight on a joint it does not have"};
         idx[k] = static_cast<std::uint8_t>(remap_[static_cast<std::size_t>(ji)]);
         weight[static_cast<int>(k)] = std::max(w[4 * i + k], 0.f);
       }
@@ -283,18 +293,24 @@ class Reader {
       ClipChannel c;
       c.joint = joint->second;
       int components = 3;
-      if (ch.target_path == "translation") c.property = ClipChannel::Property::Position;
-      else if (ch.target_path == "scale") c.property = ClipChannel::Property::Scale;
-      else if (ch.target_path == "rotation") c.property = ClipChannel::Property::Rotation, components = 4;
-      else continue;
-      if (ch.sampler < 0 || static_cast<std::size_t>(ch.sampler) >= a.samplers.size()) throw Refused{"has a channel without a sampler"};
+      if (ch.target_path == "translation")
+        c.property = ClipChannel::Property::Position;
+      else if (ch.target_path == "scale")
+        c.property = ClipChannel::Property::Scale;
+      else if (ch.target_path == "rotation")
+        c.property = ClipChannel::Property::Rotation, components = 4;
+      else
+        continue;
+      if (ch.sampler < 0 || static_cast<std::size_t>(ch.sampler) >= a.samplers.size())
+        throw Refused{"has a channel without a sampler"};
       const tinygltf::AnimationSampler& s = a.samplers[static_cast<std::size_t>(ch.sampler)];
       c.times = ReadFloats(m_, s.input, 1, limits_.maxKeysPerChannel);
       const std::vector<float> v = ReadFloats(m_, s.output, components, limits_.maxKeysPerChannel * 3);
       const std::size_t stride = s.interpolation == "CUBICSPLINE" ? 3 : 1;  // in, value, out
       if (c.times.empty() || v.size() != c.times.size() * stride * static_cast<std::size_t>(components))
         throw Refused{"animation '" + a.name + "' has keys that do not match their times"};
-      if (!std::is_sorted(c.times.begin(), c.times.end())) throw Refused{"animation '" + a.name + "' has times out of order"};
+      if (!std::is_sorted(c.times.begin(), c.times.end()))
+        throw Refused{"animation '" + a.name + "' has times out of order"};
       for (std::size_t k = 0; k < c.times.size(); ++k) {
         const float* e = &v[(k * stride + (stride == 3 ? 1 : 0)) * static_cast<std::size_t>(components)];
         if (components == 4) {
@@ -341,11 +357,12 @@ GltfResult LoadGltfModel(const fs::path& file, const GltfLimits& limits) {
 
   tinygltf::TinyGLTF loader;
   loader.SetFsCallbacks(NoFiles());
-  loader.SetImageLoader([](tinygltf::Image*, int, std::string* err, std::string*, int, int, const unsigned char*, int,
-                           void*) {
-    if (err) *err = "images are not read";
-    return false;
-  }, nullptr);
+  loader.SetImageLoader(
+      [](tinygltf::Image*, int, std::string* err, std::string*, int, int, const unsigned char*, int, void*) {
+        if (err) *err = "images are not read";
+        return false;
+      },
+      nullptr);
   tinygltf::Model m;
   std::string err, warn;
   bool parsed = false;

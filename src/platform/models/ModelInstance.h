@@ -11,9 +11,9 @@
 #include "platform/render/Renderer.h"
 
 struct ModelInstance {
-  std::vector<Ref<Transform>> bones;      // in the model's joint order
-  std::vector<Ref<Renderer>> renderers;   // in the model's part order
-  std::vector<const ModelPart*> parts;    // the part each renderer draws
+  std::vector<Ref<Transform>> bones;     // in the model's joint order
+  std::vector<Ref<Renderer>> renderers;  // in the model's part order
+  std::vector<const ModelPart*> parts;   // the part each renderer draws
 };
 
 // Only the parts of `node` when given, else every part.

@@ -23,8 +23,10 @@ ModelPtr ModelLibrary::Get(std::string_view name) {
     Debug::LogError("refused model name '" + std::string(name) + "'");
   } else {
     GltfResult r = LoadGltfModel(Resources::assetFolder() / resource);
-    if (r.model) model = std::move(r.model);
-    else Debug::LogError(r.error + "; drawing primitive shapes instead");
+    if (r.model)
+      model = std::move(r.model);
+    else
+      Debug::LogError(r.error + "; drawing primitive shapes instead");
   }
   cache.emplace(std::string(name), model);
   return model;

@@ -38,9 +38,15 @@ void SampleClip(const AnimationClip& clip, float time, std::vector<JointPose>& p
     if (c.joint < 0 || static_cast<std::size_t>(c.joint) >= pose.size()) continue;
     JointPose& j = pose[static_cast<std::size_t>(c.joint)];
     switch (c.property) {
-      case ClipChannel::Property::Position: j.position = Vector3(ValueAt(c, time, false)); break;
-      case ClipChannel::Property::Scale: j.scale = Vector3(ValueAt(c, time, false)); break;
-      case ClipChannel::Property::Rotation: j.rotation = AsQuat(ValueAt(c, time, true)); break;
+      case ClipChannel::Property::Position:
+        j.position = Vector3(ValueAt(c, time, false));
+        break;
+      case ClipChannel::Property::Scale:
+        j.scale = Vector3(ValueAt(c, time, false));
+        break;
+      case ClipChannel::Property::Rotation:
+        j.rotation = AsQuat(ValueAt(c, time, true));
+        break;
     }
   }
 }
@@ -59,7 +65,8 @@ std::vector<Matrix4x4> ModelSpace(const ModelAsset& model, const std::vector<Joi
   std::vector<Matrix4x4> out(pose.size(), Matrix4x4(1));
   for (std::size_t i = 0; i < pose.size() && i < model.joints.size(); ++i) {
     const JointPose& p = pose[i];
-    Matrix4x4 local = glm::translate(Matrix4x4(1), p.position) * glm::mat4_cast(p.rotation) * glm::scale(Matrix4x4(1), p.scale);
+    Matrix4x4 local =
+        glm::translate(Matrix4x4(1), p.position) * glm::mat4_cast(p.rotation) * glm::scale(Matrix4x4(1), p.scale);
     const int parent = model.joints[i].parent;
     out[i] = parent >= 0 ? out[static_cast<std::size_t>(parent)] * local : local;
   }

@@ -122,20 +122,18 @@ MeshPoint BakedNavMesh::Nearest(const Vector3& p, const Vector3& reach, const dt
   MeshPoint found;
   float point[3];
   // Succeeds with ref 0 when nothing lies in the box.
-  if (dtStatusFailed(query_->findNearestPoly(Ptr(p), Ptr(reach), &filter, &found.ref, point)))
-    found.ref = 0;
+  if (dtStatusFailed(query_->findNearestPoly(Ptr(p), Ptr(reach), &filter, &found.ref, point))) found.ref = 0;
   if (found) found.position = ToVector(point);
   return found;
 }
 
-NavMeshPathStatus BakedNavMesh::Corridor(const MeshPoint& from, const MeshPoint& to,
-                                         const dtQueryFilter& filter, std::vector<dtPolyRef>& polys,
-                                         Vector3& end) {
+NavMeshPathStatus BakedNavMesh::Corridor(const MeshPoint& from, const MeshPoint& to, const dtQueryFilter& filter,
+                                         std::vector<dtPolyRef>& polys, Vector3& end) {
   auto find = [&](const MeshPoint& goal) {
     polys.resize(kMaxPathPolys);
     int count = 0;
-    dtStatus status = query_->findPath(from.ref, goal.ref, Ptr(from.position), Ptr(goal.position),
-                                       &filter, polys.data(), &count, kMaxPathPolys);
+    dtStatus status = query_->findPath(from.ref, goal.ref, Ptr(from.position), Ptr(goal.position), &filter,
+                                       polys.data(), &count, kMaxPathPolys);
     polys.resize(dtStatusFailed(status) ? 0 : count);
     end = goal.position;
     return !polys.empty() && polys.back() == goal.ref;
@@ -152,8 +150,7 @@ NavMeshPathStatus BakedNavMesh::Corridor(const MeshPoint& from, const MeshPoint&
   return polys.empty() ? NavMeshPathStatus::PathInvalid : NavMeshPathStatus::PathPartial;
 }
 
-MeshPoint BakedNavMesh::NearestReachable(const MeshPoint& from, const Vector3& target,
-                                         const dtQueryFilter& filter) {
+MeshPoint BakedNavMesh::NearestReachable(const MeshPoint& from, const Vector3& target, const dtQueryFilter& filter) {
   // What the start reaches is its island (one tile, one area: every link goes both ways), less
   // the polygons the filter refuses, which with one area is all of them or none.
   const dtMeshTile* tile = std::as_const(*mesh_).getTile(0);
@@ -181,8 +178,8 @@ std::vector<Vector3> BakedNavMesh::Corners(const Vector3& from, const Vector3& e
   if (polys.empty()) return {};
   std::vector<float> points(3 * kMaxPathPolys);
   int count = 0;
-  query_->findStraightPath(Ptr(from), Ptr(end), polys.data(), static_cast<int>(polys.size()),
-                           points.data(), nullptr, nullptr, &count, kMaxPathPolys);
+  query_->findStraightPath(Ptr(from), Ptr(end), polys.data(), static_cast<int>(polys.size()), points.data(), nullptr,
+                           nullptr, &count, kMaxPathPolys);
   std::vector<Vector3> corners;
   corners.reserve(count);
   for (int i = 0; i < count; ++i) corners.push_back(ToVector(&points[3 * i]));

@@ -26,8 +26,7 @@ class BakedNavMesh {
   static constexpr int kMaxPathPolys = 256;
 
   // Null with `error` set when the geometry gives no walkable mesh.
-  static std::unique_ptr<BakedNavMesh> Bake(const NavMeshGeometry& geometry,
-                                            const NavMeshBuildSettings& settings,
+  static std::unique_ptr<BakedNavMesh> Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
                                             std::string& error);
   // A mesh from the bytes of a tile that tileData() gave, checked by the caller (NavMeshBakeFile.h
   // checks stored ones); the bytes are copied. Null with `error` set when Detour refuses them.
@@ -55,8 +54,7 @@ class BakedNavMesh {
   NavMeshPathStatus Corridor(const MeshPoint& from, const MeshPoint& to, const dtQueryFilter& filter,
                              std::vector<dtPolyRef>& polys, Vector3& end);
   // The corners of a corridor, string-pulled, from `from` to `end` on its last polygon.
-  std::vector<Vector3> Corners(const Vector3& from, const Vector3& end,
-                               const std::vector<dtPolyRef>& polys);
+  std::vector<Vector3> Corners(const Vector3& from, const Vector3& end, const std::vector<dtPolyRef>& polys);
   // The first corners (at most `maxCorners`) of a corridor string-pulled from `from`, on its
   // first polygon, to `end`, on its last: the funnel of Detour's straight path, without its
   // clamping of both ends onto their polygons (a corridor keeps them there) and without off-mesh
@@ -78,9 +76,9 @@ class BakedNavMesh {
     Vector3 left{0}, right{0};
   };
   struct PolyInfo {
-    Vector3 lo{0}, hi{0};  // bounds of the polygon and its detail surface
+    Vector3 lo{0}, hi{0};                  // bounds of the polygon and its detail surface
     int firstPortal = 0, portalCount = 0;  // in `portals_`
-    int island = 0;        // polygons of one island are linked to each other, to no other
+    int island = 0;                        // polygons of one island are linked to each other, to no other
   };
   const PolyInfo& Info(dtPolyRef ref) const;
   // The edge polygon `from` shares with `to`, its ends as seen walking from `from`; false when

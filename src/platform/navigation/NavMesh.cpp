@@ -9,8 +9,7 @@ namespace {
 BakedNavMesh* CurrentMesh() { return Engine::Current().Service<NavigationService>().bakedMesh(); }
 }  // namespace
 
-bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance,
-                             int areaMask) {
+bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask) {
   hit = {sourcePosition, std::numeric_limits<float>::infinity(), false};
   BakedNavMesh* mesh = CurrentMesh();
   if (!mesh || !(maxDistance >= 0)) return false;

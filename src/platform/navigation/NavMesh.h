@@ -22,9 +22,8 @@ class NavMesh {
   static constexpr Vector3 kEndpointReach{2.f, 3.f, 2.f};  // half extents, units
 
   // The mesh point nearest to sourcePosition within maxDistance units (a sphere, not a box).
-  static bool SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance,
-                             int areaMask);
+  static bool SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask);
   // A path over the mesh; true when it has corners (complete or partial).
-  static bool CalculatePath(const Vector3& sourcePosition, const Vector3& targetPosition,
-                            int areaMask, NavMeshPath& path);
+  static bool CalculatePath(const Vector3& sourcePosition, const Vector3& targetPosition, int areaMask,
+                            NavMeshPath& path);
 };

@@ -206,9 +206,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
   return corridor_->status != NavMeshPathStatus::PathInvalid;
 }
 
-Vector3 NavMeshAgent::destination() const {
-  return hasDestination_ ? corridor_->goal.position : nextPosition();
-}
+Vector3 NavMeshAgent::destination() const { return hasDestination_ ? corridor_->goal.position : nextPosition(); }
 
 bool NavMeshAgent::CalculatePath(const Vector3& target, NavMeshPath& path) {
   Sync();
@@ -249,9 +247,7 @@ float NavMeshAgent::remainingDistance() const {
   return corridor_->Length(corridor_->FindCorners(*mesh()));
 }
 
-Vector3 NavMeshAgent::nextPosition() const {
-  return ToVector(corridor_->path.getPos()) + Vec3::up * baseOffset;
-}
+Vector3 NavMeshAgent::nextPosition() const { return ToVector(corridor_->path.getPos()) + Vec3::up * baseOffset; }
 
 void NavMeshAgent::Move(float dt) {
   Sync();
@@ -271,8 +267,7 @@ void NavMeshAgent::Move(float dt) {
       Vector3 toCorner = corners[0] - from;
       toCorner.y = 0;
       float top = speed;
-      if (autoBraking && std::isfinite(untilStop))
-        top = std::min(top, std::sqrt(2 * acceleration * untilStop));
+      if (autoBraking && std::isfinite(untilStop)) top = std::min(top, std::sqrt(2 * acceleration * untilStop));
       desired = Vec3::Normalized(toCorner) * top;
     }
   }
@@ -297,8 +292,7 @@ void NavMeshAgent::Move(float dt) {
   if (updateRotation) {
     Vector3 flat(to.x - from.x, 0, to.z - from.z);
     if (Vec3::Magnitude(flat) > 1e-4f)
-      transform().SetRotation(
-          Quat::RotateTowards(transform().rotation(), Quat::LookRotation(flat), angularSpeed * dt));
+      transform().SetRotation(Quat::RotateTowards(transform().rotation(), Quat::LookRotation(flat), angularSpeed * dt));
   }
   WriteObjectPosition();
 }

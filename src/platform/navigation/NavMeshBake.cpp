@@ -39,8 +39,8 @@ std::string CheckInput(const NavMeshGeometry& g, const NavMeshBuildSettings& s) 
     if (i < 0 || i >= static_cast<int>(g.vertices.size())) return "a triangle index is out of range";
   for (const Vector3& v : g.vertices)
     if (!Finite(v)) return "a vertex is not a finite number";
-  if (!(s.cellSize > 0 && s.cellHeight > 0 && s.agentRadius >= 0 && s.agentHeight > 0 &&
-        s.agentMaxClimb >= 0 && s.agentMaxSlope > 0 && s.agentMaxSlope < 90 && s.minRegionArea >= 0))
+  if (!(s.cellSize > 0 && s.cellHeight > 0 && s.agentRadius >= 0 && s.agentHeight > 0 && s.agentMaxClimb >= 0 &&
+        s.agentMaxSlope > 0 && s.agentMaxSlope < 90 && s.minRegionArea >= 0))
     return "the bake settings are out of range";
   return {};
 }
@@ -88,8 +88,8 @@ std::vector<unsigned char> TriangleAreas(const NavMeshGeometry& g, float maxSlop
 
 }  // namespace
 
-std::unique_ptr<BakedNavMesh> BakedNavMesh::Bake(const NavMeshGeometry& g,
-                                                  const NavMeshBuildSettings& s, std::string& error) {
+std::unique_ptr<BakedNavMesh> BakedNavMesh::Bake(const NavMeshGeometry& g, const NavMeshBuildSettings& s,
+                                                 std::string& error) {
   error = CheckInput(g, s);
   if (!error.empty()) return nullptr;
   if (std::string over = NavMeshBakeBudget::Excess(NavMeshBakeBudget::Estimate(g, s)); !over.empty()) {
@@ -105,9 +105,8 @@ std::unique_ptr<BakedNavMesh> BakedNavMesh::Bake(const NavMeshGeometry& g,
     return nullptr;
   }
   std::vector<unsigned char> areas = TriangleAreas(g, s.agentMaxSlope);
-  if (!rcRasterizeTriangles(&ctx, &g.vertices[0].x, static_cast<int>(g.vertices.size()),
-                            g.indices.data(), areas.data(), static_cast<int>(areas.size()), *solid,
-                            c.walkableClimb)) {
+  if (!rcRasterizeTriangles(&ctx, &g.vertices[0].x, static_cast<int>(g.vertices.size()), g.indices.data(), areas.data(),
+                            static_cast<int>(areas.size()), *solid, c.walkableClimb)) {
     error = "out of memory while voxelising";
     return nullptr;
   }
@@ -124,8 +123,7 @@ std::unique_ptr<BakedNavMesh> BakedNavMesh::Bake(const NavMeshGeometry& g,
                rcBuildRegions(&ctx, *chf, 0, c.minRegionArea, c.mergeRegionArea) &&
                rcBuildContours(&ctx, *chf, c.maxSimplificationError, c.maxEdgeLen, *contours) &&
                rcBuildPolyMesh(&ctx, *contours, c.maxVertsPerPoly, *polys) &&
-               rcBuildPolyMeshDetail(&ctx, *polys, *chf, c.detailSampleDist, c.detailSampleMaxError,
-                                     *detail);
+               rcBuildPolyMeshDetail(&ctx, *polys, *chf, c.detailSampleDist, c.detailSampleMaxError, *detail);
   if (!built) {
     error = "Recast could not build the mesh";
     return nullptr;

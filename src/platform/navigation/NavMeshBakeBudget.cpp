@@ -20,7 +20,8 @@ struct Plan {
 
 // The spans one triangle rasterises into, from its plan (x, z) area and outline.
 double TriangleSpans(const Vector3& a, const Vector3& b, const Vector3& c, double cell) {
-  const double area = std::abs((double(b.x) - a.x) * (double(c.z) - a.z) - (double(c.x) - a.x) * (double(b.z) - a.z)) / 2;
+  const double area =
+      std::abs((double(b.x) - a.x) * (double(c.z) - a.z) - (double(c.x) - a.x) * (double(b.z) - a.z)) / 2;
   auto edge = [](const Vector3& p, const Vector3& q) { return std::hypot(double(q.x) - p.x, double(q.z) - p.z); };
   return area / (cell * cell) + (edge(a, b) + edge(b, c) + edge(c, a)) / (2 * cell) + 1;
 }
@@ -49,7 +50,8 @@ NavMeshBakeCost Estimate(const NavMeshGeometry& g, const NavMeshBuildSettings& s
   std::vector<double> perTriangle;
   double spans = 0;
   for (size_t t = 0; t + 2 < g.indices.size(); t += 3) {
-    const double n = TriangleSpans(g.vertices[g.indices[t]], g.vertices[g.indices[t + 1]], g.vertices[g.indices[t + 2]], cell);
+    const double n =
+        TriangleSpans(g.vertices[g.indices[t]], g.vertices[g.indices[t + 1]], g.vertices[g.indices[t + 2]], cell);
     perTriangle.push_back(n);
     spans += n;
   }
@@ -64,7 +66,8 @@ NavMeshBakeCost Estimate(const NavMeshGeometry& g, const NavMeshBuildSettings& s
     return std::clamp<std::int64_t>(std::int64_t(std::floor((at - origin) / cell)), 0, count - 1);
   };
   for (size_t t = 0; t < perTriangle.size(); ++t) {
-    const Vector3* v[3] = {&g.vertices[g.indices[3 * t]], &g.vertices[g.indices[3 * t + 1]], &g.vertices[g.indices[3 * t + 2]]};
+    const Vector3* v[3] = {&g.vertices[g.indices[3 * t]], &g.vertices[g.indices[3 * t + 1]],
+                           &g.vertices[g.indices[3 * t + 2]]};
     const std::int64_t x0 = column(std::min({v[0]->x, v[1]->x, v[2]->x}), plan.minX, plan.width);
     const std::int64_t x1 = column(std::max({v[0]->x, v[1]->x, v[2]->x}), plan.minX, plan.width);
     const std::int64_t z0 = column(std::min({v[0]->z, v[1]->z, v[2]->z}), plan.minZ, plan.depth);

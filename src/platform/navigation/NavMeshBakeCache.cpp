@@ -51,8 +51,7 @@ void NavMeshBakeCache::Add(const NavMeshGeometry& geometry, const NavMeshBuildSe
 }
 
 std::shared_ptr<BakedNavMesh> NavMeshBakeCache::Bake(const NavMeshGeometry& geometry,
-                                                     const NavMeshBuildSettings& settings,
-                                                     std::string& error) {
+                                                     const NavMeshBuildSettings& settings, std::string& error) {
   error.clear();
   if (std::shared_ptr<BakedNavMesh> known = Find(geometry, settings)) return known;
   std::shared_ptr<BakedNavMesh> mesh = BakedNavMesh::Bake(geometry, settings, error);

@@ -17,13 +17,12 @@ class BakedNavMesh;
 namespace NavMeshBakeCache {
 constexpr std::size_t kCapacity = 4;
 // A mesh for these inputs, reused when made before; null with `error` set when the bake fails.
-std::shared_ptr<BakedNavMesh> Bake(const NavMeshGeometry& geometry,
-                                   const NavMeshBuildSettings& settings, std::string& error);
+std::shared_ptr<BakedNavMesh> Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
+                                   std::string& error);
 // The mesh remembered for these inputs, or null.
 std::shared_ptr<BakedNavMesh> Find(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings);
 // Remembers a mesh made for these inputs some other way (read from a stored bake).
-void Add(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
-         std::shared_ptr<BakedNavMesh> mesh);
+void Add(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings, std::shared_ptr<BakedNavMesh> mesh);
 // Forgets every remembered bake (meshes in use stay alive); benchmarks use it to time real bakes.
 void Clear();
 }  // namespace NavMeshBakeCache

@@ -73,15 +73,14 @@ std::string CheckHeader(const dtMeshHeader& h, std::size_t size) {
   if (h.version != DT_NAVMESH_VERSION)
     return "its tile is Detour format " + std::to_string(h.version) + ", this build reads " +
            std::to_string(DT_NAVMESH_VERSION);
-  for (int count : {h.polyCount, h.vertCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount,
-                    h.detailTriCount, h.bvNodeCount, h.offMeshConCount})
+  for (int count : {h.polyCount, h.vertCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount, h.detailTriCount,
+                    h.bvNodeCount, h.offMeshConCount})
     if (count < 0) return "its tile has a negative count";
   if (h.polyCount == 0 || h.maxLinkCount == 0) return "its tile has no polygons";
   if (h.offMeshConCount != 0) return "its tile has off-mesh connections, which bakes never make";
   if (h.detailMeshCount != h.polyCount) return "its tile lacks detail meshes";
   for (int axis = 0; axis < 3; ++axis)
-    if (!InRange(h.bmin[axis], -kMaxCoordinate, kMaxCoordinate) ||
-        !InRange(h.bmax[axis], h.bmin[axis], kMaxCoordinate))
+    if (!InRange(h.bmin[axis], -kMaxCoordinate, kMaxCoordinate) || !InRange(h.bmax[axis], h.bmin[axis], kMaxCoordinate))
       return "its tile bounds are not finite or out of range";
   if (!InRange(h.walkableHeight, 0, kMaxAgentSize) || h.walkableHeight == 0 ||
       !InRange(h.walkableRadius, 0, kMaxAgentSize) || !InRange(h.walkableClimb, 0, kMaxAgentSize))
@@ -122,7 +121,8 @@ std::string CheckIndices(Bytes tile, const dtMeshHeader& h) {
         return "vertex " + std::to_string(v) + " is not finite or lies outside the tile";
     }
   for (int v = 0; v < 3 * h.detailVertCount; ++v)
-    if (!InRange(ReadAt<float>(tile, at.detailVerts + std::uint64_t(v) * sizeof(float)), -kMaxCoordinate, kMaxCoordinate))
+    if (!InRange(ReadAt<float>(tile, at.detailVerts + std::uint64_t(v) * sizeof(float)), -kMaxCoordinate,
+                 kMaxCoordinate))
       return "detail vertex " + std::to_string(v / 3) + " is not finite or out of range";
   for (int n = 0; n < h.bvNodeCount; ++n) {
     const int i = ReadAt<dtBVNode>(tile, at.bvTree + n * sizeof(dtBVNode)).i;
@@ -165,8 +165,8 @@ std::shared_ptr<BakedNavMesh> NavMeshBakeFile::Read(std::string_view file, std::
     return nullptr;
   };
   if (file.size() < kHeaderSize)
-    return refuse("broken: " + std::to_string(file.size()) + " bytes, shorter than the " +
-                  std::to_string(kHeaderSize) + "-byte header");
+    return refuse("broken: " + std::to_string(file.size()) + " bytes, shorter than the " + std::to_string(kHeaderSize) +
+                  "-byte header");
   if (file.compare(0, sizeof(kMagic), kMagic, sizeof(kMagic)) != 0) return refuse("broken: not a stored navmesh");
   if (std::uint64_t version = GetLittleEndian(file, 4, 4); version != kVersion)
     return refuse("broken: format version " + std::to_string(version) + ", this build reads " +

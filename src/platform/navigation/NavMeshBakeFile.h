@@ -12,12 +12,11 @@
 // and checksum (else the file is "broken"), the inputs' hash (else it is "stale": the arena or the
 // bake settings changed since it was written), then that the tile's counts add up to its size,
 // every index in it stays inside it, and every number in its header and vertices is finite and in
-// range (bounds, agent sizes, the search tree's quantisation factor, vertices within the bounds). Then Detour loads it. Any failure is a message and no mesh;
-// nothing here throws or reads out of bounds.
-// Limits: the tile is in the writing host's byte order and Detour's format (version 7 in Recast
-// 1.5.1); a tile from a big-endian host or another Detour version is refused, never misread. One
-// tile, no off-mesh connections, as the bake makes them. The checksum catches damage, not
-// tampering.
+// range (bounds, agent sizes, the search tree's quantisation factor, vertices within the bounds). Then Detour loads it.
+// Any failure is a message and no mesh; nothing here throws or reads out of bounds. Limits: the tile is in the writing
+// host's byte order and Detour's format (version 7 in Recast 1.5.1); a tile from a big-endian host or another Detour
+// version is refused, never misread. One tile, no off-mesh connections, as the bake makes them. The checksum catches
+// damage, not tampering.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,8 +31,8 @@ class BakedNavMesh;
 
 namespace NavMeshBakeFile {
 inline constexpr std::uint32_t kVersion = 1;
-inline constexpr std::size_t kHeaderSize = 32;            // bytes
-inline constexpr std::size_t kMaxTileBytes = 64u << 20;   // bytes; an arena's tile is about 30 kB
+inline constexpr std::size_t kHeaderSize = 32;           // bytes
+inline constexpr std::size_t kMaxTileBytes = 64u << 20;  // bytes; an arena's tile is about 30 kB
 
 // The resource name of the stored bake of `meshName`: "navmesh/<meshName>.navmesh".
 std::string ResourceName(std::string_view meshName);

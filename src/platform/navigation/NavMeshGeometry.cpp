@@ -11,8 +11,7 @@ void NavMeshGeometry::AddTriangles(std::span<const NavMeshTriangle> triangles, b
   for (const NavMeshTriangle& t : triangles) AddTriangle(t.a, t.b, t.c, canWalk);
 }
 
-void NavMeshGeometry::AddBox(const Vector3& center, const Vector3& size, const Quaternion& rotation,
-                             bool canWalk) {
+void NavMeshGeometry::AddBox(const Vector3& center, const Vector3& size, const Quaternion& rotation, bool canWalk) {
   int first = static_cast<int>(vertices.size());
   Vector3 half = size * 0.5f;
   for (int i = 0; i < 8; ++i) {  // bit 0: +x, bit 1: +y, bit 2: +z
@@ -23,7 +22,6 @@ void NavMeshGeometry::AddBox(const Vector3& center, const Vector3& size, const Q
   static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
                                        {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
   for (const auto& f : kFaces)
-    indices.insert(indices.end(), {first + f[0], first + f[1], first + f[2],
-                                   first + f[0], first + f[2], first + f[3]});
+    indices.insert(indices.end(), {first + f[0], first + f[1], first + f[2], first + f[0], first + f[2], first + f[3]});
   walkable.insert(walkable.end(), 12, canWalk);
 }

@@ -11,8 +11,7 @@
 #include "platform/navigation/NavMeshHash.h"
 
 NavigationService::NavigationService()
-    : engine_(&Engine::Current()),
-      hook_(engine_->AddHook(FramePhase::Navigation, [this] { MoveAgents(); })) {}
+    : engine_(&Engine::Current()), hook_(engine_->AddHook(FramePhase::Navigation, [this] { MoveAgents(); })) {}
 
 NavigationService::~NavigationService() { engine_->RemoveHook(hook_); }
 
@@ -42,8 +41,7 @@ bool NavigationService::Bake(const NavMeshGeometry& geometry, const NavMeshBuild
   return true;
 }
 
-bool NavigationService::Bake(std::span<const NavMeshTriangle> triangles,
-                             const NavMeshBuildSettings& settings) {
+bool NavigationService::Bake(std::span<const NavMeshTriangle> triangles, const NavMeshBuildSettings& settings) {
   NavMeshGeometry geometry;
   geometry.AddTriangles(triangles);
   return Bake(geometry, settings);

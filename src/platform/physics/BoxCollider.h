@@ -6,8 +6,7 @@
 class BoxCollider final : public Collider {
  public:
   BoxCollider() = default;
-  explicit BoxCollider(const Vector3& size, const Vector3& center = Vec3::zero)
-      : center_(center), size_(size) {}
+  explicit BoxCollider(const Vector3& size, const Vector3& center = Vec3::zero) : center_(center), size_(size) {}
 
   const Vector3& center() const { return center_; }
   void SetCenter(const Vector3& c);

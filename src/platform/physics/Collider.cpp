@@ -26,9 +26,7 @@ void Collider::SetIsTrigger(bool on) {
   Rebuild();
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-  return slot_ && slot_->body ? slot_->body->rigidbody : nullptr;
-}
+Rigidbody* Collider::attachedRigidbody() const { return slot_ && slot_->body ? slot_->body->rigidbody : nullptr; }
 
 Bounds Collider::bounds() const {
   if (!slot_ || !slot_->shape) return {transform().position(), Vec3::zero};

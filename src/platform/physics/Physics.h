@@ -49,8 +49,7 @@ class Physics {
   static void SetQueriesHitTriggers(bool on);
 
   // Every collider on the mask that touches or lies inside the sphere.
-  static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius,
-                                              int layerMask = AllLayers,
+  static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask = AllLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool CheckSphere(const Vector3& position, float radius, int layerMask = DefaultRaycastLayers,
                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
@@ -63,8 +62,8 @@ class Physics {
   // The nearest collider on the mask along the ray within maxDistance. The direction need not be
   // unit length (a zero direction hits nothing). A ray that starts inside a collider does not
   // hit that collider.
-  static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                      float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+  static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = Infinity,
+                      int layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
                       int layerMask = DefaultRaycastLayers,

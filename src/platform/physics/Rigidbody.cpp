@@ -66,9 +66,15 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   if (!slot_ || isKinematic_) return;
   btRigidBody& b = *slot_->body;
   switch (mode) {
-    case ForceMode::Force: b.applyCentralForce(ToBt(force)); break;
-    case ForceMode::Acceleration: b.applyCentralForce(ToBt(force * mass_)); break;
-    case ForceMode::Impulse: b.applyCentralImpulse(ToBt(force)); break;
+    case ForceMode::Force:
+      b.applyCentralForce(ToBt(force));
+      break;
+    case ForceMode::Acceleration:
+      b.applyCentralForce(ToBt(force * mass_));
+      break;
+    case ForceMode::Impulse:
+      b.applyCentralImpulse(ToBt(force));
+      break;
     case ForceMode::VelocityChange:
       b.setLinearVelocity(b.getLinearVelocity() + ToBt(force) * b.getLinearFactor());
       break;

@@ -6,8 +6,7 @@
 class SphereCollider final : public Collider {
  public:
   SphereCollider() = default;
-  explicit SphereCollider(float radius, const Vector3& center = Vec3::zero)
-      : center_(center), radius_(radius) {}
+  explicit SphereCollider(float radius, const Vector3& center = Vec3::zero) : center_(center), radius_(radius) {}
 
   const Vector3& center() const { return center_; }
   void SetCenter(const Vector3& c);

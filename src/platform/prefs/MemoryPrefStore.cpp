@@ -15,6 +15,4 @@ void MemoryPrefStore::Set(std::string_view key, PrefValue value) {
     values_.emplace(std::string(key), value);
 }
 
-std::vector<std::pair<std::string, PrefValue>> MemoryPrefStore::All() const {
-  return {values_.begin(), values_.end()};
-}
+std::vector<std::pair<std::string, PrefValue>> MemoryPrefStore::All() const { return {values_.begin(), values_.end()}; }

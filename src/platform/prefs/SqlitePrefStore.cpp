@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "platform/core/Debug.h"
-#include "platform/prefs/FileLock.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/FileLock.h"
 
 namespace fs = std::filesystem;
 
@@ -37,8 +37,16 @@ enum class Access { ReadWrite, ReadOnly };
 // build can use.
 bool IsPlaceFailure(int rc) {
   switch (rc & 0xff) {
-    case SQLITE_CANTOPEN: case SQLITE_READONLY: case SQLITE_PERM: case SQLITE_AUTH: case SQLITE_IOERR:
-    case SQLITE_FULL: case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_NOMEM: case SQLITE_NOLFS:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_NOLFS:
       return true;
     default:
       return false;
@@ -251,8 +259,7 @@ std::variant<fs::path, std::string> MoveAside(const fs::path& file) {
 }
 }  // namespace
 
-std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder, const char* vfs,
-                                                       std::string* refusal) {
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder, const char* vfs, std::string* refusal) {
   auto refuse = [&](const std::string& why) {
     Debug::LogError("cannot keep preferences in the data folder '" + folder.string() + "': " + why);
     if (refusal) *refusal = why;
@@ -277,9 +284,9 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder, c
       Attempt attempt;
       attempt.Open(file, Access::ReadWrite, vfs);
       if (attempt.outcome == Outcome::Ok)
-        return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(
-            std::exchange(attempt.db, nullptr), std::exchange(attempt.upsert, nullptr), file,
-            std::move(attempt.values), {}));
+        return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(std::exchange(attempt.db, nullptr),
+                                                                    std::exchange(attempt.upsert, nullptr), file,
+                                                                    std::move(attempt.values), {}));
       // A store that exists but cannot be written (a read-only folder, a full disk) is still read.
       if (attempt.outcome == Outcome::Failed && fs::exists(file, ec)) {
         Attempt reader;
@@ -287,8 +294,8 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder, c
         if (reader.outcome == Outcome::Ok) {
           Debug::LogWarning("the preference store '" + file.string() + "' cannot be written (" + attempt.reason +
                             "); its values are loaded, but changes will not be kept");
-          return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(
-              std::exchange(reader.db, nullptr), nullptr, file, std::move(reader.values), attempt.reason));
+          return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(std::exchange(reader.db, nullptr), nullptr, file,
+                                                                      std::move(reader.values), attempt.reason));
         }
         if (reader.outcome == Outcome::Damaged)
           return refuse("'" + file.string() + "' is damaged (" + reader.reason + ") and cannot be moved aside (" +
@@ -308,7 +315,10 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder, c
 
 SqlitePrefStore::SqlitePrefStore(sqlite3* db, sqlite3_stmt* upsert, fs::path file, MemoryPrefStore values,
                                  std::string notKeptBecause)
-    : db_(db), upsert_(upsert), file_(std::move(file)), values_(std::move(values)),
+    : db_(db),
+      upsert_(upsert),
+      file_(std::move(file)),
+      values_(std::move(values)),
       notKeptBecause_(std::move(notKeptBecause)) {}
 
 SqlitePrefStore::~SqlitePrefStore() {

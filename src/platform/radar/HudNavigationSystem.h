@@ -20,10 +20,10 @@ struct RadarBlip {
   std::string icon;
   Color color;
   Vector3 worldPosition{0};
-  Vector2 offset{0};    // x: right of the heading, y: ahead of it, in units
-  Vector2 radar{0};     // offset / radarRadius, clamped into the unit circle
-  float distance = 0;   // on the ground plane
-  bool inRange = false; // distance <= radarRadius
+  Vector2 offset{0};     // x: right of the heading, y: ahead of it, in units
+  Vector2 radar{0};      // offset / radarRadius, clamped into the unit circle
+  float distance = 0;    // on the ground plane
+  bool inRange = false;  // distance <= radarRadius
   bool showIndicator = false;
 };
 

@@ -46,7 +46,8 @@ void DesktopNotifier::Run() {
     }
     // The reminders are titled with the app's name, which is also who sends them.
     if (!initialised) initialised = notify_init(next.first.c_str());
-    NotifyNotification* n = initialised ? notify_notification_new(next.first.c_str(), next.second.c_str(), nullptr) : nullptr;
+    NotifyNotification* n =
+        initialised ? notify_notification_new(next.first.c_str(), next.second.c_str(), nullptr) : nullptr;
     GError* error = nullptr;
     if (!n || !notify_notification_show(n, &error))
       Debug::LogWarning(std::string("reminder not shown: ") + (error ? error->message : "no notification service"));

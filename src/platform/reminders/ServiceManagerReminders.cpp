@@ -47,9 +47,9 @@ bool OnPath(std::string_view program) {
 ServiceManagerReminders::ServiceManagerReminders(Spawner spawner)
     : spawner_(spawner ? std::move(spawner) : Spawner(SpawnDetached)),
       runId_(std::to_string(getpid()) + "-" +
-             std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count())) {}
+             std::to_string(
+                 std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                     .count())) {}
 
 std::string ServiceManagerReminders::NextUnitName() { return kUnitPrefix + runId_ + "-" + std::to_string(++count_); }
 

@@ -16,7 +16,9 @@ const TextureSlot* Material::FindSlot(std::string_view property) const {
   return it == textures_.end() ? nullptr : &it->second;
 }
 
-void Material::SetTexture(std::string_view property, TexturePtr texture) { Slot(property).texture = std::move(texture); }
+void Material::SetTexture(std::string_view property, TexturePtr texture) {
+  Slot(property).texture = std::move(texture);
+}
 
 TexturePtr Material::GetTexture(std::string_view property) const {
   const TextureSlot* s = FindSlot(property);

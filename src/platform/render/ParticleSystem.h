@@ -11,11 +11,11 @@
 
 struct ParticleBurst {
   int count = 20;
-  float speed = 3;          // units per second, outwards in random directions
-  float lifetime = 0.6f;    // seconds each particle lives
-  float size = 0.2f;        // world units
+  float speed = 3;        // units per second, outwards in random directions
+  float lifetime = 0.6f;  // seconds each particle lives
+  float size = 0.2f;      // world units
   Color color = Color::white();
-  float gravity = 0;        // units per second squared, downwards
+  float gravity = 0;  // units per second squared, downwards
 };
 
 class ParticleSystem : public Behaviour {
@@ -23,7 +23,7 @@ class ParticleSystem : public Behaviour {
   ParticleBurst burst;
   bool loop = false;        // a looping effect repeats its burst every lifetime until stopped
   bool playOnAwake = true;  // plays at every activation unless cleared; one-shot
-                           // effects clear it
+                            // effects clear it
 
   // Restarts the effect at the object's current position.
   void Play();

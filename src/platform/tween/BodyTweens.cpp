@@ -8,8 +8,8 @@
 #include "platform/tween/TweenSystem.h"
 
 namespace {
-Tween StartPath(Rigidbody& body, std::vector<Vector3> points, float duration, PathType type,
-                int resolution, bool parentSpace) {
+Tween StartPath(Rigidbody& body, std::vector<Vector3> points, float duration, PathType type, int resolution,
+                bool parentSpace) {
   Rigidbody* target = &body;  // the link stops the tween before the body can dangle
   auto toWorld = [target, parentSpace](const Vector3& p) {
     Transform* parent = parentSpace ? target->transform().parent() : nullptr;
@@ -38,12 +38,10 @@ Tween StartPath(Rigidbody& body, std::vector<Vector3> points, float duration, Pa
 }
 }  // namespace
 
-Tween DOPath(Rigidbody& body, std::vector<Vector3> path, float duration, PathType type,
-             int resolution) {
+Tween DOPath(Rigidbody& body, std::vector<Vector3> path, float duration, PathType type, int resolution) {
   return StartPath(body, std::move(path), duration, type, resolution, false);
 }
 
-Tween DOLocalPath(Rigidbody& body, std::vector<Vector3> path, float duration, PathType type,
-                  int resolution) {
+Tween DOLocalPath(Rigidbody& body, std::vector<Vector3> path, float duration, PathType type, int resolution) {
   return StartPath(body, std::move(path), duration, type, resolution, true);
 }

@@ -14,9 +14,9 @@
 class Rigidbody;
 
 // Points in world space.
-Tween DOPath(Rigidbody& body, std::vector<Vector3> path, float duration,
-             PathType type = PathType::Linear, int resolution = 10);
+Tween DOPath(Rigidbody& body, std::vector<Vector3> path, float duration, PathType type = PathType::Linear,
+             int resolution = 10);
 // Points in the space of the body's parent (world space for a body without a parent), read
 // through the parent's pose at every update, so the path moves with the parent.
-Tween DOLocalPath(Rigidbody& body, std::vector<Vector3> path, float duration,
-                  PathType type = PathType::Linear, int resolution = 10);
+Tween DOLocalPath(Rigidbody& body, std::vector<Vector3> path, float duration, PathType type = PathType::Linear,
+                  int resolution = 10);

@@ -7,9 +7,8 @@
 namespace DOVirtual {
 
 Tween Float(float from, float to, float duration, std::function<void(float)> onValue) {
-  return TweenSystem::Current().Start(duration, nullptr, [from, to, onValue](float e) {
-    onValue(e >= 1 ? to : from + (to - from) * e);
-  });
+  return TweenSystem::Current().Start(duration, nullptr,
+                                      [from, to, onValue](float e) { onValue(e >= 1 ? to : from + (to - from) * e); });
 }
 
 Tween Int(int from, int to, float duration, std::function<void(int)> onValue) {

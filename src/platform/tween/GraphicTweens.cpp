@@ -12,8 +12,6 @@ Tween DOFade(Graphic& graphic, float endAlpha, float duration) {
   endAlpha = Mathf::Clamp01(endAlpha);
   Tween t = TweenSystem::Current().Start(
       duration, [target, from] { *from = target->color.a; },
-      [target, from, endAlpha](float e) {
-        target->color.a = e >= 1 ? endAlpha : *from + (endAlpha - *from) * e;
-      });
+      [target, from, endAlpha](float e) { target->color.a = e >= 1 ? endAlpha : *from + (endAlpha - *from) * e; });
   return t.SetLink(graphic);
 }

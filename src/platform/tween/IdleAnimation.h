@@ -9,10 +9,10 @@
 
 class IdleAnimation : public Behaviour {
  public:
-  float bobHeight = 0.15f;    // units above the rest position at the top of the bob
-  float swayDegrees = 15.f;   // yaw at the top of the bob
-  float halfPeriod = 1.2f;    // seconds from one end of the motion to the other
-  bool autoPlay = true;       // starts on its own when first enabled
+  float bobHeight = 0.15f;   // units above the rest position at the top of the bob
+  float swayDegrees = 15.f;  // yaw at the top of the bob
+  float halfPeriod = 1.2f;   // seconds from one end of the motion to the other
+  bool autoPlay = true;      // starts on its own when first enabled
 
   void Play();
   void Pause();

@@ -41,8 +41,7 @@ Vector3 TweenPath::PointAt(float fraction) const {
   float span = cumulative_[k + 1] - cumulative_[k];
   float within = span > 0 ? (target - cumulative_[k]) / span : 0;
   int segment = static_cast<int>(k) / resolution_;
-  float s = (static_cast<float>(static_cast<int>(k) % resolution_) + within) /
-            static_cast<float>(resolution_);
+  float s = (static_cast<float>(static_cast<int>(k) % resolution_) + within) / static_cast<float>(resolution_);
   return Evaluate(segment, s);
 }
 

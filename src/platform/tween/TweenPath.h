@@ -28,7 +28,6 @@ class TweenPath {
   int segmentCount() const { return static_cast<int>(points_.size()) - 1; }
 
  private:
-
   std::vector<Vector3> points_;
   PathType type_;
   int resolution_;

@@ -15,8 +15,8 @@ struct TweenState {
   int loops = 1;  // -1 = forever
   LoopType loopType = LoopType::Restart;
 
-  std::function<void()> onStart;      // reads the start values, once the delay is over
-  std::function<void(float)> apply;   // gets the eased fraction
+  std::function<void()> onStart;     // reads the start values, once the delay is over
+  std::function<void(float)> apply;  // gets the eased fraction
   std::function<void()> onComplete;
   std::weak_ptr<Object> link;
   bool linked = false;

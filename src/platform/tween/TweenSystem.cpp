@@ -14,8 +14,7 @@ TweenSystem::~TweenSystem() {
 
 TweenSystem& TweenSystem::Current() { return Engine::Current().Service<TweenSystem>(); }
 
-Tween TweenSystem::Start(float duration, std::function<void()> onStart,
-                         std::function<void(float)> apply) {
+Tween TweenSystem::Start(float duration, std::function<void()> onStart, std::function<void(float)> apply) {
   auto state = std::make_shared<TweenState>();
   state->duration = duration > 0 ? duration : 0;
   state->onStart = std::move(onStart);

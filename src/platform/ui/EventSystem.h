@@ -25,7 +25,7 @@ class EventSystem {
 
   // Screen::width() by Screen::height(), in pixels.
   Vector2 screenSize() const;
-  float pixelDragThreshold = 10;   // pixels of movement before a press becomes a drag
+  float pixelDragThreshold = 10;  // pixels of movement before a press becomes a drag
 
   std::vector<Graphic*> GraphicsInDrawOrder() const;
   // The topmost raycast-target graphic at the position, or nullptr.

@@ -12,9 +12,7 @@ struct Rect {
   Vector2 size() const { return {width, height}; }
   Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   // Edges included, so a press on the border of a button still hits it.
-  bool Contains(Vector2 p) const {
-    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
-  }
+  bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
   // The top edge measured from the top of a screen of the given height (for y-down drawing).
   float yFromTop(float screenHeight) const { return screenHeight - (y + height); }
   bool operator==(const Rect&) const = default;

@@ -12,12 +12,11 @@ struct NamedColor {
 };
 // The markup's colour names.
 constexpr std::array<NamedColor, 22> kNamed{{
-    {"aqua", 0x00ffff}, {"black", 0x000000}, {"blue", 0x0000ff}, {"brown", 0xa52a2a},
-    {"cyan", 0x00ffff}, {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff}, {"green", 0x008000},
-    {"grey", 0x808080}, {"lightblue", 0xadd8e6}, {"lime", 0x00ff00}, {"magenta", 0xff00ff},
-    {"maroon", 0x800000}, {"navy", 0x000080}, {"olive", 0x808000}, {"orange", 0xffa500},
-    {"purple", 0x800080}, {"red", 0xff0000}, {"silver", 0xc0c0c0}, {"teal", 0x008080},
-    {"white", 0xffffff}, {"yellow", 0xffff00},
+    {"aqua", 0x00ffff},     {"black", 0x000000},   {"blue", 0x0000ff},   {"brown", 0xa52a2a},  {"cyan", 0x00ffff},
+    {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff}, {"green", 0x008000},  {"grey", 0x808080},   {"lightblue", 0xadd8e6},
+    {"lime", 0x00ff00},     {"magenta", 0xff00ff}, {"maroon", 0x800000}, {"navy", 0x000080},   {"olive", 0x808000},
+    {"orange", 0xffa500},   {"purple", 0x800080},  {"red", 0xff0000},    {"silver", 0xc0c0c0}, {"teal", 0x008080},
+    {"white", 0xffffff},    {"yellow", 0xffff00},
 }};
 
 Color FromBytes(unsigned rgb, unsigned alpha = 255) {
@@ -66,8 +65,8 @@ bool ApplyTag(std::string_view tag, std::vector<Style>& stack, std::vector<std::
 
 void Append(std::vector<TextRun>& runs, const Style& s, std::string_view text) {
   if (text.empty()) return;
-  if (!runs.empty() && runs.back().color == s.color && runs.back().bold == s.bold &&
-      runs.back().italic == s.italic && runs.back().size == s.size) {
+  if (!runs.empty() && runs.back().color == s.color && runs.back().bold == s.bold && runs.back().italic == s.italic &&
+      runs.back().size == s.size) {
     runs.back().text += text;
     return;
   }

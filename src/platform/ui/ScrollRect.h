@@ -2,9 +2,9 @@
 // A scroll view: the content rectangle moves inside the viewport rectangle (this object's own
 // when no viewport is set). Normalised positions run from 0 (content's left or bottom edge at
 // the viewport's) to 1 (right or top edge at the viewport's); setting one moves the content's
-// anchoredPosition. A set outside 0..1 is kept as given (no elastic spring-back pulls it in); a pointer drag keeps the content inside the viewport and does not move content
-// that fits inside it. Positions are measured on the
-// current screen (Screen.h).
+// anchoredPosition. A set outside 0..1 is kept as given (no elastic spring-back pulls it in); a pointer drag keeps the
+// content inside the viewport and does not move content that fits inside it. Positions are measured on the current
+// screen (Screen.h).
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/PointerHandler.h"

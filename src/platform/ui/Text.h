@@ -8,16 +8,22 @@
 #include "platform/ui/VertexHelper.h"
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 class Text : public Graphic {
  public:
-  std::string text;  // UTF-8; may carry rich-text markup (RichText.h)
+  std::string text;   // UTF-8; may carry rich-text markup (RichText.h)
   int fontSize = 14;  // canvas units
   TextAnchor alignment = TextAnchor::UpperLeft;
   FontStyle fontStyle = FontStyle::Normal;

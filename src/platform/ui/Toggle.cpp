@@ -41,8 +41,7 @@ bool ToggleGroup::AnyTogglesOn() const {
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   std::vector<Toggle*> on;
-  std::copy_if(toggles_.begin(), toggles_.end(), std::back_inserter(on),
-               [](Toggle* t) { return t->isOn(); });
+  std::copy_if(toggles_.begin(), toggles_.end(), std::back_inserter(on), [](Toggle* t) { return t->isOn(); });
   return on;
 }
 

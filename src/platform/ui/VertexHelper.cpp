@@ -6,8 +6,8 @@
 
 bool VertexHelper::Valid(int i, const char* what) const {
   if (i >= 0 && i < currentVertCount()) return true;
-  Debug::LogError(std::string("VertexHelper.") + what + ": vertex index " + std::to_string(i) +
-                  " out of range (" + std::to_string(currentVertCount()) + " vertices)");
+  Debug::LogError(std::string("VertexHelper.") + what + ": vertex index " + std::to_string(i) + " out of range (" +
+                  std::to_string(currentVertCount()) + " vertices)");
   return false;
 }
 

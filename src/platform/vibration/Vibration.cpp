@@ -27,6 +27,4 @@ void Vibration::Vibrate(int milliseconds) {
 
 const std::vector<VibrationPulse>& Vibration::pulses() { return State().pulses; }
 
-void Vibration::SetBackend(std::shared_ptr<VibrationBackend> backend) {
-  State().backend = std::move(backend);
-}
+void Vibration::SetBackend(std::shared_ptr<VibrationBackend> backend) { State().backend = std::move(backend); }

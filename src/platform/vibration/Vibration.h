@@ -7,7 +7,7 @@
 #include <vector>
 
 struct VibrationPulse {
-  double at = 0;         // real time since start-up, seconds
+  double at = 0;  // real time since start-up, seconds
   int milliseconds = 0;
 };
 

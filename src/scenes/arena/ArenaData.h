@@ -35,10 +35,10 @@ struct SpawnPoint {
 // A covered pen around the jail point: four walls and a roof, so no character walks or jumps in
 // or out and a hunter outside never comes within reach of a runner inside.
 struct JailData {
-  Vector3 point{0};       // on the floor, at the centre of the pen
-  Vector2 innerSize{4};   // free floor inside the walls, along X and Z
+  Vector3 point{0};      // on the floor, at the centre of the pen
+  Vector2 innerSize{4};  // free floor inside the walls, along X and Z
   float wallThickness = 1;
-  float wallHeight = 4;   // from the floor to the underside of the roof
+  float wallHeight = 4;  // from the floor to the underside of the roof
 };
 
 struct DropZoneData {

@@ -5,7 +5,7 @@ LocalMesh WedgeMesh(const Vector3& size) {
   LocalMesh m;
   m.vertices = {
       {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z},  // bottom
-      {-h.x, h.y, h.z},   {h.x, h.y, h.z},                                          // top edge
+      {-h.x, h.y, h.z},   {h.x, h.y, h.z},                                         // top edge
   };
   m.indices = {
       0, 2, 1, 0, 3, 2,  // bottom

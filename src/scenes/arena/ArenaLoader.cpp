@@ -90,7 +90,8 @@ std::vector<CameraKeyframe> ReadCameraPath(const JsonFields& top) {
     if (i > 0 && k.time <= out.back().time) throw JsonError{f.Path("time"), "times must increase"};
     out.push_back(k);
   }
-  if (out.back().time < 3) throw JsonError{JsonItem("cameraPath", out.size() - 1) + ".time", "the path must last 3 to 5 s"};
+  if (out.back().time < 3)
+    throw JsonError{JsonItem("cameraPath", out.size() - 1) + ".time", "the path must last 3 to 5 s"};
   return out;
 }
 
@@ -106,8 +107,9 @@ std::vector<JumpLink> ReadJumpLinks(const JsonFields& top) {
 }
 
 ArenaData ReadArena(const json& root) {
-  JsonFields top(root, "", {"name", "matchLength", "palette", "lightDirection", "geometry", "spawnPoints", "jail",
-                        "bananas", "cameraPath", "jumpLinks"});
+  JsonFields top(root, "",
+                 {"name", "matchLength", "palette", "lightDirection", "geometry", "spawnPoints", "jail", "bananas",
+                  "cameraPath", "jumpLinks"});
   ArenaData a;
   a.name = top.Text("name");
   a.matchLength = top.WholeNumber("matchLength", ArenaLoader::kMinMatchLength, ArenaLoader::kMaxMatchLength);

@@ -3,13 +3,13 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
+#include "platform/models/ModelInstance.h"
+#include "platform/models/ModelLibrary.h"
 #include "platform/navigation/NavMeshBakeFile.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/MeshCollider.h"
-#include "platform/models/ModelInstance.h"
-#include "platform/models/ModelLibrary.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/EnvironmentLighting.h"
 #include "platform/render/MeshRenderer.h"
@@ -41,8 +41,8 @@ void AddRenderer(GameObject& go, MeshPtr mesh, const MaterialPtr& material) {
   r.SetSharedMaterial(material);
 }
 
-constexpr float kBeamWidth = 0.5f;   // units
-constexpr float kBeamHeight = 14;    // units
+constexpr float kBeamWidth = 0.5f;  // units
+constexpr float kBeamHeight = 14;   // units
 
 // The curved banana of the "props" model, tilted so its curve shows from a player's eye; a
 // capsule when the model cannot be read.
@@ -60,9 +60,12 @@ void AddBananaLook(GameObject& banana, const ArenaMaterials& materials) {
 
 int LayerOf(SurfaceKind surface) {
   switch (surface) {
-    case SurfaceKind::Ground: return Layer::Ground;
-    case SurfaceKind::ClimbableWall: return Layer::Wall;
-    case SurfaceKind::Obstacle: return Layer::Default;
+    case SurfaceKind::Ground:
+      return Layer::Ground;
+    case SurfaceKind::ClimbableWall:
+      return Layer::Wall;
+    case SurfaceKind::Obstacle:
+      return Layer::Default;
   }
   return Layer::Default;
 }
@@ -75,8 +78,7 @@ GameObject& Child(Transform& parent, std::string name, const Vector3& position,
   return go;
 }
 
-void AddPiece(Transform& parent, const GeometryPiece& piece, const std::string& name,
-              const ArenaMaterials& materials) {
+void AddPiece(Transform& parent, const GeometryPiece& piece, const std::string& name, const ArenaMaterials& materials) {
   const Quaternion rotation = Quat::Euler(piece.rotation);
   GameObject& go = Child(parent, name, piece.position, rotation);
   go.layer = LayerOf(piece.surface);
@@ -176,7 +178,6 @@ ArenaRefs BuildArenaScene(const ArenaData& arena, const std::string& rootName) {
   const std::string storedName = NavMeshBakeFile::ResourceName(rootName);
   const std::string stored =
       Resources::Load(storedName, NavMeshBakeFile::kHeaderSize + NavMeshBakeFile::kMaxTileBytes).value_or("");
-  refs.navMeshBaked =
-      Engine::Current().Service<NavigationService>().Bake(NavGeometry(arena), {}, stored, storedName);
+  refs.navMeshBaked = Engine::Current().Service<NavigationService>().Bake(NavGeometry(arena), {}, stored, storedName);
   return refs;
 }

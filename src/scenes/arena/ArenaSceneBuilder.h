@@ -37,7 +37,7 @@ struct ArenaRefs {
   Ref<GameObject> setupHolder;
   std::vector<Ref<Transform>> spawnPoints;  // in file order
   Ref<Transform> jailPoint;
-  std::vector<Ref<GameObject>> bananas;    // bananas[i] is delivered into dropZones[i]
+  std::vector<Ref<GameObject>> bananas;  // bananas[i] is delivered into dropZones[i]
   std::vector<Ref<GameObject>> dropZones;
   Ref<GameObject> startCutscene;
   std::vector<ArenaJumpLink> jumpLinks;

@@ -85,8 +85,8 @@ SpritePtr ControlSprite(const std::string& name, Vector2 size) {
 Image& MakeControl(const std::string& name, Transform& hud, const UiPlace& place, const std::string& caption) {
   Image& control = MakePanel(name, hud, place, Color::white());
   control.sprite = ControlSprite(name, place.size);
-  if (!caption.empty()) MakeLabel("Text", control.transform(), UiPlace::Fill(), caption,
-                                      static_cast<int>(40 * place.size.y / 210));
+  if (!caption.empty())
+    MakeLabel("Text", control.transform(), UiPlace::Fill(), caption, static_cast<int>(40 * place.size.y / 210));
   return control;
 }
 
@@ -181,13 +181,13 @@ void BuildHud(HudRefs& refs, Transform& root) {
                                 HudColors::secondaryButton);
 
   Image& hint = MakePanel("hintPanel", hud, UiPlace::At(kTop, {0, -170}, {1200, 100}), HudColors::panel);
-  refs.HintText = MakeLabel("HintText", hint.transform(), UiPlace::Fill(), "", 40, TextAnchor::MiddleCenter,
-                            HudColors::runner);
+  refs.HintText =
+      MakeLabel("HintText", hint.transform(), UiPlace::Fill(), "", 40, TextAnchor::MiddleCenter, HudColors::runner);
   refs.hintPanel = Hidden(hint.gameObject());
 
-  Card jailed = MakeCard("jailedPanel", hud, UiPlace::At(kCentre, {0, 160}, {1000, 240}), "Caught!",
-                         "You are in jail. You will be back in the\ngame in a few seconds.",
-                         {0.35f, 0.08f, 0.08f, 0.9f});
+  Card jailed =
+      MakeCard("jailedPanel", hud, UiPlace::At(kCentre, {0, 160}, {1000, 240}), "Caught!",
+               "You are in jail. You will be back in the\ngame in a few seconds.", {0.35f, 0.08f, 0.08f, 0.9f});
   refs.jailedPanel = Hidden(*jailed.object);
 
   BuildTutorial(refs, hud);
@@ -215,8 +215,8 @@ void BuildWinPanel(HudRefs& refs, Transform& root) {
   refs.doubleCoinsButton = twice;
   refs.freeCoinsBtn = twice.gameObject();
   refs.nextButton = MakeButton("NextButton", panel, UiPlace::At(kCentre, {0, -110}, {600, 120}), "Next Arena", {});
-  refs.winReplayButton = MakeButton("ReplayButton", panel, UiPlace::At(kCentre, {-230, -270}, {420, 110}), "Replay",
-                                    {}, HudColors::secondaryButton);
+  refs.winReplayButton = MakeButton("ReplayButton", panel, UiPlace::At(kCentre, {-230, -270}, {420, 110}), "Replay", {},
+                                    HudColors::secondaryButton);
   refs.winMainMenuButton = MakeButton("MainMenuButton", panel, UiPlace::At(kCentre, {230, -270}, {420, 110}),
                                       "Main Menu", {}, HudColors::secondaryButton);
   refs.rateButton = MakeButton("RateButton", panel, UiPlace::At(kCentre, {450, 300}, {160, 80}), "Rate", {},

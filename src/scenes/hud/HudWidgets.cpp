@@ -54,8 +54,8 @@ Popup MakePopup(const std::string& name, Transform& parent, const UiPlace& place
   return {cover.gameObject(), panel.transform()};
 }
 
-Text& MakeLabel(const std::string& name, Transform& parent, const UiPlace& place, const std::string& text,
-                int fontSize, TextAnchor alignment, Color color) {
+Text& MakeLabel(const std::string& name, Transform& parent, const UiPlace& place, const std::string& text, int fontSize,
+                TextAnchor alignment, Color color) {
   auto& label = MakeUiObject(name, parent, place).AddComponent<Text>();
   label.text = text;
   label.fontSize = fontSize;

@@ -56,8 +56,8 @@ struct Popup {
 };
 Popup MakePopup(const std::string& name, Transform& parent, const UiPlace& place);
 // A label that never takes the pointer.
-Text& MakeLabel(const std::string& name, Transform& parent, const UiPlace& place, const std::string& text,
-                int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = HudColors::text);
+Text& MakeLabel(const std::string& name, Transform& parent, const UiPlace& place, const std::string& text, int fontSize,
+                TextAnchor alignment = TextAnchor::MiddleCenter, Color color = HudColors::text);
 // The largest size up to `maxSize` at which `text` fits on one line `width` units wide, measured
 // in the drawn font.
 int FitFontSize(const std::string& text, int maxSize, float width);

@@ -68,7 +68,8 @@ class NoticeView : public Behaviour {
 
 void AddNoticePanel(Transform& canvas) {
   GameObject& holder = MakeUiObject("Notices", canvas, UiPlace::Fill());
-  GameObject& panel = MakePanel("NoticePanel", holder.transform(), UiPlace::Fill(), {0, 0, 0, 0.6f}, false).gameObject();
+  GameObject& panel =
+      MakePanel("NoticePanel", holder.transform(), UiPlace::Fill(), {0, 0, 0, 0.6f}, false).gameObject();
   Image& card = MakePanel("NoticeCard", panel.transform(), UiPlace::At({0.5f, 0.5f}, {0, 0}, {1300, 560}), kCard);
   Text& text = MakeLabel("NoticeText", card.transform(), UiPlace::Fill({0, 0.3f}, {1, 1}, 40), "", 44);
   MakeButton("NoticeOkButton", card.transform(), UiPlace::At({0.5f, 0}, {0, 50}, {320, 110}), "OK",

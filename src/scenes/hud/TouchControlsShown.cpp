@@ -1,8 +1,8 @@
 #include "scenes/hud/TouchControlsShown.h"
 
 #include "game/PrefKeys.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Graphic.h"
 
 void TouchControlsShown::Start() {

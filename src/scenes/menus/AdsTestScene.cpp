@@ -70,15 +70,17 @@ Prefab IdRow() {
 GameObject& BuildIdsPanel(Transform& canvas, KelmorAdsTest& panel) {
   Image& ids = MakePanel("AddIdsPanel", canvas, UiPlace::Fill({0, 0}, {1, 1}, 60), {0.05f, 0.06f, 0.09f, 1});
   MakeLabel("AddIdsTitle", ids.transform(), UiPlace::At({0.5f, 1}, {0, -20}, {1200, 80}), "AddIds", 52);
-  GameObject& view = MakeUiObject("IdsScrollview", ids.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -40}, {-80, -200}});
+  GameObject& view =
+      MakeUiObject("IdsScrollview", ids.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -40}, {-80, -200}});
   auto& scroll = view.AddComponent<ScrollRect>();
   scroll.horizontal = false;
   GameObject& content = MakeUiObject("Content", view.transform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
   scroll.content = *content.GetComponent<RectTransform>();
   scroll.viewport = *view.GetComponent<RectTransform>();
   Ref<GameObject> self(ids.gameObject());
-  MakeButton("CloseAddIdsButton", ids.transform(), UiPlace::At({1, 1}, {-20, -20}, {200, 90}), "Close",
-             [self] { if (self) self->SetActive(false); });
+  MakeButton("CloseAddIdsButton", ids.transform(), UiPlace::At({1, 1}, {-20, -20}, {200, 90}), "Close", [self] {
+    if (self) self->SetActive(false);
+  });
   panel.IdsScrollview = scroll;
   panel.TextPrefab = IdRow();
   ids.gameObject().SetActive(false);
@@ -101,7 +103,8 @@ void BuildAdsTestScene() {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const float column = static_cast<float>(static_cast<int>(i) % kColumns);
     const float row = static_cast<float>(static_cast<int>(i) / kColumns);
-    const Vector2 at{kGridTopLeft.x + column * (kButtonSize.x + kGap.x), kGridTopLeft.y - row * (kButtonSize.y + kGap.y)};
+    const Vector2 at{kGridTopLeft.x + column * (kButtonSize.x + kGap.x),
+                     kGridTopLeft.y - row * (kButtonSize.y + kGap.y)};
     const PanelButton& b = buttons[i];
     Button& button = MakeButton(b.name, canvas, UiPlace::At({0, 1}, at, kButtonSize), b.caption, {},
                                 i % 2 ? HudColors::secondaryButton : HudColors::button);
@@ -110,9 +113,11 @@ void BuildAdsTestScene() {
     button.onClick.AddListener([test, pressed, press = b.press] {
       if (test && pressed) press(*test, *pressed);
     });
-    if (b.name == "NativeAdsControllerButton") button.gameObject().AddComponent<NativeAdsController>().SetEnabled(false);
+    if (b.name == "NativeAdsControllerButton")
+      button.gameObject().AddComponent<NativeAdsController>().SetEnabled(false);
   }
-  MakeButton("BackButton", canvas, UiPlace::At({1, 0}, {-40, 40}, {260, 100}), "Back",
-             [] { SceneManager::LoadSceneAsync("MainMenu"); }, HudColors::secondaryButton);
+  MakeButton(
+      "BackButton", canvas, UiPlace::At({1, 0}, {-40, 40}, {260, 100}), "Back",
+      [] { SceneManager::LoadSceneAsync("MainMenu"); }, HudColors::secondaryButton);
   panel.AddIdsPanel = BuildIdsPanel(canvas, panel);
 }

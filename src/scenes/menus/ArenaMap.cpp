@@ -74,22 +74,22 @@ SpritePtr ArenaMapSprite(const ArenaData& arena) {
   for (size_t i : order) {
     const GeometryPiece& piece = *pieces[i];
     const float height = (top(i) - lowest) / std::max(highest - lowest, 1e-3f);
-    const Color color = piece.surface == SurfaceKind::Ground ? Lighter(arena.palette.ground, 0.35f * height)
+    const Color color = piece.surface == SurfaceKind::Ground     ? Lighter(arena.palette.ground, 0.35f * height)
                         : piece.surface == SurfaceKind::Obstacle ? Lighter(arena.palette.wall, 0.2f)
                                                                  : arena.palette.wall;
     sprite->layers.push_back(frame.Layer(rects[i], SpriteShape::Rect, color));
   }
   const Vector2 jail = arena.jail.innerSize + Vector2(arena.jail.wallThickness * 2);
-  sprite->layers.push_back(frame.Layer({arena.jail.point.x - jail.x / 2, arena.jail.point.z - jail.y / 2, jail.x, jail.y},
-                                       SpriteShape::Rect, kJail));
+  sprite->layers.push_back(frame.Layer(
+      {arena.jail.point.x - jail.x / 2, arena.jail.point.z - jail.y / 2, jail.x, jail.y}, SpriteShape::Rect, kJail));
   for (const BananaData& banana : arena.bananas) {
     const DropZoneData& d = banana.dropZone;
     sprite->layers.push_back(frame.Layer({d.position.x - d.size.x / 2, d.position.z - d.size.z / 2, d.size.x, d.size.z},
                                          SpriteShape::Circle, kDrop));
     constexpr float kBananaSize = 1.6f;  // world units: large enough to see on a card
-    sprite->layers.push_back(frame.Layer({banana.position.x - kBananaSize / 2, banana.position.z - kBananaSize / 2,
-                                          kBananaSize, kBananaSize},
-                                         SpriteShape::Circle, kBanana));
+    sprite->layers.push_back(frame.Layer(
+        {banana.position.x - kBananaSize / 2, banana.position.z - kBananaSize / 2, kBananaSize, kBananaSize},
+        SpriteShape::Circle, kBanana));
   }
   return sprite;
 }

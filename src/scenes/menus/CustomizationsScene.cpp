@@ -1,12 +1,12 @@
 #include <string>
 
+#include "game/PrefKeys.h"
 #include "menus/CharacterCustomizations.h"
 #include "menus/Item.h"
 #include "menus/ItemSelection.h"
-#include "game/PrefKeys.h"
 #include "platform/core/Debug.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/Prefab.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -34,10 +34,12 @@ Prefab ItemButtonTemplate() {
     face.sprite = CardFace();
     auto& item = root.AddComponent<Item>();
     item.btn = root.AddComponent<Button>();
-    Image& icon = MakePanel("Icon", root.transform(), UiPlace::At({0.5f, 1}, {0, -14}, {130, 130}), Color::white(), false);
+    Image& icon =
+        MakePanel("Icon", root.transform(), UiPlace::At({0.5f, 1}, {0, -14}, {130, 130}), Color::white(), false);
     icon.raycastTarget = false;
     item.img = icon;
-    Image& badge = MakePanel("PriceHolder", root.transform(), UiPlace::At({0.5f, 0}, {0, 12}, {170, 56}), HudColors::button);
+    Image& badge =
+        MakePanel("PriceHolder", root.transform(), UiPlace::At({0.5f, 0}, {0, 12}, {170, 56}), HudColors::button);
     badge.raycastTarget = false;
     item.PriceHolder = badge.gameObject();
     item.priceText = MakeLabel("PriceText", badge.transform(), UiPlace::Fill(), "", 32, TextAnchor::MiddleCenter,
@@ -106,9 +108,12 @@ void BuildCustomizationsScene() {
   const Prefab itemButton = ItemButtonTemplate();
   for (int category = 0; category < 4; ++category) {
     const std::string key(PrefKeys::CategoryKeys[static_cast<size_t>(category)]);
-    MakeButton(key + "Tab", canvas, UiPlace::At({1, 1}, {-900 + category * 220.f, -150}, {200, 80}),
-               kTabCaptions[category], [c, category] { if (c) c->ChangeCategoryPanel(category); },
-               HudColors::secondaryButton);
+    MakeButton(
+        key + "Tab", canvas, UiPlace::At({1, 1}, {-900 + category * 220.f, -150}, {200, 80}), kTabCaptions[category],
+        [c, category] {
+          if (c) c->ChangeCategoryPanel(category);
+        },
+        HudColors::secondaryButton);
     Image& panel = MakePanel(key + "Panel", canvas, UiPlace::At({1, 1}, {-30, -250}, {900, 560}), HudColors::panel);
     GameObject& grid = MakeUiObject(key + "Grid", panel.transform(), UiPlace::Fill({0, 0}, {1, 1}, 24));
     auto& cells = grid.AddComponent<ItemGrid>();
@@ -126,33 +131,55 @@ void BuildCustomizationsScene() {
   }
 
   Transform& actions = MakeUiObject("Actions", canvas, UiPlace::At({1, 0}, {-30, 160}, {900, 120})).transform();
-  shop.buyBtn = MakeButton("BuyButton", actions, UiPlace::At({0.5f, 0.5f}, {0, 0}, {360, 110}), "Buy",
-                           [c] { if (c) c->BuyItem(); }).gameObject();
-  shop.selectBtn = MakeButton("EquipButton", actions, UiPlace::At({0.5f, 0.5f}, {0, 0}, {360, 110}), "Equip",
-                              [c] { if (c) c->EquipItem(); }).gameObject();
+  shop.buyBtn = MakeButton("BuyButton", actions, UiPlace::At({0.5f, 0.5f}, {0, 0}, {360, 110}), "Buy", [c] {
+                  if (c) c->BuyItem();
+                }).gameObject();
+  shop.selectBtn = MakeButton("EquipButton", actions, UiPlace::At({0.5f, 0.5f}, {0, 0}, {360, 110}), "Equip", [c] {
+                     if (c) c->EquipItem();
+                   }).gameObject();
   // Opaque: it sits over the Equip button, which stays up under it while the item is worn.
   shop.selectedBtn = MakePanel("EquippedMarker", actions, UiPlace::At({0.5f, 0.5f}, {0, 0}, {360, 110}),
-                               {HudColors::card.r, HudColors::card.g, HudColors::card.b, 1}).gameObject();
+                               {HudColors::card.r, HudColors::card.g, HudColors::card.b, 1})
+                         .gameObject();
   MakeLabel("Text", shop.selectedBtn->transform(), UiPlace::Fill(), "Equipped", 46);
   shop.buyBtn->SetActive(false);
   shop.selectBtn->SetActive(false);
 
-  MakeButton("RewardButton", canvas, UiPlace::At({0, 0}, {40, 180}, {380, 100}), "+200 coins",
-             [c] { if (c) c->rewardCoins(); }, HudColors::secondaryButton);
+  MakeButton(
+      "RewardButton", canvas, UiPlace::At({0, 0}, {40, 180}, {380, 100}), "+200 coins",
+      [c] {
+        if (c) c->rewardCoins();
+      },
+      HudColors::secondaryButton);
   if (Debug::isDebugBuild())
-    MakeButton("CheatMoneyButton", canvas, UiPlace::At({0, 0}, {440, 180}, {300, 100}), "+1000 (dev)",
-               [c] { if (c) c->CheatMoney(); }, HudColors::secondaryButton);
-  BackVia(*screen.canvas, MakeButton("BackButton", canvas, UiPlace::At({0, 0}, {40, 40}, {240, 100}), "Back",
-                                     [c] { if (c) c->BackBtn(); }, HudColors::secondaryButton));
-  MakeButton("NextButton", canvas, UiPlace::At({1, 0}, {-40, 30}, {320, 110}), "Next", [c] { if (c) c->NextBtn(); });
+    MakeButton(
+        "CheatMoneyButton", canvas, UiPlace::At({0, 0}, {440, 180}, {300, 100}), "+1000 (dev)",
+        [c] {
+          if (c) c->CheatMoney();
+        },
+        HudColors::secondaryButton);
+  BackVia(*screen.canvas, MakeButton(
+                              "BackButton", canvas, UiPlace::At({0, 0}, {40, 40}, {240, 100}), "Back",
+                              [c] {
+                                if (c) c->BackBtn();
+                              },
+                              HudColors::secondaryButton));
+  MakeButton("NextButton", canvas, UiPlace::At({1, 0}, {-40, 30}, {320, 110}), "Next", [c] {
+    if (c) c->NextBtn();
+  });
 
   Popup broke = MakePopup("NotEnoughCoinsPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, 0}, {900, 460}));
   MakeLabel("NotEnoughText", broke.panel, UiPlace::At({0.5f, 1}, {0, -50}, {800, 120}), "Not enough coins", 64);
-  MakeButton("PanelRewardButton", broke.panel, UiPlace::At({0.5f, 0}, {-200, 50}, {360, 110}), "+200 coins",
-             [c] { if (c) c->rewardCoins(); });
+  MakeButton("PanelRewardButton", broke.panel, UiPlace::At({0.5f, 0}, {-200, 50}, {360, 110}), "+200 coins", [c] {
+    if (c) c->rewardCoins();
+  });
   Ref<GameObject> brokeRef(broke.cover);
-  BackVia(broke.cover, MakeButton("PanelCloseButton", broke.panel, UiPlace::At({0.5f, 0}, {200, 50}, {300, 110}), "Close",
-                                  [brokeRef] { if (brokeRef) brokeRef->SetActive(false); }, HudColors::secondaryButton));
+  BackVia(broke.cover, MakeButton(
+                           "PanelCloseButton", broke.panel, UiPlace::At({0.5f, 0}, {200, 50}, {300, 110}), "Close",
+                           [brokeRef] {
+                             if (brokeRef) brokeRef->SetActive(false);
+                           },
+                           HudColors::secondaryButton));
   broke.cover.SetActive(false);
   shop.notEnoughCoinsPanel = broke.cover;
 

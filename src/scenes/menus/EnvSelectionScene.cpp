@@ -25,8 +25,8 @@ Button& MakeArenaCard(Transform& content, int i, float x, std::function<void()> 
   auto& card = face.gameObject().AddComponent<Button>();
   card.onClick.AddListener(std::move(onClick));
   if (loaded.ok()) {
-    Image& map = MakePanel("Map", face.transform(), UiPlace::At({0.5f, 1}, {0, -24}, {kMapSide, kMapSide}), Color::white(),
-                           false);
+    Image& map = MakePanel("Map", face.transform(), UiPlace::At({0.5f, 1}, {0, -24}, {kMapSide, kMapSide}),
+                           Color::white(), false);
     map.sprite = ArenaMapSprite(*loaded.arena);
     map.raycastTarget = false;
   }
@@ -48,25 +48,35 @@ void BuildEnvSelectionScene() {
   view.AddComponent<Image>().color = {0, 0, 0, 0.2f};  // catches drags between the cards
   auto& scroll = view.AddComponent<ScrollRect>();
   scroll.vertical = false;
-  GameObject& content = MakeUiObject("Content", view.transform(),
-                                     {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kRowWidth, 0}});
+  GameObject& content = MakeUiObject("Content", view.transform(), {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kRowWidth, 0}});
   scroll.content = *content.GetComponent<RectTransform>();
   scroll.viewport = *view.GetComponent<RectTransform>();
 
   for (int i = 0; i < kArenaCount; ++i) {
     const std::string index = std::to_string(i);
     const float x = kCardGap + i * (kCardWidth + kCardGap);
-    Button& card = MakeArenaCard(content.transform(), i, x, [s, i] { if (s) s->SelectEnv(i); });
+    Button& card = MakeArenaCard(content.transform(), i, x, [s, i] {
+      if (s) s->SelectEnv(i);
+    });
     Image& lock = MakePanel("Lock_" + index, card.transform(), UiPlace::Fill(), MenuColors::lock);
     MakeLabel("LockText", lock.transform(), UiPlace::At({0.5f, 0.5f}, {0, 90}, {kCardWidth - 40, 100}), "Locked", 56);
-    MakeButton("UnlockButton_" + index, lock.transform(), UiPlace::At({0.5f, 0}, {0, 40}, {kCardWidth - 60, 110}),
-               "Watch to unlock", [s, i] { if (s) s->UnlockEnv(i); }, HudColors::secondaryButton);
+    MakeButton(
+        "UnlockButton_" + index, lock.transform(), UiPlace::At({0.5f, 0}, {0, 40}, {kCardWidth - 60, 110}),
+        "Watch to unlock",
+        [s, i] {
+          if (s) s->UnlockEnv(i);
+        },
+        HudColors::secondaryButton);
     selection.envBtns.emplace_back(card);
     selection.Locks.emplace_back(lock.gameObject());
   }
   selection.m_ScrolRect = scroll;
-  BackVia(*screen.canvas, MakeButton("BackButton", canvas, UiPlace::At({0, 1}, {40, -40}, {240, 100}), "Back",
-                                     [s] { if (s) s->BackToCharacterSelection(); }, HudColors::secondaryButton));
+  BackVia(*screen.canvas, MakeButton(
+                              "BackButton", canvas, UiPlace::At({0, 1}, {40, -40}, {240, 100}), "Back",
+                              [s] {
+                                if (s) s->BackToCharacterSelection();
+                              },
+                              HudColors::secondaryButton));
 
   selection.LoadingPanel = AddLoadingPanel(screen);
 }

@@ -22,7 +22,8 @@ void ItemCardMarks::LateUpdate() {
         face->sprite = selected ? selectedCard : card;
         face->color = selected ? Color::white() : HudColors::card;
       }
-      if (item->isUnlocked && item->Description) item->Description->text = item->itemId == equipped ? "Equipped" : "Select";
+      if (item->isUnlocked && item->Description)
+        item->Description->text = item->itemId == equipped ? "Equipped" : "Select";
     }
   }
 }

@@ -25,12 +25,14 @@ T Named(const JsonFields& f, std::string_view key, const std::array<std::pair<st
   throw JsonError{f.Path(key), "must be one of " + allowed};
 }
 
-constexpr std::array<std::pair<std::string_view, TexturePattern>, 4> kPatterns = {{
-    {"Solid", TexturePattern::Solid}, {"Checker", TexturePattern::Checker},
-    {"Stripes", TexturePattern::Stripes}, {"Noise", TexturePattern::Noise}}};
-constexpr std::array<std::pair<std::string_view, MeshKind>, 4> kShapes = {{
-    {"Box", MeshKind::Box}, {"Sphere", MeshKind::Sphere}, {"Capsule", MeshKind::Capsule},
-    {"Cylinder", MeshKind::Cylinder}}};
+constexpr std::array<std::pair<std::string_view, TexturePattern>, 4> kPatterns = {{{"Solid", TexturePattern::Solid},
+                                                                                   {"Checker", TexturePattern::Checker},
+                                                                                   {"Stripes", TexturePattern::Stripes},
+                                                                                   {"Noise", TexturePattern::Noise}}};
+constexpr std::array<std::pair<std::string_view, MeshKind>, 4> kShapes = {{{"Box", MeshKind::Box},
+                                                                           {"Sphere", MeshKind::Sphere},
+                                                                           {"Capsule", MeshKind::Capsule},
+                                                                           {"Cylinder", MeshKind::Cylinder}}};
 
 TexturePtr ParseTexture(const json& t, const std::string& name, const std::string& path) {
   JsonFields f(t, path, {"pattern", "primary", "secondary", "repeats"});
@@ -71,7 +73,9 @@ CatalogCategory Fallback(bool isSkin) {
   CatalogItem plain;
   plain.name = "Default";
   plain.icon = "item_default";
-  if (isSkin) plain.texture = Texture::Create("skin_default", TexturePattern::Noise, {0.55f, 0.34f, 0.18f}, {0.39f, 0.24f, 0.13f});
+  if (isSkin)
+    plain.texture =
+        Texture::Create("skin_default", TexturePattern::Noise, {0.55f, 0.34f, 0.18f}, {0.39f, 0.24f, 0.13f});
   c.items.push_back(std::move(plain));
   return c;
 }

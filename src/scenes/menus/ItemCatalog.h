@@ -33,8 +33,8 @@ struct CatalogItem {
   int price = 0;
   std::string icon;
   bool unlocked = false;
-  TexturePtr texture;          // skins
-  std::vector<ItemPart> parts; // outfits, glasses, hats
+  TexturePtr texture;           // skins
+  std::vector<ItemPart> parts;  // outfits, glasses, hats
 };
 
 struct CatalogCategory {

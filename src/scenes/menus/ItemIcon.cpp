@@ -35,7 +35,9 @@ PartFrame FrameOf(int category) {
 }
 
 void AddSilhouette(std::vector<SpriteLayer>& layers, int category, const PartFrame& f) {
-  auto toIcon = [&](Vector2 world) { return Vector2(0.5f, 0.5f) + Vector2(world.x - f.centre.x, f.centre.y - world.y) / f.span; };
+  auto toIcon = [&](Vector2 world) {
+    return Vector2(0.5f, 0.5f) + Vector2(world.x - f.centre.x, f.centre.y - world.y) / f.span;
+  };
   if (category == kOutfits)
     layers.push_back(Layer(SpriteShape::RoundedRect, toIcon({0, 0.75f}), Vector2(0.62f, 0.9f) / f.span, kSilhouette));
   else
@@ -45,9 +47,12 @@ void AddSilhouette(std::vector<SpriteLayer>& layers, int category, const PartFra
 
 SpriteShape FrontView(MeshKind kind) {
   switch (kind) {
-    case MeshKind::Sphere: return SpriteShape::Circle;
-    case MeshKind::Capsule: return SpriteShape::RoundedRect;
-    default: return SpriteShape::Rect;
+    case MeshKind::Sphere:
+      return SpriteShape::Circle;
+    case MeshKind::Capsule:
+      return SpriteShape::RoundedRect;
+    default:
+      return SpriteShape::Rect;
   }
 }
 }  // namespace
@@ -63,10 +68,11 @@ SpritePtr ItemIconSprite(int category, const CatalogItem& item) {
   const PartFrame frame = FrameOf(category);
   AddSilhouette(sprite->layers, category, frame);
   for (const ItemPart& part : item.parts) {
-    const Vector2 centre = Vector2(0.5f, 0.5f) +
-                           Vector2(part.position.x - frame.centre.x, frame.centre.y - part.position.y) / frame.span;
+    const Vector2 centre =
+        Vector2(0.5f, 0.5f) + Vector2(part.position.x - frame.centre.x, frame.centre.y - part.position.y) / frame.span;
     const Color color{part.color.r, part.color.g, part.color.b, 1};
-    sprite->layers.push_back(Layer(FrontView(part.shape), centre, Vector2(part.size.x, part.size.y) / frame.span, color));
+    sprite->layers.push_back(
+        Layer(FrontView(part.shape), centre, Vector2(part.size.x, part.size.y) / frame.span, color));
   }
   return sprite;
 }

@@ -8,11 +8,11 @@
 #include "menus/MainMenuController.h"
 #include "menus/MultiTextGradient.h"
 #include "menus/StoreOverlay.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/SceneManager.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/BackAction.h"
@@ -37,7 +37,8 @@ Slider& MakeLabelledSlider(const std::string& name, Transform& panel, float y, c
 
 // The tick box sits at the toggle's left end (the painter draws it there, a height wide); the
 // caption takes the rest, clear of it.
-Toggle& MakeTickToggle(const std::string& name, Transform& panel, Vector2 at, Vector2 size, const std::string& caption) {
+Toggle& MakeTickToggle(const std::string& name, Transform& panel, Vector2 at, Vector2 size,
+                       const std::string& caption) {
   Image& box = MakePanel(name, panel, UiPlace::At({0.5f, 0.5f}, at, size), HudColors::card);
   MakeLabel("Text", box.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {size.y / 2, 0}, {-size.y - 10, 0}}, caption,
             FitFontSize(caption, 38, size.x - size.y - 20));
@@ -58,7 +59,9 @@ GameObject& MakeControlsPanel(Transform& canvas) {
   Slider& sensitivity = MakeLabelledSlider("SensitivitySlider", p, 300, "Look speed");
   sensitivity.minValue = ControlSettings::kMinSensitivity;
   sensitivity.maxValue = ControlSettings::kMaxSensitivity;
-  sensitivity.onValueChanged.AddListener([c](float v) { if (c) c->SetSensitivity(v); });
+  sensitivity.onValueChanged.AddListener([c](float v) {
+    if (c) c->SetSensitivity(v);
+  });
   page.sensitivity = sensitivity;
   constexpr Vector2 kToggle{520, 90};
   struct Switch {
@@ -72,25 +75,35 @@ GameObject& MakeControlsPanel(Transform& canvas) {
       {"InvertLookToggle", "Invert look", {-290, 190}, &ControlSettings::invertLook, &ControlsPanel::invertLook},
       {"FullscreenToggle", "Fullscreen", {290, 190}, &ControlSettings::fullscreen, &ControlsPanel::fullscreen},
       {"VSyncToggle", "VSync", {-290, 90}, &ControlSettings::vsync, &ControlsPanel::vsync},
-      {"TouchControlsToggle", "Touch controls", {290, 90}, &ControlSettings::touchControls,
+      {"TouchControlsToggle",
+       "Touch controls",
+       {290, 90},
+       &ControlSettings::touchControls,
        &ControlsPanel::touchControls},
   };
   for (const Switch& sw : switches) {
     Toggle& t = MakeTickToggle(sw.name, p, sw.at, kToggle, sw.caption);
-    t.onValueChanged.AddListener([c, setting = sw.setting](bool on) { if (c) c->SetSwitch(setting, on); });
+    t.onValueChanged.AddListener([c, setting = sw.setting](bool on) {
+      if (c) c->SetSwitch(setting, on);
+    });
     page.*sw.field = t;
   }
   for (int a = 0; a < kKeyActionCount; ++a) {
     const Vector2 at{a % 2 == 0 ? -290.f : 290.f, -20.f - 100.f * static_cast<float>(a / 2)};
-    Button& key = MakeButton("KeyButton_" + std::to_string(a), p, UiPlace::At({0.5f, 0.5f}, at, {520, 84}), "",
-                             [c, a] { if (c) c->Rebind(static_cast<KeyAction>(a)); }, HudColors::secondaryButton);
+    Button& key = MakeButton(
+        "KeyButton_" + std::to_string(a), p, UiPlace::At({0.5f, 0.5f}, at, {520, 84}), "",
+        [c, a] {
+          if (c) c->Rebind(static_cast<KeyAction>(a));
+        },
+        HudColors::secondaryButton);
     Text* caption = key.transform().Find("Text")->gameObject().GetComponent<Text>();
     caption->fontSize = 36;
     page.keyCaptions[static_cast<size_t>(a)] = *caption;
   }
   Ref<GameObject> self(popup.cover);
-  MakeButton("CloseControlsButton", p, UiPlace::At({0.5f, 0}, {0, 40}, {300, 100}), "Close",
-             [self] { if (self) self->SetActive(false); });
+  MakeButton("CloseControlsButton", p, UiPlace::At({0.5f, 0}, {0, 40}, {300, 100}), "Close", [self] {
+    if (self) self->SetActive(false);
+  });
   // Esc first gives up a wait for a key, then closes the page.
   popup.cover.AddComponent<BackAction>().onBack.AddListener([c, self] {
     if (c && c->CancelRebind()) return;
@@ -123,11 +136,13 @@ struct MessageOverlay {
 };
 MessageOverlay MakeMessageOverlay(const std::string& name, Transform& canvas) {
   Image& overlay = MakePanel(name, canvas, UiPlace::Fill(), {0.06f, 0.08f, 0.11f, 1}, false);
-  Text& message = MakeLabel("MessageText", overlay.transform(), UiPlace::At({0.5f, 0.5f}, {0, 80}, {1600, 200}), "", 52);
+  Text& message =
+      MakeLabel("MessageText", overlay.transform(), UiPlace::At({0.5f, 0.5f}, {0, 80}, {1600, 200}), "", 52);
   Ref<GameObject> self(overlay.gameObject());
-  BackVia(overlay.gameObject(),
-          MakeButton("CloseButton", overlay.transform(), UiPlace::At({0.5f, 0.5f}, {0, -120}, {300, 100}), "Close",
-                     [self] { if (self) self->SetActive(false); }));
+  BackVia(overlay.gameObject(), MakeButton("CloseButton", overlay.transform(),
+                                           UiPlace::At({0.5f, 0.5f}, {0, -120}, {300, 100}), "Close", [self] {
+                                             if (self) self->SetActive(false);
+                                           }));
   overlay.gameObject().SetActive(false);
   return {overlay.gameObject(), message};
 }
@@ -154,33 +169,62 @@ void BuildMainMenuScene() {
   MakeBackdropItems();
   auto& clicker = screen.camera->gameObject().AddComponent<ClickItem>();
   clicker.camera = *screen.camera;
-  clicker.CollectedEffect = {CollectEffect("CollectBurst", {1, 0.9f, 0.3f}), CollectEffect("CollectPop", {0.4f, 1, 0.5f})};
+  clicker.CollectedEffect = {CollectEffect("CollectBurst", {1, 0.9f, 0.3f}),
+                             CollectEffect("CollectPop", {0.4f, 1, 0.5f})};
   clicker.ItemSounds = {AudioClip::Create("collect_a", 0.3f), AudioClip::Create("collect_b", 0.3f)};
   screen.camera->gameObject().AddComponent<AudioSource>().playOnAwake = false;
 
   Text& title = MakeLabel("Title", canvas, UiPlace::At({0.5f, 1}, {0, -60}, {1400, 200}), "QUILLFEN", 150);
-  title.gameObject().AddComponent<MultiTextGradient>().colors = {{1, 0.92f, 0.3f, 1}, {1, 0.55f, 0.1f, 1}, {0.85f, 0.2f, 0.1f, 1}};
+  title.gameObject().AddComponent<MultiTextGradient>().colors = {
+      {1, 0.92f, 0.3f, 1}, {1, 0.55f, 0.1f, 1}, {0.85f, 0.2f, 0.1f, 1}};
   Image& coinBox = MakePanel("CoinBox", canvas, UiPlace::At({1, 1}, {-30, -30}, {300, 90}), HudColors::panel);
   menu.Coins = MakeLabel("Coins", coinBox.transform(), UiPlace::Fill(), "0", 48);
 
   GameObject& mainPanel = MakeUiObject("MainMenuPanel", canvas, UiPlace::Fill());
   Transform& mp = mainPanel.transform();
-  MakeButton("PlayButton", mp, UiPlace::At({0.5f, 0.5f}, {0, -40}, {460, 140}), "PLAY", [m] { if (m) m->PlayBtnPressed(); });
-  MakeButton("SettingsButton", mp, UiPlace::At({0, 0}, {40, 40}, {300, 100}), "Settings",
-             [m] { if (m) m->OpenSettingPanel(); }, HudColors::secondaryButton);
-  MakeButton("RateButton", mp, UiPlace::At({0, 0}, {360, 40}, {240, 100}), "Rate", [m] { if (m) m->RateUs(); },
-             HudColors::secondaryButton);
-  MakeButton("PrivacyButton", mp, UiPlace::At({0, 0}, {620, 40}, {240, 100}), "Privacy",
-             [m] { if (m) m->PrivacyPolicy(); }, HudColors::secondaryButton);
-  MakeButton("MoreGamesButton", mp, UiPlace::At({1, 0}, {-40, 40}, {320, 100}), "More Games",
-             [m] { if (m) m->MoreGames(); }, HudColors::secondaryButton);
-  MakeButton("RemoveAdsButton", mp, UiPlace::At({1, 0}, {-380, 40}, {300, 100}), "Remove Ads",
-             [m] { if (m) m->RemoveAds(); }, HudColors::secondaryButton);
-  MakeButton("RestoreButton", mp, UiPlace::At({1, 0}, {-700, 40}, {300, 100}), "Restore",
-             [m] { if (m) m->RestorePurchases(); }, HudColors::secondaryButton);
+  MakeButton("PlayButton", mp, UiPlace::At({0.5f, 0.5f}, {0, -40}, {460, 140}), "PLAY", [m] {
+    if (m) m->PlayBtnPressed();
+  });
+  MakeButton(
+      "SettingsButton", mp, UiPlace::At({0, 0}, {40, 40}, {300, 100}), "Settings",
+      [m] {
+        if (m) m->OpenSettingPanel();
+      },
+      HudColors::secondaryButton);
+  MakeButton(
+      "RateButton", mp, UiPlace::At({0, 0}, {360, 40}, {240, 100}), "Rate",
+      [m] {
+        if (m) m->RateUs();
+      },
+      HudColors::secondaryButton);
+  MakeButton(
+      "PrivacyButton", mp, UiPlace::At({0, 0}, {620, 40}, {240, 100}), "Privacy",
+      [m] {
+        if (m) m->PrivacyPolicy();
+      },
+      HudColors::secondaryButton);
+  MakeButton(
+      "MoreGamesButton", mp, UiPlace::At({1, 0}, {-40, 40}, {320, 100}), "More Games",
+      [m] {
+        if (m) m->MoreGames();
+      },
+      HudColors::secondaryButton);
+  MakeButton(
+      "RemoveAdsButton", mp, UiPlace::At({1, 0}, {-380, 40}, {300, 100}), "Remove Ads",
+      [m] {
+        if (m) m->RemoveAds();
+      },
+      HudColors::secondaryButton);
+  MakeButton(
+      "RestoreButton", mp, UiPlace::At({1, 0}, {-700, 40}, {300, 100}), "Restore",
+      [m] {
+        if (m) m->RestorePurchases();
+      },
+      HudColors::secondaryButton);
   if (Application::isDevelopmentBuild()) {
-    Button& adsTest = MakeButton("AdsTestButton", mp, UiPlace::At({0, 1}, {40, -40}, {300, 100}), "Ads Test",
-                                 [] { SceneManager::LoadSceneAsync("AdsTest"); }, HudColors::secondaryButton);
+    Button& adsTest = MakeButton(
+        "AdsTestButton", mp, UiPlace::At({0, 1}, {40, -40}, {300, 100}), "Ads Test",
+        [] { SceneManager::LoadSceneAsync("AdsTest"); }, HudColors::secondaryButton);
     adsTest.gameObject().AddComponent<KelmorAdsMenuItem>();
   }
   menu.MainMenuPanel = mainPanel;
@@ -190,17 +234,29 @@ void BuildMainMenuScene() {
   MakeLabel("SettingsTitle", sp, UiPlace::At({0.5f, 1}, {0, -30}, {800, 90}), "Settings", 64);
   menu.MusicSlider = MakeLabelledSlider("MusicSlider", sp, 150, "Music");
   menu.SoundSlider = MakeLabelledSlider("SoundSlider", sp, 40, "Sound");
-  menu.MusicSlider->onValueChanged.AddListener([m](float) { if (m && m->MusicSlider) m->SetMusicLevel(*m->MusicSlider); });
-  menu.SoundSlider->onValueChanged.AddListener([m](float) { if (m && m->SoundSlider) m->SetSoundLevel(*m->SoundSlider); });
+  menu.MusicSlider->onValueChanged.AddListener([m](float) {
+    if (m && m->MusicSlider) m->SetMusicLevel(*m->MusicSlider);
+  });
+  menu.SoundSlider->onValueChanged.AddListener([m](float) {
+    if (m && m->SoundSlider) m->SetSoundLevel(*m->SoundSlider);
+  });
   MakeLabel("QualityLabel", sp, UiPlace::At({0.5f, 0.5f}, {0, -40}, {600, 60}), "Graphics", 40);
   menu.low = MakeQualityToggle("LowToggle", sp, -290, "Low");
   menu.mid = MakeQualityToggle("MidToggle", sp, 0, "Mid");
   menu.high = MakeQualityToggle("HighToggle", sp, 290, "High");
-  menu.low->onValueChanged.AddListener([m](bool) { if (m && m->low) m->Quality_Low(*m->low); });
-  menu.mid->onValueChanged.AddListener([m](bool) { if (m && m->mid) m->Quality_Mid(*m->mid); });
-  menu.high->onValueChanged.AddListener([m](bool) { if (m && m->high) m->Qualtiy_High(*m->high); });
-  BackVia(settings.cover, MakeButton("CloseSettingsButton", sp, UiPlace::At({0.5f, 0}, {170, 40}, {300, 100}),
-                                     "Close", [m] { if (m) m->CloseSettingPanel(); }));
+  menu.low->onValueChanged.AddListener([m](bool) {
+    if (m && m->low) m->Quality_Low(*m->low);
+  });
+  menu.mid->onValueChanged.AddListener([m](bool) {
+    if (m && m->mid) m->Quality_Mid(*m->mid);
+  });
+  menu.high->onValueChanged.AddListener([m](bool) {
+    if (m && m->high) m->Qualtiy_High(*m->high);
+  });
+  BackVia(settings.cover,
+          MakeButton("CloseSettingsButton", sp, UiPlace::At({0.5f, 0}, {170, 40}, {300, 100}), "Close", [m] {
+            if (m) m->CloseSettingPanel();
+          }));
   settings.cover.SetActive(false);
   // Joined while hidden: the toggles enter the group when the panel opens, all off until the
   // menu switches on the stored level, so the group never picks a level by itself.
@@ -209,8 +265,12 @@ void BuildMainMenuScene() {
 
   // Over the settings: its page opens from there and closes back to it.
   Ref<GameObject> controls(MakeControlsPanel(canvas));
-  MakeButton("ControlsButton", sp, UiPlace::At({0.5f, 0}, {-170, 40}, {300, 100}), "Controls",
-             [controls] { if (controls) controls->SetActive(true); }, HudColors::secondaryButton);
+  MakeButton(
+      "ControlsButton", sp, UiPlace::At({0.5f, 0}, {-170, 40}, {300, 100}), "Controls",
+      [controls] {
+        if (controls) controls->SetActive(true);
+      },
+      HudColors::secondaryButton);
 
   // The store is not reachable on this platform; the overlay says so and closes on a tap.
   MessageOverlay store = MakeMessageOverlay("StoreLoading", canvas);

@@ -24,8 +24,8 @@ MenuScreen MakeMenuScreen(const std::string& title, Color backdrop, Vector3 came
 }
 
 GameObject& AddLoadingPanel(MenuScreen& screen) {
-  GameObject& loading = MakePanel("LoadingPanel", screen.canvas->transform(), UiPlace::Fill(), MenuColors::loading, false)
-                            .gameObject();
+  GameObject& loading =
+      MakePanel("LoadingPanel", screen.canvas->transform(), UiPlace::Fill(), MenuColors::loading, false).gameObject();
   MakeLoadingCaption(loading.transform(), "Loading", 64);
   HoldBack(loading);
   loading.SetActive(false);

@@ -3,9 +3,9 @@
 // loading cover (hidden) that the screen shows while the next scene loads.
 #include <string>
 
+#include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
-#include "platform/camera/Camera.h"
 #include "platform/ui/Image.h"
 #include "scenes/hud/HudWidgets.h"
 
@@ -26,5 +26,5 @@ namespace MenuColors {
 inline constexpr Color backdrop{0.12f, 0.32f, 0.22f, 1};
 inline constexpr Color clear{0, 0, 0, 0};
 inline constexpr Color loading{0.05f, 0.06f, 0.08f, 1};  // opaque: the screen being left is not read through it
-inline constexpr Color lock{0.07f, 0.08f, 0.1f, 1};  // opaque: a locked card shows only its lock
+inline constexpr Color lock{0.07f, 0.08f, 0.1f, 1};      // opaque: a locked card shows only its lock
 }  // namespace MenuColors

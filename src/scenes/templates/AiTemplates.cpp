@@ -31,30 +31,46 @@ struct AiTuning {
   bool isChaser;
   int layer;
   MonkeyBodyOptions look;
-  float speed;             // units per second
-  float detectionRadius;   // units
-  float timeIntervalSfx;   // seconds between screams
-  float waitTime;          // hunters: seconds of each idle phase
-  float coolDownTime;      // hunters: seconds out of reach before giving up
-  float wanderTime;        // seconds before a new wander destination
-  float wanderRadius;      // units
+  float speed;            // units per second
+  float detectionRadius;  // units
+  float timeIntervalSfx;  // seconds between screams
+  float waitTime;         // hunters: seconds of each idle phase
+  float coolDownTime;     // hunters: seconds out of reach before giving up
+  float wanderTime;       // seconds before a new wander destination
+  float wanderRadius;     // units
 };
 
 // Runners are the black gorillas of the hunter's hint; hunters the monkeys, a little bigger.
 AiTuning RunnerTuning() {
-  return {"RunnerAI", false, Layer::Runner, MonkeyBodyOptions::Gorilla(),
-          /*speed=*/2.0f, /*detectionRadius=*/0, /*timeIntervalSfx=*/7,
-          /*waitTime=*/0, /*coolDownTime=*/0, /*wanderTime=*/3, /*wanderRadius=*/10};
+  return {"RunnerAI",
+          false,
+          Layer::Runner,
+          MonkeyBodyOptions::Gorilla(),
+          /*speed=*/2.0f,
+          /*detectionRadius=*/0,
+          /*timeIntervalSfx=*/7,
+          /*waitTime=*/0,
+          /*coolDownTime=*/0,
+          /*wanderTime=*/3,
+          /*wanderRadius=*/10};
 }
 
 AiTuning HunterTuning() {
-  return {"HunterAI", true, Layer::Hunter, MonkeyBodyOptions::Monkey(),
-          /*speed=*/3.8f, /*detectionRadius=*/3, /*timeIntervalSfx=*/9,
-          /*waitTime=*/2, /*coolDownTime=*/0.5f, /*wanderTime=*/5, /*wanderRadius=*/14};
+  return {"HunterAI",
+          true,
+          Layer::Hunter,
+          MonkeyBodyOptions::Monkey(),
+          /*speed=*/3.8f,
+          /*detectionRadius=*/3,
+          /*timeIntervalSfx=*/9,
+          /*waitTime=*/2,
+          /*coolDownTime=*/0.5f,
+          /*wanderTime=*/5,
+          /*wanderRadius=*/14};
 }
 
-constexpr float kCapsuleRadius = 0.35f;  // units
-constexpr float kCapsuleHeight = 1.5f;   // units, feet to crown
+constexpr float kCapsuleRadius = 0.35f;   // units
+constexpr float kCapsuleHeight = 1.5f;    // units, feet to crown
 constexpr float kGroundProbeLift = 0.1f;  // units above the feet
 constexpr float kHandCastLength = 1.2f;   // units
 constexpr float kMaxArmDistance = 0.9f;   // units

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr float kMascotSpeed = 3.f;       // units per second: an unhurried walk to the edge
-constexpr float kJumpHeight = 1.5f;       // units above the agent's height at the arc's top
-constexpr float kMascotJumpTime = 0.9f;   // seconds: slower than the default, to be seen
+constexpr float kMascotSpeed = 3.f;      // units per second: an unhurried walk to the edge
+constexpr float kJumpHeight = 1.5f;      // units above the agent's height at the arc's top
+constexpr float kMascotJumpTime = 0.9f;  // seconds: slower than the default, to be seen
 
 Prefab ProbeTemplate() {
   return Prefab("JumpProbe", [](GameObject& root) {
@@ -47,9 +47,8 @@ Routine JumpMascot::Cycle() {
     co_await WaitForSeconds(restTime);
     jump->GetStartPointAndMoveToPosition();
     float giveUpAt = Time::time() + walkTimeout;
-    co_await WaitUntil([this, giveUpAt] {
-      return !jump || !jump->checkForStartPointReached || Time::time() >= giveUpAt;
-    });
+    co_await WaitUntil(
+        [this, giveUpAt] { return !jump || !jump->checkForStartPointReached || Time::time() >= giveUpAt; });
     if (!jump) co_return;
     jump->checkForStartPointReached = false;
     co_await WaitForSeconds(edgePause);

@@ -14,9 +14,9 @@ struct JumpLink;
 class JumpMascot : public Behaviour {
  public:
   Ref<AgentJumpToTarget> jump;
-  Ref<GameObject> here;   // a marker on the region the mascot starts on
-  Ref<GameObject> there;  // a marker on the other region
-  float restTime = 4;     // seconds between arriving and setting off again
+  Ref<GameObject> here;    // a marker on the region the mascot starts on
+  Ref<GameObject> there;   // a marker on the other region
+  float restTime = 4;      // seconds between arriving and setting off again
   float edgePause = 0.6f;  // seconds at the edge before leaping
   float walkTimeout = 15;  // seconds: an edge not reached by then is jumped from where it stands
 

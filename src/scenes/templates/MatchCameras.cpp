@@ -1,10 +1,10 @@
 #include "scenes/templates/MatchCameras.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
 #include "player/FpsCam.h"
 #include "player/TPCamera.h"

@@ -23,8 +23,10 @@ void MonkeyAnimation::Update() {
   const bool chaser = player ? player->isChaser : ai && ai->isChaser;
   const bool grounded = player ? player->_isGrounded : !ai || ai->isGrounded;
   Vector3 v(0);
-  if (agent && agent->enabled()) v = agent->velocity();
-  else if (rb) v = rb->velocity();
+  if (agent && agent->enabled())
+    v = agent->velocity();
+  else if (rb)
+    v = rb->velocity();
   a.speed = glm::length(Vector2(v.x, v.z));
   a.grounded = grounded;
   a.hanging = player && player->_isWallHanging;

@@ -28,10 +28,10 @@ class SkinnedMeshRenderer;
 class Outline;
 
 struct MonkeyBodyOptions {
-  Color fur{0.55f, 0.34f, 0.18f};   // body, arms, tail
-  Color face{0.93f, 0.78f, 0.62f};  // face and hands
+  Color fur{0.55f, 0.34f, 0.18f};          // body, arms, tail
+  Color face{0.93f, 0.78f, 0.62f};         // face and hands
   std::string skinTexture = "monkey_fur";  // "_BaseMap" of the body material
-  float scale = 1;                          // uniform, on the body (the pivot stays at the feet)
+  float scale = 1;                         // uniform, on the body (the pivot stays at the feet)
   // The model in assets/models/ (without ".glb"); primitive shapes when it cannot be read.
   std::string model = "monkey";
   Vector3 outfitFit{1};  // scale of the clothes made for the primitive torso, on this model
@@ -46,7 +46,7 @@ struct MonkeyBody {
   Ref<Transform> root;
   Ref<Transform> body;  // the visible body, under the root (turn this to turn the look only)
   Ref<Transform> head;
-  Ref<Transform> eyes;  // a point between the eyes, facing forward; still while the head moves
+  Ref<Transform> eyes;         // a point between the eyes, facing forward; still while the head moves
   Ref<Transform> eyeSocket;    // where glasses sit, moving with the head (empty: at eyes)
   Ref<Transform> outfitPoint;  // where clothes sit, moving with the torso (empty: at body)
   Ref<Transform> tail;         // empty on a model without one
@@ -55,10 +55,10 @@ struct MonkeyBody {
   Ref<Transform> leftHandCast, rightHandCast;      // ray origins, pointing forward and down
   Ref<Transform> leftHandTarget, rightHandTarget;  // world-space targets the arms reach for
   Ref<LimbReach> leftArm, rightArm;                // the rigs that bend the arms toward them
-  Ref<Animator> animator;  // the model's clips; empty on primitive shapes
-  float height = 1.6f;     // units from the feet to the crown, at scale 1
-  Ref<SkinnedMeshRenderer> bodyRenderer;  // the skin material instance (texture under "_BaseMap")
-  std::vector<Ref<Renderer>> renderers;    // every renderer of the monkey
+  Ref<Animator> animator;                          // the model's clips; empty on primitive shapes
+  float height = 1.6f;                             // units from the feet to the crown, at scale 1
+  Ref<SkinnedMeshRenderer> bodyRenderer;           // the skin material instance (texture under "_BaseMap")
+  std::vector<Ref<Renderer>> renderers;            // every renderer of the monkey
   Ref<Outline> outline;                            // off until the match switches it on
   Ref<AudioSource> voiceSource;                    // screams
   Ref<AudioSource> effectSource;                   // jumps, punches, poofs

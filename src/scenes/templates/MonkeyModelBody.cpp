@@ -33,7 +33,8 @@ void Dress(const ModelInstance& inst, MonkeyBody& parts, const MonkeyBodyOptions
     if (material == "Face") r.SetSharedMaterial(face);
     r.material();  // each monkey wears its own instance, so a skin change touches it alone
     parts.renderers.push_back(inst.renderers[i]);
-    if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r); skinned && material == "Fur") parts.bodyRenderer = skinned;
+    if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r); skinned && material == "Fur")
+      parts.bodyRenderer = skinned;
   }
 }
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/limbs/LimbReach.h"
 #include "platform/outline/Outline.h"
 

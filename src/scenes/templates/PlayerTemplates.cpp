@@ -1,10 +1,9 @@
 #include "scenes/templates/PlayerTemplates.h"
 
-
 #include "match/CharacterTrigger.h"
 #include "match/PickUpObject.h"
-#include "platform/core/GameObject.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,8 +17,8 @@
 
 namespace {
 
-constexpr float kRadius = 0.35f;  // units, the capsule around the monkey
-constexpr float kHeight = 1.6f;   // units, feet to the top of the head
+constexpr float kRadius = 0.35f;                 // units, the capsule around the monkey
+constexpr float kHeight = 1.6f;                  // units, feet to the top of the head
 constexpr float kOwnSoundsFullVolumeWithin = 5;  // units: past the third-person camera
 
 Transform& Point(Transform& parent, const char* name, const Vector3& local) {
@@ -48,8 +47,7 @@ TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
   root.AddComponent<CapsuleCollider>(kRadius, kHeight, Vector3(0, kHeight / 2, 0));
 
   // Hunters are the monkeys, runners the black gorillas of the hunter's hint.
-  MonkeyBody body = BuildMonkeyBody(root, isChaser ? MonkeyBodyOptions::Monkey()
-                                                   : MonkeyBodyOptions::Gorilla());
+  MonkeyBody body = BuildMonkeyBody(root, isChaser ? MonkeyBodyOptions::Monkey() : MonkeyBodyOptions::Gorilla());
   AddSideMarker(body, isChaser, 1);
   // The player's monkey wears what was equipped in the shop.
   AddCustomizations(root, body);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdNetwork.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/ads/AdNetwork.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
@@ -24,10 +24,11 @@ class AdNetworkFixture : public testing::Test {
     AdNetwork::SetActivityListener([this](std::string_view what, AdFormat format, const std::string& unit) {
       activity.push_back(std::string(what) + " " + std::string(AdFormatName(format)) + " " + unit);
     });
-    for (AdFormat stream : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen, AdFormat::Banner, AdFormat::Mrec})
-      for (AdEventKind kind : {AdEventKind::Loaded, AdEventKind::LoadFailed, AdEventKind::Displayed,
-                               AdEventKind::DisplayFailed, AdEventKind::Clicked, AdEventKind::Hidden,
-                               AdEventKind::RewardReceived})
+    for (AdFormat stream :
+         {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen, AdFormat::Banner, AdFormat::Mrec})
+      for (AdEventKind kind :
+           {AdEventKind::Loaded, AdEventKind::LoadFailed, AdEventKind::Displayed, AdEventKind::DisplayFailed,
+            AdEventKind::Clicked, AdEventKind::Hidden, AdEventKind::RewardReceived})
         n.Subscribe(stream, kind, [this](const AdEvent& e) { events.push_back(e); });
     Application::SetUrlOpener([this](const std::vector<std::string>& argv) {
       opened.push_back(argv.back());
@@ -40,8 +41,8 @@ class AdNetworkFixture : public testing::Test {
   void Frame() { engine.Step(1.0 / 60.0); }
   // The kinds of the events so far, as text: "Loaded u1".
   std::vector<std::string> Kinds() const {
-    static const char* names[] = {"Loaded", "LoadFailed", "Displayed", "DisplayFailed", "Clicked",
-                                  "Hidden", "RevenuePaid", "Expanded", "Collapsed", "RewardReceived"};
+    static const char* names[] = {"Loaded", "LoadFailed",  "Displayed", "DisplayFailed", "Clicked",
+                                  "Hidden", "RevenuePaid", "Expanded",  "Collapsed",     "RewardReceived"};
     std::vector<std::string> out;
     for (const AdEvent& e : events) out.push_back(std::string(names[static_cast<int>(e.kind)]) + " " + e.adUnitId);
     return out;

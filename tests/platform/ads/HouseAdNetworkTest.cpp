@@ -2,11 +2,11 @@
 // countdown, clicks, the views' places, the debugger and the catalogue file.
 #include <gtest/gtest.h>
 
+#include "platform/ads/AdNetworkFixture.h"
+#include "platform/ads/HouseAdNetwork.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
-#include "platform/ads/AdNetworkFixture.h"
-#include "platform/ads/HouseAdNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

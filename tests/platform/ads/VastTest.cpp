@@ -16,16 +16,24 @@ namespace {
 std::string InLine(const std::string& base, const std::string& creative = "NonLinear") {
   const bool nonLinear = creative == "NonLinear";
   const std::string body =
-      nonLinear ? "<NonLinearAds><TrackingEvents><Tracking event=\"start\">" + base + "/start</Tracking>"
-                      "<Tracking event=\"complete\">" + base + "/complete</Tracking></TrackingEvents>"
-                      "<NonLinear><StaticResource creativeType=\"image/png\"><![CDATA[ " + base + "/image.png ]]></StaticResource>"
+      nonLinear ? "<NonLinearAds><TrackingEvents><Tracking event=\"start\">" + base +
+                      "/start</Tracking>"
+                      "<Tracking event=\"complete\">" +
+                      base +
+                      "/complete</Tracking></TrackingEvents>"
+                      "<NonLinear><StaticResource creativeType=\"image/png\"><![CDATA[ " +
+                      base +
+                      "/image.png ]]></StaticResource>"
                       "<NonLinearClickThrough>https://example.com/landing</NonLinearClickThrough>"
-                      "<NonLinearClickTracking>" + base + "/click</NonLinearClickTracking></NonLinear></NonLinearAds>"
-                : "<CompanionAds><Companion width=\"300\" height=\"250\"><StaticResource creativeType=\"image/jpeg\">" + base +
+                      "<NonLinearClickTracking>" +
+                      base + "/click</NonLinearClickTracking></NonLinear></NonLinearAds>"
+                : "<CompanionAds><Companion width=\"300\" height=\"250\"><StaticResource creativeType=\"image/jpeg\">" +
+                      base +
                       "/c.jpg</StaticResource><CompanionClickThrough>https://example.com/c</CompanionClickThrough>"
                       "</Companion></CompanionAds>";
   return "<VAST version=\"4.2\"><Ad id=\"1\"><InLine><AdSystem>test</AdSystem><AdTitle>Banana Rush</AdTitle>"
-         "<Impression><![CDATA[" + base + "/impression]]></Impression><Creatives><Creative>" + body +
+         "<Impression><![CDATA[" +
+         base + "/impression]]></Impression><Creatives><Creative>" + body +
          "</Creative></Creatives></InLine></Ad></VAST>";
 }
 
@@ -33,15 +41,17 @@ std::string InLine(const std::string& base, const std::string& creative = "NonLi
 std::string Png() {
   std::vector<unsigned char> rgba(4 * 3 * 4, 200);
   std::string out;
-  stbi_write_png_to_func(
-      [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
-      &out, 4, 3, 4, rgba.data(), 4 * 4);
+  stbi_write_png_to_func([](void* context, void* data,
+                            int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
+                         &out, 4, 3, 4, rgba.data(), 4 * 4);
   return out;
 }
 
 std::string Wrapper(const std::string& base, const std::string& next, int n) {
-  return "<VAST version=\"4.0\"><Ad><Wrapper><AdSystem>w</AdSystem><VASTAdTagURI>" + next + "</VASTAdTagURI>"
-         "<Impression>" + base + "/w" + std::to_string(n) + "</Impression></Wrapper></Ad></VAST>";
+  return "<VAST version=\"4.0\"><Ad><Wrapper><AdSystem>w</AdSystem><VASTAdTagURI>" + next +
+         "</VASTAdTagURI>"
+         "<Impression>" +
+         base + "/w" + std::to_string(n) + "</Impression></Wrapper></Ad></VAST>";
 }
 
 TEST(VastDocumentTest, TheParsersCases) {
@@ -59,11 +69,12 @@ TEST(VastDocumentTest, TheParsersCases) {
       {"not VAST", "<html><body/></html>", Kind::Error, "not a VAST document"},
       {"empty", "<VAST version=\"4.0\"/>", Kind::Empty, "empty VAST"},
       {"empty with an error address", "<VAST><Error>https://e.example.com</Error></VAST>", Kind::Empty, "error"},
-      {"wrapper without address", "<VAST><Ad><Wrapper><VASTAdTagURI> </VASTAdTagURI></Wrapper></Ad></VAST>", Kind::Error,
-       "without a VASTAdTagURI"},
+      {"wrapper without address", "<VAST><Ad><Wrapper><VASTAdTagURI> </VASTAdTagURI></Wrapper></Ad></VAST>",
+       Kind::Error, "without a VASTAdTagURI"},
       {"neither", "<VAST><Ad><Other/></Ad></VAST>", Kind::Error, "neither InLine nor Wrapper"},
-      {"wrapper to a local file", "<VAST><Ad><Wrapper><VASTAdTagURI>file:///etc/hosts</VASTAdTagURI></Wrapper></Ad></VAST>",
-       Kind::Error, "not an http(s) address"},
+      {"wrapper to a local file",
+       "<VAST><Ad><Wrapper><VASTAdTagURI>file:///etc/hosts</VASTAdTagURI></Wrapper></Ad></VAST>", Kind::Error,
+       "not an http(s) address"},
       {"a video only", "<VAST><Ad><InLine><Creatives><Creative><Linear/></Creative></Creatives></InLine></Ad></VAST>",
        Kind::Error, "no static image"},
       {"a non-linear image", InLine(base), Kind::Ad, ""},
@@ -151,7 +162,8 @@ TEST_F(VastNetworkTest, AWrapperChainUpToFiveDeep) {
   server.Serve("/t/w1", "");
   // Five wrappers (ok.xml, then /w/2 to /w/5), then the ad.
   for (int i = 2; i <= 5; ++i)
-    server.Serve("/w/" + std::to_string(i), Wrapper(base, server.Url(i == 5 ? "/inline" : "/w/" + std::to_string(i + 1)), i));
+    server.Serve("/w/" + std::to_string(i),
+                 Wrapper(base, server.Url(i == 5 ? "/inline" : "/w/" + std::to_string(i + 1)), i));
   server.Serve("/inline", InLine(base));
   server.Serve("/t/image.png", Png(), 200, "image/png");
   server.Serve("/vast/ok.xml", Wrapper(base, server.Url("/w/2"), 1));
@@ -188,12 +200,12 @@ TEST_F(VastNetworkTest, FailuresAreLoadFailuresWithAClearText) {
     const char* unit;
     const char* error;
   };
-  for (const Case& c : {Case{"empty", "no fill: no ad (empty VAST)"}, Case{"broken", "malformed VAST"},
-                        Case{"missing", "HTTP status 404"}, Case{"error", "HTTP status 500"},
-                        Case{"huge", "larger than 1048576 bytes"}, Case{"redirect", "redirects"},
-                        Case{"never", "Timeout"}, Case{"nothing-served", "HTTP status 404"},
-                        Case{"no-image", "VAST image request failed: HTTP status 404"},
-                        Case{"bad-image", "the VAST image is not a PNG, JPEG or GIF"}}) {
+  for (const Case& c :
+       {Case{"empty", "no fill: no ad (empty VAST)"}, Case{"broken", "malformed VAST"},
+        Case{"missing", "HTTP status 404"}, Case{"error", "HTTP status 500"}, Case{"huge", "larger than 1048576 bytes"},
+        Case{"redirect", "redirects"}, Case{"never", "Timeout"}, Case{"nothing-served", "HTTP status 404"},
+        Case{"no-image", "VAST image request failed: HTTP status 404"},
+        Case{"bad-image", "the VAST image is not a PNG, JPEG or GIF"}}) {
     const AdEvent& e = LoadAndWait(AdFormat::Interstitial, c.unit);
     EXPECT_EQ(e.kind, AdEventKind::LoadFailed) << c.unit;
     EXPECT_NE(e.error.message.find(c.error), std::string::npos) << c.unit << ": " << e.error.message;

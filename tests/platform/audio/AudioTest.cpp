@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Time.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 
 namespace {
 class AudioTest : public ::testing::Test {
@@ -66,7 +66,9 @@ TEST_F(AudioTest, SoundsLastTheirLengthInRealTimeAndStopEndsThem) {
 }
 
 TEST(DistanceGainTest, FullNearbyThenInverseThenFadingToSilence) {
-  struct Case { float distance, gain; };
+  struct Case {
+    float distance, gain;
+  };
   const Case cases[] = {{0, 1}, {2, 1}, {4, 0.5f}, {20, 0.1f}, {30, 2.f / 30}, {35, 2.f / 35 * 0.5f}, {40, 0}, {90, 0}};
   for (const Case& c : cases) EXPECT_NEAR(DistanceGain(c.distance, 2, 40), c.gain, 1e-5f) << c.distance;
 }
@@ -106,7 +108,8 @@ TEST_F(AudioTest, OneClipStacksOnlyAFewVoicesAndTheOldestMakesRoom) {
   source.clip = jump;
   source.loop = true;
   source.Play();  // other clips and loops are not counted against the scream
-  for (int i = 0; i < 40; ++i) monkeys[static_cast<size_t>(i % 5)]->PlayOneShot(AudioClip::Create("c" + std::to_string(i), 1));
+  for (int i = 0; i < 40; ++i)
+    monkeys[static_cast<size_t>(i % 5)]->PlayOneShot(AudioClip::Create("c" + std::to_string(i), 1));
   EXPECT_EQ(static_cast<int>(AudioSystem::Current().liveVoices().size()), AudioSystem::kMaxVoices);
   EXPECT_TRUE(source.isPlaying()) << "a loop was taken to make room";
 }

@@ -1,12 +1,12 @@
 // The camera rig: which rig camera the brain follows, orbit placement, blends, screen mapping.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Screen.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 
@@ -129,8 +129,8 @@ TEST_F(CameraTest, OrbitPullsInFrontOfAWallAndEasesBackOutWhenItClears) {
 
   engine.Step(1.0 / 60);
   Vector3 at = mainObj.transform().position();
-  EXPECT_GT(at.z, -mid.radius / 2 + 0.1f);  // on the target's side of the wall's near face
-  EXPECT_LT(at.z, -mid.radius / 4);         // but not stopped by the runner
+  EXPECT_GT(at.z, -mid.radius / 2 + 0.1f);                     // on the target's side of the wall's near face
+  EXPECT_LT(at.z, -mid.radius / 4);                            // but not stopped by the runner
   ExpectNear(Vec3::Normalized(at), Vec3::Normalized(wanted));  // on the line to where it wanted
   ExpectNear(mainObj.transform().forward(), aim);              // aimed as if nothing were there
   float pulledIn = glm::length(at);

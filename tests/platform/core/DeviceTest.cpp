@@ -4,13 +4,13 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/TestEnvironment.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SystemInfo.h"
-#include "platform/TestEnvironment.h"
 
 TEST(Device, OverridesAnswerUntilClearedAndEndWithTheirEngine) {
   int fromOs = 0;
@@ -78,9 +78,8 @@ class OpenUrl : public ::testing::Test {
 };
 
 TEST_F(OpenUrl, WebAndMailLinksGoToXdgOpenAsOneArgument) {
-  const char* urls[] = {"https://example.com/app?id=com.example&x=1", "http://example.com",
-                        "HTTPS://EXAMPLE.COM", "mailto:someone@example.com",
-                        "https://example.com/;touch${IFS}/tmp/owned|`id`"};
+  const char* urls[] = {"https://example.com/app?id=com.example&x=1", "http://example.com", "HTTPS://EXAMPLE.COM",
+                        "mailto:someone@example.com", "https://example.com/;touch${IFS}/tmp/owned|`id`"};
   for (const char* url : urls) {
     started.clear();
     EXPECT_TRUE(Application::OpenURL(url)) << url;
@@ -89,9 +88,9 @@ TEST_F(OpenUrl, WebAndMailLinksGoToXdgOpenAsOneArgument) {
 }
 
 TEST_F(OpenUrl, OtherSchemesAndMalformedUrlsAreRefused) {
-  const char* urls[] = {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.com", "xdg-open",
-                        "https:", "", "https://example.com/a b", "https://example.com/\n--help",
-                        "-https://example.com"};
+  const char* urls[] = {
+      "file:///etc/passwd",      "javascript:alert(1)",          "ftp://example.com",   "xdg-open", "https:", "",
+      "https://example.com/a b", "https://example.com/\n--help", "-https://example.com"};
   for (const char* url : urls) {
     LogCapture log;
     EXPECT_FALSE(Application::OpenURL(url)) << url;
@@ -107,8 +106,8 @@ TEST(OpenUrlWithTheSystem, SaysSoWhenThereIsNoDesktopOrNoOpener) {
   struct Case {
     std::optional<std::string> display, wayland, path;
   };
-  const Case cases[] = {{std::nullopt, std::nullopt, std::nullopt},       // no desktop session
-                        {std::string(""), std::nullopt, std::nullopt},    // an empty DISPLAY is none
+  const Case cases[] = {{std::nullopt, std::nullopt, std::nullopt},                      // no desktop session
+                        {std::string(""), std::nullopt, std::nullopt},                   // an empty DISPLAY is none
                         {std::string(":99"), std::nullopt, emptyPath.path().string()}};  // no xdg-open
   for (const Case& c : cases) {
     ScopedEnv display("DISPLAY", c.display), wayland("WAYLAND_DISPLAY", c.wayland);
@@ -146,8 +145,9 @@ TEST_F(ResourcesTest, LoadsByNameWithOrWithoutExtension) {
 
 TEST_F(ResourcesTest, RefusesNamesThatCouldLeaveTheAssetFolder) {
   const std::string escape = "../" + outside.path().filename().string() + "/secret";
-  const std::string names[] = {escape, outside.path().string() + "/secret", "texts/../../x", "..", "a b",
-                               "x;rm", "caf\xc3\xa9", "", "texts\\hello"};
+  const std::string names[] = {
+      escape,        outside.path().string() + "/secret", "texts/../../x", "..", "a b", "x;rm", "caf\xc3\xa9", "",
+      "texts\\hello"};
   for (const auto& name : names) {
     LogCapture log;
     EXPECT_EQ(Resources::Load(name), std::nullopt) << name;

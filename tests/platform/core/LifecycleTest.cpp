@@ -137,9 +137,9 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesReferences) {
   EXPECT_FALSE(childTransform);
   EXPECT_EQ(ref.get(), nullptr);
   // It still got this frame's updates, then its teardown; children after parents.
-  EXPECT_EQ(gLog, (std::vector<std::string>{"d.FixedUpdate", "k.FixedUpdate", "d.Update", "k.Update",
-                                            "d.LateUpdate", "k.LateUpdate", "d.OnDisable", "d.OnDestroy",
-                                            "k.OnDisable", "k.OnDestroy"}));
+  EXPECT_EQ(gLog,
+            (std::vector<std::string>{"d.FixedUpdate", "k.FixedUpdate", "d.Update", "k.Update", "d.LateUpdate",
+                                      "k.LateUpdate", "d.OnDisable", "d.OnDestroy", "k.OnDisable", "k.OnDestroy"}));
   EXPECT_EQ(GameObject::Find("doomed"), nullptr);
 }
 

@@ -45,9 +45,8 @@ TEST_F(SceneTest, AdditiveLoadKeepsTheActiveSceneAndItsObjects) {
   SceneManager::LoadSceneAsync("MainMenu");
   engine.Step(0.02);
   std::vector<std::string> heard;
-  engine.scenes().AddLoadedListener([&](const Scene& s, LoadSceneMode m) {
-    heard.push_back(s.name + (m == LoadSceneMode::Additive ? "+" : ""));
-  });
+  engine.scenes().AddLoadedListener(
+      [&](const Scene& s, LoadSceneMode m) { heard.push_back(s.name + (m == LoadSceneMode::Additive ? "+" : "")); });
   SceneManager::LoadSceneAsync("Environment_0", LoadSceneMode::Additive);
   engine.Step(0.02);
   EXPECT_EQ(heard, (std::vector<std::string>{"Environment_0+"}));

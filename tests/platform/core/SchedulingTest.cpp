@@ -188,15 +188,15 @@ TEST(Frame, RunsEveryPhaseInTheTablesOrderWhateverOrderTheHooksWereAdded) {
   Engine engine;
   std::vector<std::string> log;
   const std::pair<FramePhase, const char*> phases[] = {
-      {FramePhase::EndOfFrame, "EndOfFrame"}, {FramePhase::Camera, "Camera"},
-      {FramePhase::Navigation, "Navigation"}, {FramePhase::Tweens, "Tweens"},
+      {FramePhase::EndOfFrame, "EndOfFrame"},   {FramePhase::Camera, "Camera"},
+      {FramePhase::Navigation, "Navigation"},   {FramePhase::Tweens, "Tweens"},
       {FramePhase::PhysicsStep, "PhysicsStep"}, {FramePhase::Input, "Input"}};
   for (const auto& [phase, name] : phases) engine.AddHook(phase, [&log, n = name] { log.push_back(n); });
   GameObject::Create().AddComponent<FrameRecorder>().log = &log;
   engine.Step(0.02);  // starts the recorder
   log.clear();
   engine.Step(0.02);  // exactly one fixed step
-  EXPECT_EQ(log, (std::vector<std::string>{"Input", "FixedUpdate", "PhysicsStep", "Update", "LateUpdate",
-                                           "Tweens", "Navigation", "Camera", "EndOfFrame"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Input", "FixedUpdate", "PhysicsStep", "Update", "LateUpdate", "Tweens",
+                                           "Navigation", "Camera", "EndOfFrame"}));
 }
 }  // namespace

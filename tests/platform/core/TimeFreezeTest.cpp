@@ -11,7 +11,7 @@ TEST(TimeFreeze, TimeRunsAgainOnlyWhenTheLastLiveHolderLetsGo) {
   GameObject& dialog = GameObject::Create("Dialog");
   TimeFreeze::Hold(&pause);
   TimeFreeze::Hold(&dialog);
-  TimeFreeze::Hold(&dialog);  // holding twice is one hold
+  TimeFreeze::Hold(&dialog);     // holding twice is one hold
   TimeFreeze::Release(nullptr);  // a timed panel that never held
   EXPECT_EQ(Time::timeScale(), 0.f);
   TimeFreeze::Release(&pause);

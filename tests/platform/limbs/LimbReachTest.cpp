@@ -22,8 +22,8 @@ TEST(TwoBoneIKTest, HandReachesAReachableGoalAndStretchesTowardAFarOne) {
   };
   const Case cases[] = {
       {{0.5f, 1, 0.3f}, true, {0.5f, 1, 0.3f}},
-      {{0, 1, 0.8f}, true, {0, 1, 0.8f}},  // exactly at full reach
-      {{0, 1, 3}, false, {0, 1, 0.8f}},    // beyond: straight toward it at full length
+      {{0, 1, 0.8f}, true, {0, 1, 0.8f}},    // exactly at full reach
+      {{0, 1, 3}, false, {0, 1, 0.8f}},      // beyond: straight toward it at full length
       {{0, 1, 0.05f}, false, {0, 1, 0.1f}},  // too near: folded as far as the bones allow
   };
   for (const Case& c : cases) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/TestEnvironment.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
-#include "platform/TestEnvironment.h"
 #include "platform/models/Animator.h"
 #include "platform/models/GltfModel.h"
 #include "platform/models/ModelLibrary.h"
@@ -20,8 +20,8 @@
 namespace fs = std::filesystem;
 
 namespace {
-const std::vector<std::string> kCharacterClips = {"Idle", "Walk",   "Run",      "Jump",  "Fall",  "Land",
-                                                  "Hang", "Carry",  "Caught",   "Released", "Cheer", "Slump"};
+const std::vector<std::string> kCharacterClips = {"Idle", "Walk",  "Run",    "Jump",     "Fall",  "Land",
+                                                  "Hang", "Carry", "Caught", "Released", "Cheer", "Slump"};
 const std::vector<std::string> kLoopingClips = {"Idle", "Walk", "Run", "Fall", "Hang", "Carry", "Cheer", "Slump"};
 
 fs::path ModelFile(const std::string& name) { return Resources::assetFolder() / "models" / (name + ".glb"); }
@@ -83,7 +83,8 @@ TEST(Models, CharactersAreSkinnedAndCarryEveryClip) {
   }
   ModelPtr props = Load("props");
   ASSERT_TRUE(props);
-  for (const char* node : {"Banana", "MarkerRunner", "MarkerHunter"}) EXPECT_FALSE(props->PartsOf(node).empty()) << node;
+  for (const char* node : {"Banana", "MarkerRunner", "MarkerHunter"})
+    EXPECT_FALSE(props->PartsOf(node).empty()) << node;
 }
 
 TEST(Models, TheRestPoseStandsOnTheFeetFacingForward) {
@@ -232,12 +233,13 @@ TEST(Models, TheAnimatorTurnsTheCycleOverAtTheRateThatKeepsTheFeetStill) {
   GameObject& go = GameObject::Create("Gorilla");
   auto& animator = go.AddComponent<Animator>();
   animator.model = m;
-  for (size_t i = 0; i < m->joints.size(); ++i) animator.bones.emplace_back(&GameObject::Create(m->joints[i].name).transform());
+  for (size_t i = 0; i < m->joints.size(); ++i)
+    animator.bones.emplace_back(&GameObject::Create(m->joints[i].name).transform());
   engine.SetPresenting(false);
   engine.Step(1.0 / 60);  // Start
   struct Case {
-    float speed;     // units/s, a run
-    float cycles;    // expected per second
+    float speed;   // units/s, a run
+    float cycles;  // expected per second
   };
   for (const Case c : {Case{ground, 1 / run.duration}, Case{2 * ground, 2 / run.duration}}) {
     animator.speed = c.speed;

@@ -13,7 +13,8 @@ NavMeshGeometry ClutteredFloor() {
   g.AddBox({0, -0.5f, 0}, {40, 1, 40});
   std::mt19937 rng(3);
   std::uniform_real_distribution<float> place(-17, 17), extent(1, 5), turn(0, 90);
-  for (int i = 0; i < 24; ++i) g.AddBox({place(rng), 1, place(rng)}, {extent(rng), 2, extent(rng)}, Quat::Euler(0, turn(rng), 0));
+  for (int i = 0; i < 24; ++i)
+    g.AddBox({place(rng), 1, place(rng)}, {extent(rng), 2, extent(rng)}, Quat::Euler(0, turn(rng), 0));
   g.AddBox({10, 0.8f, -12}, {3, 0.3f, 6}, Quat::Euler(-15, 0, 0));  // a ramp
   return g;
 }
@@ -54,7 +55,7 @@ TEST_F(CornerPull, MatchesDetoursCorridorCorners) {
       Vector3 corners[16];
       bool reachesEnd = false;
       int count = mesh->PullCorners(corridor.getPath(), corridor.getPathCount(), ToVector(corridor.getPos()),
-                                   ToVector(corridor.getTarget()), corners, budget, reachesEnd);
+                                    ToVector(corridor.getTarget()), corners, budget, reachesEnd);
       ASSERT_EQ(count, expected);
       EXPECT_EQ(reachesEnd, expected > 0 && (flags[expected - 1] & DT_STRAIGHTPATH_END) != 0);
       for (int i = 0; i < count; ++i) ExpectNear(corners[i], ToVector(&points[3 * i]), 1e-4f);

@@ -183,8 +183,8 @@ const Damage kDamages[] = {
      "vertex 0 is not finite"},
     {"DetailMeshWithoutTriangles",  // Detour reads through a null pointer on such a polygon
      [](std::string& f) {
-       const std::size_t details = kVertices + 12 * GetInt(f, kVertCount) + 32 * GetInt(f, kPolyCount) +
-                                   12 * GetInt(f, kLinkCount);
+       const std::size_t details =
+           kVertices + 12 * GetInt(f, kVertCount) + 32 * GetInt(f, kPolyCount) + 12 * GetInt(f, kLinkCount);
        f[details + 9] = 0;
        Reseal(f);
      },

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <fstream>
 
-#include "platform/core/Engine.h"
 #include "platform/TestEnvironment.h"
+#include "platform/core/Engine.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/LoopbackServer.h"
 
@@ -83,7 +83,8 @@ TEST(HttpClientTest, FileAddressesAndRefusedSchemes) {
   EXPECT_EQ(local.body, "{}");
   EXPECT_FALSE(Fetch(client, "file://" + (dir.path() / "absent.json").string()).ok);
 
-  for (const char* url : {"ftp://127.0.0.1/x", "gopher://127.0.0.1/", "javascript:alert(1)", "http://127.0.0.1/a b", ""}) {
+  for (const char* url :
+       {"ftp://127.0.0.1/x", "gopher://127.0.0.1/", "javascript:alert(1)", "http://127.0.0.1/a b", ""}) {
     auto t = client.Get(url, kShort);
     ASSERT_TRUE(t->done()) << url;
     EXPECT_FALSE(t->response().ok) << url;

@@ -5,8 +5,8 @@
 
 namespace {
 void ExpectNear(const Vector3& a, const Vector3& b, float tol) {
-  EXPECT_LE(glm::distance(a, b), tol) << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", "
-                                      << b.y << ", " << b.z << ")";
+  EXPECT_LE(glm::distance(a, b), tol) << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
+                                      << ", " << b.z << ")";
 }
 }  // namespace
 

@@ -47,16 +47,28 @@ TEST_F(PhysicsTest, CheckBoundsSeesRestingAndMovingColliders) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OverlapTest,
     ::testing::Values(
-        OverlapCase{"AllLayersGlobalOn", Physics::AllLayers, QueryTriggerInteraction::UseGlobal, true,
+        OverlapCase{"AllLayersGlobalOn",
+                    Physics::AllLayers,
+                    QueryTriggerInteraction::UseGlobal,
+                    true,
                     {"ground", "wall", "zone", "pad"}},
-        OverlapCase{"GroundOnly", LayerMask::GetMask("Ground"), QueryTriggerInteraction::UseGlobal, true,
+        OverlapCase{"GroundOnly",
+                    LayerMask::GetMask("Ground"),
+                    QueryTriggerInteraction::UseGlobal,
+                    true,
                     {"ground", "zone", "pad"}},
-        OverlapCase{"GroundIgnoringTriggers", LayerMask::GetMask("Ground"), QueryTriggerInteraction::Ignore, true,
+        OverlapCase{
+            "GroundIgnoringTriggers", LayerMask::GetMask("Ground"), QueryTriggerInteraction::Ignore, true, {"ground"}},
+        OverlapCase{"GlobalOffHidesTriggers",
+                    LayerMask::GetMask("Ground"),
+                    QueryTriggerInteraction::UseGlobal,
+                    false,
                     {"ground"}},
-        OverlapCase{"GlobalOffHidesTriggers", LayerMask::GetMask("Ground"), QueryTriggerInteraction::UseGlobal,
-                    false, {"ground"}},
-        OverlapCase{"CollideOverridesGlobal", LayerMask::GetMask("Ground"), QueryTriggerInteraction::Collide,
-                    false, {"ground", "zone", "pad"}},
+        OverlapCase{"CollideOverridesGlobal",
+                    LayerMask::GetMask("Ground"),
+                    QueryTriggerInteraction::Collide,
+                    false,
+                    {"ground", "zone", "pad"}},
         OverlapCase{"WallOnly", LayerMask::GetMask("Wall"), QueryTriggerInteraction::UseGlobal, true, {"wall"}},
         OverlapCase{"EmptyMask", 0, QueryTriggerInteraction::UseGlobal, true, {}}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -106,8 +118,7 @@ TEST_F(PhysicsTest, RayAndOverlapReportTheChildColliderOfABody) {
   EXPECT_EQ(hit.collider->gameObject().name, "hand");
   EXPECT_EQ(hit.rigidbody(), &rb);
   EXPECT_NEAR(hit.distance, 5.8f, 1e-3f);
-  EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(3, 0.6f, 0), 0.5f, LayerMask::GetMask("Runner"))),
-            Strings{"monkey"});
+  EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(3, 0.6f, 0), 0.5f, LayerMask::GetMask("Runner"))), Strings{"monkey"});
 }
 
 TEST_F(PhysicsTest, DeactivatedObjectLeavesQueriesUntilReactivated) {

@@ -16,9 +16,7 @@ class SphereContactTest : public PhysicsTest, public ::testing::WithParamInterfa
  protected:
   // A 2 x 2 x 2 box turned 45 degrees about Y at the origin: its corners point along the axes,
   // 1.414 out, and its faces lie 1 from the centre along the diagonals.
-  void TurnedBox() {
-    Box("box", Vec3::zero, Vector3(2)).transform().SetRotation(Quat::Euler(0, 45, 0));
-  }
+  void TurnedBox() { Box("box", Vec3::zero, Vector3(2)).transform().SetRotation(Quat::Euler(0, 45, 0)); }
   // A capsule lying along X on a kinematic body (so a compound child): radius 0.5, ends of its
   // axis at x = +-1, centred at (0, 0, 10).
   void LyingCapsule() {
@@ -37,30 +35,29 @@ TEST_P(SphereContactTest, TouchesExactlyWhereTheShapesOverlap) {
   EXPECT_EQ(!Physics::OverlapSphere(c.centre, c.radius, Physics::AllLayers).empty(), c.hits);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SphereContactTest,
-    ::testing::Values(
-        // Box: in front of a face along the diagonal (the face is 1 away).
-        SphereCase{"BoxFaceClear", Vector3(0.92f, 0, 0.92f), 0.2f, false},  // 1.30 out: 0.10 gap
-        SphereCase{"BoxFaceTouching", Vector3(0.78f, 0, 0.78f), 0.2f, true},  // 1.10 out: 0.10 in
-        // Box: off a corner on the X axis (1.414 out); the axis-aligned bounds reach 1.414 too.
-        SphereCase{"BoxCornerClear", Vector3(1.75f, 0, 0), 0.25f, false},
-        SphereCase{"BoxCornerTouching", Vector3(1.55f, 0, 0), 0.25f, true},
-        // Box: inside its bounds past a corner, in front of a face 0.2 out.
-        SphereCase{"BoxNearCornerClear", Vector3(1.2f, 0, 0.5f), 0.15f, false},
-        SphereCase{"BoxNearCornerTouching", Vector3(1.2f, 0, 0.5f), 0.25f, true},
-        SphereCase{"BoxInside", Vector3(0.1f, 0.2f, 0), 0.05f, true},
-        SphereCase{"AboveTheBox", Vector3(0, 1.4f, 0), 0.3f, false},
-        // Capsule: beside its straight part, past a cap, and centred on its axis.
-        SphereCase{"CapsuleSideClear", Vector3(0.3f, 0.9f, 10), 0.3f, false},
-        SphereCase{"CapsuleSideTouching", Vector3(0.3f, 0.7f, 10), 0.3f, true},
-        SphereCase{"CapsuleCapClear", Vector3(1.95f, 0, 10), 0.3f, false},  // 0.95 past the end
-        SphereCase{"CapsuleCapTouching", Vector3(1.7f, 0.2f, 10), 0.3f, true},
-        // Capsule: inside its bounds off a cap (0.71 from the axis' end).
-        SphereCase{"CapsuleBoundsCornerClear", Vector3(1.5f, 0.5f, 10), 0.15f, false},
-        SphereCase{"CapsuleBoundsCornerTouching", Vector3(1.5f, 0.5f, 10), 0.25f, true},
-        SphereCase{"CapsuleOnItsAxis", Vector3(0.2f, 0, 10), 0.1f, true}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SphereContactTest,
+                         ::testing::Values(
+                             // Box: in front of a face along the diagonal (the face is 1 away).
+                             SphereCase{"BoxFaceClear", Vector3(0.92f, 0, 0.92f), 0.2f, false},    // 1.30 out: 0.10 gap
+                             SphereCase{"BoxFaceTouching", Vector3(0.78f, 0, 0.78f), 0.2f, true},  // 1.10 out: 0.10 in
+                             // Box: off a corner on the X axis (1.414 out); the axis-aligned bounds reach 1.414 too.
+                             SphereCase{"BoxCornerClear", Vector3(1.75f, 0, 0), 0.25f, false},
+                             SphereCase{"BoxCornerTouching", Vector3(1.55f, 0, 0), 0.25f, true},
+                             // Box: inside its bounds past a corner, in front of a face 0.2 out.
+                             SphereCase{"BoxNearCornerClear", Vector3(1.2f, 0, 0.5f), 0.15f, false},
+                             SphereCase{"BoxNearCornerTouching", Vector3(1.2f, 0, 0.5f), 0.25f, true},
+                             SphereCase{"BoxInside", Vector3(0.1f, 0.2f, 0), 0.05f, true},
+                             SphereCase{"AboveTheBox", Vector3(0, 1.4f, 0), 0.3f, false},
+                             // Capsule: beside its straight part, past a cap, and centred on its axis.
+                             SphereCase{"CapsuleSideClear", Vector3(0.3f, 0.9f, 10), 0.3f, false},
+                             SphereCase{"CapsuleSideTouching", Vector3(0.3f, 0.7f, 10), 0.3f, true},
+                             SphereCase{"CapsuleCapClear", Vector3(1.95f, 0, 10), 0.3f, false},  // 0.95 past the end
+                             SphereCase{"CapsuleCapTouching", Vector3(1.7f, 0.2f, 10), 0.3f, true},
+                             // Capsule: inside its bounds off a cap (0.71 from the axis' end).
+                             SphereCase{"CapsuleBoundsCornerClear", Vector3(1.5f, 0.5f, 10), 0.15f, false},
+                             SphereCase{"CapsuleBoundsCornerTouching", Vector3(1.5f, 0.5f, 10), 0.25f, true},
+                             SphereCase{"CapsuleOnItsAxis", Vector3(0.2f, 0, 10), 0.1f, true}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // A capsule lying along X, dropped flat on the ground, rests on its side: its axis one radius up.
 TEST_F(PhysicsTest, LyingCapsuleRestsOnItsSide) {

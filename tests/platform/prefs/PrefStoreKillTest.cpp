@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "platform/prefs/SqlitePrefStore.h"
 #include "platform/TestEnvironment.h"
+#include "platform/prefs/SqlitePrefStore.h"
 
 namespace {
 constexpr int kAcksBeforeKill = 300;

@@ -6,9 +6,9 @@
 
 #include <fstream>
 
+#include "platform/TestEnvironment.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/SqlitePrefStore.h"
-#include "platform/TestEnvironment.h"
 
 namespace fs = std::filesystem;
 

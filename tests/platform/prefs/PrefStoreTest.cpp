@@ -11,19 +11,19 @@
 #include <limits>
 
 #include "platform/ReadOnlyVfs.h"
+#include "platform/TestEnvironment.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefStore.h"
-#include "platform/TestEnvironment.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-const std::int32_t kInts[] = {0, 1, -1, 300, -123456789, std::numeric_limits<std::int32_t>::max(),
-                              std::numeric_limits<std::int32_t>::min()};
+const std::int32_t kInts[] = {
+    0, 1, -1, 300, -123456789, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()};
 const float kFloats[] = {0.1f, -0.5f, 1.f / 3.f, 16777215.f, 3.4028235e38f, -1.17549435e-38f, 1.4e-45f, -0.f};
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -49,8 +49,8 @@ std::string ReadBytes(const fs::path& file) {
 std::vector<fs::path> MovedAside(const fs::path& folder) {
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().filename().string().starts_with("prefs.db.corrupt-") &&
-        !entry.path().string().ends_with("-wal") && !entry.path().string().ends_with("-shm"))
+    if (entry.path().filename().string().starts_with("prefs.db.corrupt-") && !entry.path().string().ends_with("-wal") &&
+        !entry.path().string().ends_with("-shm"))
       found.push_back(entry.path());
   return found;
 }
@@ -66,13 +66,10 @@ class BothStores : public ::testing::TestWithParam<StoreFactory> {
 };
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Store, BothStores,
-                         ::testing::Values([](const fs::path&) -> std::unique_ptr<PrefStore> {
-                           return std::make_unique<MemoryPrefStore>();
-                         },
-                                           [](const fs::path& f) -> std::unique_ptr<PrefStore> {
-                                             return SqlitePrefStore::Open(f);
-                                           }));
+INSTANTIATE_TEST_SUITE_P(
+    Store, BothStores,
+    ::testing::Values([](const fs::path&) -> std::unique_ptr<PrefStore> { return std::make_unique<MemoryPrefStore>(); },
+                      [](const fs::path& f) -> std::unique_ptr<PrefStore> { return SqlitePrefStore::Open(f); }));
 
 TEST_P(BothStores, AbsentReadsZeroAndValuesRoundTripExactly) {
   EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 0);
@@ -251,8 +248,8 @@ namespace {
   int i = 0;
   for (; i < 5000 && store->lastWriteSaved(); ++i) store->Set("Key_" + std::to_string(i), i);
   bool kept = store->Get("Key_" + std::to_string(i - 1)) == PrefValue(i - 1);
-  bool saysWhy = log.Contains("the disk is full") && !log.Contains("disk I/O error") &&
-                 store->SaveProblem() == "the disk is full";
+  bool saysWhy =
+      log.Contains("the disk is full") && !log.Contains("disk I/O error") && store->SaveProblem() == "the disk is full";
   std::_Exit(!store->lastWriteSaved() && kept && saysWhy && log.Contains("kept in memory") ? 0 : 1);
 }
 

@@ -55,7 +55,10 @@ TEST_F(TweenTest, CountUpWaitsForItsDelayThenRisesMonotonicallyToTheExactEnd) {
   };
   std::vector<Sample> samples;
   int done = 0;
-  DOVirtual::Int(0, 100, 2, [&](int v) { samples.push_back({Time::realtimeSinceStartup(), v}); })
+  DOVirtual::Int(0, 100, 2,
+                 [&](int v) {
+                   samples.push_back({Time::realtimeSinceStartup(), v});
+                 })
       .SetDelay(2)
       .SetEase(Ease::OutSine)
       .SetUpdate(true)
@@ -96,8 +99,7 @@ TEST_F(TweenTest, KilledOrUnlinkedTweenIsGoneWithoutCompleting) {
 
   int finished = 0;
   float last = -1;
-  Tween rushed = DOVirtual::Float(0, 5, 10, [&](float v) { last = v; })
-                     .OnComplete([&] { ++finished; });
+  Tween rushed = DOVirtual::Float(0, 5, 10, [&](float v) { last = v; }).OnComplete([&] { ++finished; });
   rushed.Kill(true);
   EXPECT_EQ(last, 5.f);
   EXPECT_EQ(finished, 1);

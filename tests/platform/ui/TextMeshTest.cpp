@@ -103,7 +103,7 @@ TEST_F(TextMeshTest, OneQuadPerVisibleCharacter) {
 
   text.alignment = TextAnchor::MiddleCenter;
   s = Stream();
-  EXPECT_EQ(s[0].position, Vector3(-20, 20, 0));   // 40 wide, two lines of 20, centred
+  EXPECT_EQ(s[0].position, Vector3(-20, 20, 0));  // 40 wide, two lines of 20, centred
   EXPECT_EQ(s[6 * 3].position, Vector3(-5, 0, 0));
 }
 

@@ -20,8 +20,7 @@ struct ToggleGroupTest : ::testing::Test {
       auto& t = scene.Widget("Toggle", {100.f + 200 * i, 300}, {100, 100}).AddComponent<Toggle>();
       if (i == 0) t.SetIsOnWithoutNotify(true);
       t.SetGroup(&group);
-      t.onValueChanged.AddListener(
-          [this, i](bool on) { calls.push_back(std::to_string(i) + (on ? ":on" : ":off")); });
+      t.onValueChanged.AddListener([this, i](bool on) { calls.push_back(std::to_string(i) + (on ? ":on" : ":off")); });
       toggles.push_back(&t);
     }
   }

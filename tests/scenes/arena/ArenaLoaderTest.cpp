@@ -48,16 +48,16 @@ TEST_P(ArenaLoaderRefuses, NamingFileAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ArenaLoaderRefuses,
-    ::testing::Values(
-        BrokenFile{"missing_jail.json", "jail: missing"},
-        BrokenFile{"match_length_text.json", "matchLength: expected a whole number"},
-        BrokenFile{"match_length_200.json", "matchLength: must be from 90 to 180 (got 200)"},
-        BrokenFile{"seven_spawn_points.json", "spawnPoints: needs 8 to 64 entries (got 7)"},
-        BrokenFile{"banana_without_drop_zone.json", "bananas[2].dropZone: missing"},
-        BrokenFile{"spawn_position_two_numbers.json", "spawnPoints[3].position: expected an array of 3 numbers"},
-        BrokenFile{"unknown_layer.json", "geometry[2].layer: must be one of ground, climbable, obstacle"},
-        BrokenFile{"not_json.json", "not valid JSON: parse error at line 2"},
-        BrokenFile{"no_such_file.json", "cannot be opened"}));
+    ::testing::Values(BrokenFile{"missing_jail.json", "jail: missing"},
+                      BrokenFile{"match_length_text.json", "matchLength: expected a whole number"},
+                      BrokenFile{"match_length_200.json", "matchLength: must be from 90 to 180 (got 200)"},
+                      BrokenFile{"seven_spawn_points.json", "spawnPoints: needs 8 to 64 entries (got 7)"},
+                      BrokenFile{"banana_without_drop_zone.json", "bananas[2].dropZone: missing"},
+                      BrokenFile{"spawn_position_two_numbers.json",
+                                 "spawnPoints[3].position: expected an array of 3 numbers"},
+                      BrokenFile{"unknown_layer.json", "geometry[2].layer: must be one of ground, climbable, obstacle"},
+                      BrokenFile{"not_json.json", "not valid JSON: parse error at line 2"},
+                      BrokenFile{"no_such_file.json", "cannot be opened"}));
 
 TEST(ArenaLoader, TextWithAnUnknownFieldIsRefused) {
   ArenaLoadResult r = ArenaLoader::Parse(R"({"name": "x", "matchLenght": 100})", "typo.json");
@@ -96,8 +96,8 @@ std::string StackedSlabs(int side, int slabs) {
   nlohmann::json arena = nlohmann::json::parse(in);
   arena["geometry"][0]["size"] = {side, 1, side};
   for (int i = 1; i <= slabs; ++i)
-    arena["geometry"].push_back({{"shape", "box"}, {"layer", "ground"}, {"position", {0, 3 * i, 0}},
-                                 {"size", {side, 1, side}}});
+    arena["geometry"].push_back(
+        {{"shape", "box"}, {"layer", "ground"}, {"position", {0, 3 * i, 0}}, {"size", {side, 1, side}}});
   return arena.dump();
 }
 }  // namespace

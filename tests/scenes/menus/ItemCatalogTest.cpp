@@ -51,9 +51,8 @@ TEST(ItemCatalog, BrokenFilesAreRefusedNamingTheFieldAndFallBackToOnePlainItem) 
     EXPECT_EQ(log.lines()[0].text.rfind(c.message, 0), 0u) << log.lines()[0].text;
   }
   LogCapture log;
-  EXPECT_EQ(ItemCatalog::ParseCategory(kHat, HatFile(R"({"name": "Cap", "price": 5, "icon": "c", "parts": [)" +
-                                                         kPart + "]}"),
-                                       "Hat.json")
+  EXPECT_EQ(ItemCatalog::ParseCategory(
+                kHat, HatFile(R"({"name": "Cap", "price": 5, "icon": "c", "parts": [)" + kPart + "]}"), "Hat.json")
                 .items.size(),
             2u);
   EXPECT_TRUE(log.lines().empty());

@@ -6,17 +6,17 @@
 #include <fstream>
 #include <string>
 
+#include "match/PickUpObject.h"
+#include "platform/TestEnvironment.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
-#include "platform/TestEnvironment.h"
 #include "platform/limbs/LimbReach.h"
 #include "platform/models/Animator.h"
 #include "platform/models/ModelLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "match/PickUpObject.h"
 #include "player/TPMovementRB.h"
 #include "scenes/templates/AiTemplates.h"
 #include "scenes/templates/MonkeyAnimation.h"

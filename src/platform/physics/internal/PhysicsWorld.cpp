@@ -33,8 +33,7 @@ bool ReportsTrigger(const ColliderSlot& a, const ColliderSlot& b) {
 }
 
 bool Passes(const ColliderSlot* s, int mask, bool triggers) {
-  return s && LayerMask(mask).Contains(s->collider->gameObject().layer) &&
-         (triggers || !s->collider->isTrigger());
+  return s && LayerMask(mask).Contains(s->collider->gameObject().layer) && (triggers || !s->collider->isTrigger());
 }
 
 // Whether a query may report `object`: for a body's compound, whether any of its solids would
@@ -44,8 +43,7 @@ bool MayPass(const btCollisionObject* object, int mask, bool triggers) {
   if (!shape->isCompound()) return Passes(PhysicsWorld::Resolve(object, -1), mask, triggers);
   auto* compound = static_cast<const btCompoundShape*>(shape);
   for (int i = 0; i < compound->getNumChildShapes(); ++i)
-    if (Passes(static_cast<ColliderSlot*>(compound->getChildShape(i)->getUserPointer()), mask, triggers))
-      return true;
+    if (Passes(static_cast<ColliderSlot*>(compound->getChildShape(i)->getUserPointer()), mask, triggers)) return true;
   return false;
 }
 
@@ -80,10 +78,9 @@ class FilteringDispatcher : public btCollisionDispatcher {
     btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
     if (m_manifoldsPtr.size() < 2) return;
     btPersistentManifold** first = &m_manifoldsPtr[0];
-    std::stable_sort(first, first + m_manifoldsPtr.size(),
-                     [](const btPersistentManifold* x, const btPersistentManifold* y) {
-                       return ObjectsKey(*x) < ObjectsKey(*y);
-                     });
+    std::stable_sort(
+        first, first + m_manifoldsPtr.size(),
+        [](const btPersistentManifold* x, const btPersistentManifold* y) { return ObjectsKey(*x) < ObjectsKey(*y); });
     for (int i = 0; i < m_manifoldsPtr.size(); ++i) m_manifoldsPtr[i]->m_index1a = i;  // releaseManifold reads it
   }
 
@@ -112,7 +109,7 @@ PhysicsWorld::PhysicsWorld()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get())) {
   world_->setGravity(btVector3(0, 0, 0));  // each body gets its own, see ApplyDragAndGravity
-  world_->setForceUpdateAllAabbs(false);    // only awake objects (dynamic bodies) move in a step
+  world_->setForceUpdateAllAabbs(false);   // only awake objects (dynamic bodies) move in a step
   RoundContactAlgorithm::Register(*dispatcher_, roundFirst_, roundSecond_);
   // Broadphase boxes are kept this much (units) larger than their shapes, so a walking character
   // refits the tree every few steps rather than every step; spare pairs this finds cost little.
@@ -443,8 +440,8 @@ struct SphereContacts : btCollisionWorld::ContactResultCallback {
   bool firstOnly_;
 };
 
-std::map<std::uint64_t, Collider*> SphereQuery(btCollisionWorld& world, const Vector3& center, float radius,
-                                               int mask, bool triggers, bool firstOnly) {
+std::map<std::uint64_t, Collider*> SphereQuery(btCollisionWorld& world, const Vector3& center, float radius, int mask,
+                                               bool triggers, bool firstOnly) {
   btSphereShape sphere(std::max(radius, 0.f));
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
@@ -494,8 +491,9 @@ bool PhysicsWorld::AnyOnMaskIn(const btVector3& lo, const btVector3& hi, int mas
       if (n->isinternal()) {
         walk_.push_back(n->childs[0]);
         walk_.push_back(n->childs[1]);
-      } else if (MayPass(static_cast<const btCollisionObject*>(static_cast<btBroadphaseProxy*>(n->data)->m_clientObject),
-                         mask, triggers)) {
+      } else if (MayPass(
+                     static_cast<const btCollisionObject*>(static_cast<btBroadphaseProxy*>(n->data)->m_clientObject),
+                     mask, triggers)) {
         return true;
       }
     }

@@ -39,11 +39,11 @@ struct Pose {
 
 struct ColliderSlot {
   Collider* collider = nullptr;
-  std::uint64_t order = 0;  // creation order: stable results and event order
-  std::unique_ptr<ColliderShape> shape;            // null: nothing to collide with
-  std::unique_ptr<btCollisionObject> object;      // static colliders and triggers only
-  BodySlot* body = nullptr;                        // the body it belongs to, if any
-  Pose synced;                                     // transform pose `object` was last given
+  std::uint64_t order = 0;                    // creation order: stable results and event order
+  std::unique_ptr<ColliderShape> shape;       // null: nothing to collide with
+  std::unique_ptr<btCollisionObject> object;  // static colliders and triggers only
+  BodySlot* body = nullptr;                   // the body it belongs to, if any
+  Pose synced;                                // transform pose `object` was last given
 };
 
 struct BodySlot {
@@ -81,8 +81,8 @@ class PhysicsWorld {
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int mask, bool triggers);
   bool CheckSphere(const Vector3& center, float radius, int mask, bool triggers);
   bool CheckBounds(const Vector3& lo, const Vector3& hi, int mask, bool triggers);
-  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
-               int mask, bool triggers);
+  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int mask,
+               bool triggers);
   bool HitsTriggers(QueryTriggerInteraction q) const {
     return q == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers : q == QueryTriggerInteraction::Collide;
   }
@@ -129,7 +129,7 @@ class PhysicsWorld {
   using TriggerPair = std::pair<std::uint64_t, std::uint64_t>;  // collider orders, lower first
   std::vector<TriggerPair> touching_;      // the trigger pairs touching after the last step, sorted
   std::vector<TriggerPair> touchingNext_;  // DeliverTriggers' scratch
-  std::uint64_t syncedAt_ = 0;  // Transform::changeCount() at the last sync; Bullet has all before
+  std::uint64_t syncedAt_ = 0;             // Transform::changeCount() at the last sync; Bullet has all before
 };
 
 inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
@@ -139,8 +139,8 @@ inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x()
 inline btTransform ToBt(const Pose& p) { return btTransform(ToBt(p.rotation), ToBt(p.position)); }
 
 // A collider's shape at its lossy scale, with the centre offset scaled the same way.
-inline std::unique_ptr<ColliderShape> MakeColliderShape(std::unique_ptr<btCollisionShape> shape,
-                                                        const Vector3& center, const Vector3& scale) {
+inline std::unique_ptr<ColliderShape> MakeColliderShape(std::unique_ptr<btCollisionShape> shape, const Vector3& center,
+                                                        const Vector3& scale) {
   auto out = std::make_unique<ColliderShape>();
   out->shape = std::move(shape);
   out->offset.setOrigin(ToBt(center * scale));

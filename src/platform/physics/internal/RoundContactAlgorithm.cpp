@@ -39,8 +39,7 @@ Nearest NearestOnBox(const btBoxShape& box, const btTransform& pose, const btVec
   clamped.setMin(half);
   const btVector3 outside = local - clamped;
   const btScalar length = outside.length();
-  if (length > SIMD_EPSILON)
-    return {pose * clamped, pose.getBasis() * (outside / length), length};
+  if (length > SIMD_EPSILON) return {pose * clamped, pose.getBasis() * (outside / length), length};
   // Inside: out through the nearest face.
   int axis = 0;
   btScalar depth = BT_LARGE_FLOAT;

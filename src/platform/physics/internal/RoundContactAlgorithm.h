@@ -17,8 +17,8 @@
 // threshold apart (plus the query's own threshold), as the general method does. A sphere centre
 // exactly on a capsule's axis takes the world's +X as the normal; a core point inside a box
 // leaves through the nearest face.
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
+#include <btBulletCollisionCommon.h>
 
 class RoundContactAlgorithm : public btActivatingCollisionAlgorithm {
  public:
