@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AddIds.h"
 #include "menus/DeploymentConfig.h"
 #include "menus/MusicController.h"
 #include "platform/audio/AudioClip.h"
@@ -54,8 +55,11 @@ GameObject& BuildLoadingPanel(Transform& holder) {
 }
 
 Prefab NotificationsSetup() {
-  return Prefab("Notifications",
-                [](GameObject& root) { root.AddComponent<KelmorAppNotifications>().appName = std::string(kAppName); });
+  // Reminders are titled with the app's name from the ad configuration.
+  return Prefab("Notifications", [](GameObject& root) {
+    AddIds::Init();
+    root.AddComponent<KelmorAppNotifications>().appName = AddIds::AppName;
+  });
 }
 
 template <class T>

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AddIds.h"
 #include "ads/Adds.h"
 #include "ads/AddsCalling.h"
 #include "ads/AdsProvider.h"
@@ -119,7 +120,7 @@ TEST_F(StartupServicesTest, EveryServiceIsMadeOnceAndOutlivesTheStartUpScene) {
   ASSERT_NE(MusicController::instance.get(), nullptr);
   EXPECT_FALSE(PopupView::Instance()->applicationId.empty());
   EXPECT_EQ(FindObjectsOfType<KelmorAppNotifications>().size(), 1u);
-  EXPECT_EQ(FindObjectOfType<KelmorAppNotifications>()->appName, kAppName);
+  EXPECT_EQ(FindObjectOfType<KelmorAppNotifications>()->appName, AddIds::AppName);
   PopupView* popups = PopupView::Instance();
 
   SceneManager::LoadSceneAsync("MainMenu");
