@@ -3,10 +3,10 @@
 #include "ads/Adds.h"
 #include "ads/AppLovinAdsManager.h"
 #include "ads/HideBanner.h"
-#include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Notices.h"
 #include "services/PopupView.h"
 
 namespace {
@@ -180,7 +180,7 @@ void AddsCalling::ShowRating() {
 void AddsCalling::MoreGames() { OpenStorePage(); }
 
 void AddsCalling::OpenStorePage() const {
-  if (!storePage.empty()) Application::OpenURL(storePage);
+  if (!storePage.empty()) OpenUrlOrPostIt(storePage);
 }
 
 void AddsCalling::ShowNativeRating() {

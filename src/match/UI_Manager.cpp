@@ -8,7 +8,6 @@
 #include "game/PrefKeys.h"
 #include "game/SceneObjects.h"
 #include "match/GameController.h"
-#include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -17,6 +16,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/DOVirtual.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Notices.h"
 #include "platform/ui/Text.h"
 #include "player/TPMovementRB.h"
 #include "services/KelmorAnalytics.h"
@@ -139,7 +139,7 @@ void UI_Manager::NextBtn() {
 void UI_Manager::MainMenu() { LoadSelectedScene("MainMenu"); }
 
 void UI_Manager::RateUs() {
-  if (!storePage.empty()) Application::OpenURL(storePage);
+  if (!storePage.empty()) OpenUrlOrPostIt(storePage);
 }
 
 void UI_Manager::RemoveAds() {

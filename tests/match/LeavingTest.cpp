@@ -7,6 +7,7 @@
 #include "match/DisableAfterTime.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
+#include "platform/ui/Notices.h"
 
 namespace {
 
@@ -159,6 +160,16 @@ TEST_F(MatchWorld, RateUsOpensTheConfiguredStorePageOnly) {
   ui->storePage = "https://store.example/app?id=quillfen";
   ui->RateUs();
   EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/app?id=quillfen"});
+  EXPECT_EQ(Notices::Get().Current(), nullptr);
+}
+
+TEST_F(MatchWorld, ARateLinkThatCannotBeOpenedIsShownForThePlayerToCopy) {
+  Application::SetUrlOpener([](const std::vector<std::string>&) { return false; });
+  BuildController();
+  ui->storePage = "https://store.example/app?id=quillfen";
+  ui->RateUs();
+  ASSERT_NE(Notices::Get().Current(), nullptr);
+  EXPECT_NE(Notices::Get().Current()->find("https://store.example/app?id=quillfen"), std::string::npos);
 }
 
 // Leaving runs the 3 s wait with time going again; neither the clock nor a last delivery may end

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 
 Notices& Notices::Get() { return Engine::Current().Service<Notices>(); }
@@ -12,4 +13,10 @@ void Notices::Post(std::string text) {
 
 void Notices::Dismiss() {
   if (!waiting_.empty()) waiting_.pop_front();
+}
+
+bool OpenUrlOrPostIt(const std::string& url) {
+  if (Application::OpenURL(url)) return true;
+  Notices::Get().Post("The link could not be opened. Its address:\n" + url);
+  return false;
 }

@@ -19,3 +19,7 @@ class Notices {
  private:
   std::deque<std::string> waiting_;
 };
+
+// Opens `url` with the system's opener; when that cannot be done (no desktop, no opener), posts
+// the address, so the player can still copy it. True when the opener started.
+bool OpenUrlOrPostIt(const std::string& url);
