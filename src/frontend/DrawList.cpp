@@ -130,6 +130,20 @@ Vector3 ParticlePosition(const Vector3& origin, unsigned burstSeed, int index, f
   return origin + dir * speed * spread * time - Vector3(0, 0.5f * gravity * time * time, 0);
 }
 
+WorldTheme ThemeOf(const Color& ground) {
+  if (ground.g > ground.r * 1.2f && ground.g > ground.b * 1.2f) return WorldTheme::Grass;
+  if (ground.r > 0.6f && ground.r > ground.b * 1.3f) return WorldTheme::Sand;
+  return WorldTheme::Stone;
+}
+
+WorldSurface SurfaceOf(const std::string& materialName) {
+  if (materialName.size() < 6 || materialName.compare(0, 5, "Arena") != 0) return WorldSurface::Plain;
+  if (materialName == "ArenaGround") return WorldSurface::Ground;
+  if (materialName == "ArenaClimbable") return WorldSurface::Climbable;
+  if (materialName == "ArenaObstacle") return WorldSurface::Obstacle;
+  return WorldSurface::Plain;
+}
+
 void CollectDrawList(DrawList& list, const SceneLighting& lighting) {
   list.Clear();
   list.lighting = lighting;
@@ -144,6 +158,7 @@ void CollectDrawList(DrawList& list, const SceneLighting& lighting) {
       d.mesh = r->mesh.get();
       if (const MaterialPtr& m = r->sharedMaterial()) {
         d.color = m->color;
+        d.surface = SurfaceOf(m->name);
         auto slot = m->textures().find(m->mainTexturePropertyName);
         if (slot != m->textures().end() && slot->second.texture) {
           d.texture = slot->second.texture.get();
