@@ -76,14 +76,16 @@ float Courses(vec2 q, vec2 size, out vec2 cell) {
   cell = floor(q);
   vec2 f = abs(fract(q) - 0.5) * size;
   vec2 m = 0.5 * size - f;
-  return smoothstep(0.015, 0.06, min(m.x, m.y));
+  // Joints fade out where a pixel spans more than one, so far blocks do not sparkle.
+  float blur = length(fwidth(q * size));
+  return mix(smoothstep(0.015, 0.06 + blur, min(m.x, m.y)), 0.85, smoothstep(0.05, 0.25, blur));
 }
 // Procedural detail of an arena piece in world space, so it never stretches with a block's size.
 vec3 Detail(vec3 base, vec3 n) {
   vec3 w = vWorld;
   bool top = abs(n.y) > 0.6;
   vec2 q = top ? w.xz : (abs(n.x) > abs(n.z) ? vec2(w.z, w.y) : vec2(w.x, w.y));
-  if (uSurface == 1) {
+  if (uSurface == 1 && top) {
     float broad = Fbm(w.xz * 0.12), mid = Fbm(w.xz * 0.9), fine = ValueNoise(w.xz * 9.0);
     if (uTheme == 0) {
       vec3 c = mix(base * vec3(0.82, 0.9, 0.7), base * vec3(1.18, 1.12, 0.8), broad);
