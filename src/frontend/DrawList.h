@@ -17,7 +17,7 @@ class Camera;
 inline constexpr float kJailAlpha = 0.35f;
 
 // What an arena piece is, for the renderer's procedural surface detail (by its material's name).
-enum class WorldSurface : int { Plain = 0, Ground = 1, Climbable = 2, Obstacle = 3 };
+enum class WorldSurface : int { Plain = 0, Ground = 1, Climbable = 2, Obstacle = 3, Foliage = 4 };
 
 struct MeshDraw {
   Matrix4x4 model{1};
@@ -69,6 +69,10 @@ struct CameraView {
   Matrix4x4 View() const;
   Matrix4x4 Projection(float aspect) const;
 };
+
+// Leafy puffs drawn round the top of every climbable box named "Tree...": draws only, with no
+// object and no collider, and an open top so a monkey up there stays in sight.
+inline constexpr int kCrownPuffs = 5;
 
 struct DrawList {
   std::vector<MeshDraw> opaque;

@@ -85,6 +85,11 @@ vec3 Detail(vec3 base, vec3 n) {
   vec3 w = vWorld;
   bool top = abs(n.y) > 0.6;
   vec2 q = top ? w.xz : (abs(n.x) > abs(n.z) ? vec2(w.z, w.y) : vec2(w.x, w.y));
+  if (uSurface == 4) {
+    vec2 leaf = vec2(w.x + w.y * 0.7, w.z - w.y * 0.6);
+    float clumps = Fbm(leaf * 1.8), grain = ValueNoise(leaf * 7.0);
+    return base * (0.6 + 0.6 * clumps) * (0.85 + 0.3 * grain) * mix(vec3(1.0), vec3(1.15, 1.1, 0.7), n.y * 0.5 + 0.5);
+  }
   if (uSurface == 1 && top) {
     float broad = Fbm(w.xz * 0.12), mid = Fbm(w.xz * 0.9), fine = ValueNoise(w.xz * 9.0);
     if (uTheme == 0) {
@@ -114,7 +119,8 @@ vec3 Detail(vec3 base, vec3 n) {
   vec2 cell;
   float joint = Courses(q, uSurface == 2 ? vec2(1.6, 0.8) : vec2(1.2, 0.6), cell);
   vec3 c = base * (0.82 + 0.26 * Hash(cell)) * (0.88 + 0.2 * Fbm(q * 2.5));
-  if (top) c = base * (0.88 + 0.2 * Fbm(q * 1.5));
+  // Jungle boulders are rough rock, not laid courses.
+  if (top || (uSurface == 3 && uTheme == 0)) c = base * (0.7 + 0.45 * Fbm(q * 1.3)) * (0.9 + 0.15 * ValueNoise(q * 6.0));
   else c = mix(c * 0.6, c, joint);
   if (uTheme == 0) c = mix(c, vec3(0.22, 0.38, 0.16), smoothstep(0.6, 0.75, Fbm(q * 0.8 + 5.0)) * 0.6);
   return c;

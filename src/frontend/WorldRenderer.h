@@ -1,9 +1,9 @@
 #pragma once
 // Draws a DrawList with OpenGL 3.3 core into the bound framebuffer: a sky dome gradient, a sun
-// shadow map (when the quality level has shadows) read with filtered depth comparisons, lit meshes with their textures, see-through meshes
-// back to front, particles, and outlines on top (a stencil mask of the outlined objects, then
-// the same meshes pushed out along their normals by the outline width in pixels, drawn where
-// the mask is not, through walls). Needs a current GL context.
+// shadow map (when the quality level has shadows) read with filtered depth comparisons, lit meshes with their textures,
+// see-through meshes back to front, particles, and outlines on top (a stencil mask of the outlined objects, then the
+// same meshes pushed out along their normals by the outline width in pixels, drawn where the mask is not, through
+// walls). Needs a current GL context.
 #include <memory>
 
 #include "frontend/DrawList.h"

@@ -303,9 +303,9 @@ TEST(WorldRendererTest, ShadowFitHoldsTheViewSliceAndMovesInWholeTexels) {
     camera.fieldOfView = c.fov;
     const Matrix4x4 light = WorldRenderer::FitShadow(camera, c.aspect, c.sun, c.mapSize);
     // Every corner of the view's slice out to the shadow distance lands inside the map.
-    const Matrix4x4 slice = glm::inverse(
-        glm::perspective(glm::radians(c.fov), c.aspect, camera.nearClip, WorldRenderer::kShadowDistance) *
-        camera.View());
+    const Matrix4x4 slice =
+        glm::inverse(glm::perspective(glm::radians(c.fov), c.aspect, camera.nearClip, WorldRenderer::kShadowDistance) *
+                     camera.View());
     for (int i = 0; i < 8; ++i) {
       Vector4 corner = slice * Vector4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1);
       const Vector4 p = light * (corner / corner.w);
