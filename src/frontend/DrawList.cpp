@@ -130,6 +130,47 @@ Vector3 ParticlePosition(const Vector3& origin, unsigned burstSeed, int index, f
   return origin + dir * speed * spread * time - Vector3(0, 0.5f * gravity * time * time, 0);
 }
 
+namespace {
+bool IsTrunk(const GameObject& go, const Mesh& mesh) {
+  return mesh.kind == MeshKind::Box && go.name.compare(0, 4, "Tree") == 0;
+}
+
+void AddCrown(const MeshDraw& trunk, const Mesh& trunkMesh, std::vector<MeshDraw>& opaque) {
+  static const MeshPtr puff = Mesh::Primitive(MeshKind::Sphere, Vector3(1), "FoliagePuff");
+  // Offsets from the trunk's top centre, in trunk widths, and diameters in trunk widths.
+  static constexpr float kPuffs[kCrownPuffs][4] = {{1.05f, -0.45f, 0.25f, 1.7f},
+                                                   {-0.95f, -0.6f, 0.55f, 1.6f},
+                                                   {0.15f, -0.5f, -1.05f, 1.65f},
+                                                   {-0.55f, -1.1f, -0.75f, 1.4f},
+                                                   {0.6f, -1.15f, 0.95f, 1.35f}};
+  const float width = std::max(trunkMesh.size.x, trunkMesh.size.z);
+  const Vector3 top(0, trunkMesh.size.y * 0.5f, 0);
+  for (const auto& p : kPuffs) {
+    MeshDraw d = trunk;
+    d.mesh = puff.get();
+    d.surface = WorldSurface::Foliage;
+    d.color = Color(0.24f, 0.5f, 0.17f);
+    d.texture = nullptr;
+    d.model = glm::scale(glm::translate(trunk.model, top + Vector3(p[0], p[1], p[2]) * width), Vector3(p[3] * width));
+    opaque.push_back(d);
+  }
+}
+}  // namespace
+
+WorldTheme ThemeOf(const Color& ground) {
+  if (ground.g > ground.r * 1.2f && ground.g > ground.b * 1.2f) return WorldTheme::Grass;
+  if (ground.r > 0.6f && ground.r > ground.b * 1.3f) return WorldTheme::Sand;
+  return WorldTheme::Stone;
+}
+
+WorldSurface SurfaceOf(const std::string& materialName) {
+  if (materialName.size() < 6 || materialName.compare(0, 5, "Arena") != 0) return WorldSurface::Plain;
+  if (materialName == "ArenaGround") return WorldSurface::Ground;
+  if (materialName == "ArenaClimbable") return WorldSurface::Climbable;
+  if (materialName == "ArenaObstacle") return WorldSurface::Obstacle;
+  return WorldSurface::Plain;
+}
+
 void CollectDrawList(DrawList& list, const SceneLighting& lighting) {
   list.Clear();
   list.lighting = lighting;
@@ -144,6 +185,7 @@ void CollectDrawList(DrawList& list, const SceneLighting& lighting) {
       d.mesh = r->mesh.get();
       if (const MaterialPtr& m = r->sharedMaterial()) {
         d.color = m->color;
+        d.surface = SurfaceOf(m->name);
         auto slot = m->textures().find(m->mainTexturePropertyName);
         if (slot != m->textures().end() && slot->second.texture) {
           d.texture = slot->second.texture.get();
@@ -163,6 +205,7 @@ void CollectDrawList(DrawList& list, const SceneLighting& lighting) {
         list.transparent.push_back(d);
       } else {
         list.opaque.push_back(d);
+        if (d.surface == WorldSurface::Climbable && IsTrunk(*go, *r->mesh)) AddCrown(d, *r->mesh, list.opaque);
       }
     }
     for (ParticleSystem* ps : go->GetComponents<ParticleSystem>())

@@ -5,6 +5,7 @@
 //
 // See-through: a material whose colour alpha is below 1 (drop zones), and every renderer under
 // an object named "Jail", drawn at kJailAlpha so the pen's roof never hides who is inside.
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -15,6 +16,9 @@ class Camera;
 
 inline constexpr float kJailAlpha = 0.35f;
 
+// What an arena piece is, for the renderer's procedural surface detail (by its material's name).
+enum class WorldSurface : int { Plain = 0, Ground = 1, Climbable = 2, Obstacle = 3, Foliage = 4 };
+
 struct MeshDraw {
   Matrix4x4 model{1};
   const Mesh* mesh = nullptr;
@@ -23,6 +27,7 @@ struct MeshDraw {
   Vector2 textureOffset{0};
   Vector2 textureScale{1};
   bool castShadows = true;
+  WorldSurface surface = WorldSurface::Plain;
   bool glow = false;  // see-through objects glow a little, so drop points read at a distance
   // Outline of the nearest enabled Outline on this object or an ancestor.
   bool outlined = false;
@@ -43,9 +48,15 @@ struct ParticleDraw {
   Color color;
 };
 
+// The look of an arena's ground and blocks, read from its ground colour: a green ground is grass
+// (with bark and vines on its climbable blocks), a bright warm one sand, any other stone.
+enum class WorldTheme : int { Grass = 0, Sand = 1, Stone = 2 };
+WorldTheme ThemeOf(const Color& ground);
+
 struct SceneLighting {
   Color sky{0.55f, 0.75f, 0.95f};
   Color ground{0.45f, 0.55f, 0.35f};
+  WorldTheme theme = WorldTheme::Grass;
   Vector3 sunDirection = Vec3::Normalized(Vector3(-0.4f, -1.f, 0.3f));  // the way the light travels
 };
 
@@ -58,6 +69,10 @@ struct CameraView {
   Matrix4x4 View() const;
   Matrix4x4 Projection(float aspect) const;
 };
+
+// Leafy puffs drawn round the top of every climbable box named "Tree...": draws only, with no
+// object and no collider, and an open top so a monkey up there stays in sight.
+inline constexpr int kCrownPuffs = 5;
 
 struct DrawList {
   std::vector<MeshDraw> opaque;
@@ -72,6 +87,8 @@ struct DrawList {
   void Clear();
 };
 
+// The surface a material's name marks ("ArenaGround", "ArenaClimbable", "ArenaObstacle").
+WorldSurface SurfaceOf(const std::string& materialName);
 // The main camera's view, when there is one.
 bool MainCameraView(CameraView& view);
 // Fills `list` from the current engine's objects; `lighting` is passed through.

@@ -8,6 +8,7 @@ SceneLighting CurrentSceneLighting() {
     lighting.sky = published->sky;
     lighting.ground = published->ground;
     lighting.sunDirection = published->sunDirection;
+    lighting.theme = ThemeOf(published->ground);
   }
   return lighting;
 }

@@ -34,32 +34,107 @@ void main() {
 
 const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal; in vec2 vUv; in vec4 vLight; in vec3 vWorld;
-uniform sampler2D uTexture, uShadow;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadow;
 uniform vec4 uColor; uniform vec2 uUvOffset, uUvScale;
-uniform vec3 uSunDir, uSky, uGround, uEye;
-uniform int uShadows, uUnlit; uniform float uGlow, uFogDistance;
+uniform vec3 uSunDir, uSky, uGround, uEye, uHorizon;
+uniform int uShadows, uUnlit, uSurface, uTheme; uniform float uGlow, uFogDistance, uShadowTexel;
 out vec4 fragColor;
+// Twelve taps on a disc, turned per pixel so the penumbra dithers instead of banding; each tap is
+// a hardware 2x2 depth comparison, filtered.
+const vec2 kDisc[12] = vec2[](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457),
+    vec2(-0.203, 0.621), vec2(0.962, -0.195), vec2(0.473, -0.480), vec2(0.519, 0.767),
+    vec2(0.185, -0.893), vec2(0.507, 0.064), vec2(0.896, 0.412), vec2(-0.322, -0.933),
+    vec2(-0.792, -0.598));
 float Shadow(vec3 n) {
   if (uShadows == 0) return 1.0;
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  float bias = max(0.0025 * (1.0 - dot(n, -uSunDir)), 0.0008);
-  vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
+  float slope = 1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0);
+  float z = p.z - (0.0003 + 0.0015 * slope);
+  float a = 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+  mat2 turn = mat2(cos(a), sin(a), -sin(a), cos(a));
   float lit = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y)
-      lit += p.z - bias > texture(uShadow, p.xy + vec2(x, y) * texel).r ? 0.0 : 1.0;
-  return lit / 9.0;
+  for (int i = 0; i < 12; ++i)
+    lit += texture(uShadow, vec3(p.xy + turn * kDisc[i] * (2.2 * uShadowTexel), z));
+  lit /= 12.0;
+  // Fade out at the map's edge so the end of the shadowed area never shows as a line.
+  vec2 edge = min(p.xy, 1.0 - p.xy);
+  return mix(1.0, lit, smoothstep(0.0, 0.06, min(edge.x, edge.y)));
+}
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float ValueNoise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(Hash(i), Hash(i + vec2(1, 0)), f.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), f.x), f.y);
+}
+float Fbm(vec2 p) { return 0.55 * ValueNoise(p) + 0.3 * ValueNoise(p * 2.13 + 7.1) + 0.15 * ValueNoise(p * 4.37 + 3.3); }
+// Mortar between courses of blocks `size` units wide and `h` high: 0 in a joint, 1 on a block.
+float Courses(vec2 q, vec2 size, out vec2 cell) {
+  q /= size;
+  q.x += 0.5 * mod(floor(q.y), 2.0);
+  cell = floor(q);
+  vec2 f = abs(fract(q) - 0.5) * size;
+  vec2 m = 0.5 * size - f;
+  // Joints fade out where a pixel spans more than one, so far blocks do not sparkle.
+  float blur = length(fwidth(q * size));
+  return mix(smoothstep(0.015, 0.06 + blur, min(m.x, m.y)), 0.85, smoothstep(0.05, 0.25, blur));
+}
+// Procedural detail of an arena piece in world space, so it never stretches with a block's size.
+vec3 Detail(vec3 base, vec3 n) {
+  vec3 w = vWorld;
+  bool top = abs(n.y) > 0.6;
+  vec2 q = top ? w.xz : (abs(n.x) > abs(n.z) ? vec2(w.z, w.y) : vec2(w.x, w.y));
+  if (uSurface == 4) {
+    vec2 leaf = vec2(w.x + w.y * 0.7, w.z - w.y * 0.6);
+    float clumps = Fbm(leaf * 1.8), grain = ValueNoise(leaf * 7.0);
+    return base * (0.6 + 0.6 * clumps) * (0.85 + 0.3 * grain) * mix(vec3(1.0), vec3(1.15, 1.1, 0.7), n.y * 0.5 + 0.5);
+  }
+  if (uSurface == 1 && top) {
+    float broad = Fbm(w.xz * 0.12), mid = Fbm(w.xz * 0.9), fine = ValueNoise(w.xz * 9.0);
+    if (uTheme == 0) {
+      vec3 c = mix(base * vec3(0.82, 0.9, 0.7), base * vec3(1.18, 1.12, 0.8), broad);
+      c *= 0.86 + 0.22 * mid;
+      c = mix(c, base * vec3(1.25, 1.05, 0.6), smoothstep(0.62, 0.8, Fbm(w.xz * 0.35 + 11.0)) * 0.5);
+      return c * (0.9 + 0.2 * fine);
+    }
+    if (uTheme == 1) {
+      float ripple = sin(w.x * 2.1 + w.z * 0.9 + mid * 5.0) * 0.5 + 0.5;
+      vec3 c = base * (0.9 + 0.14 * broad) * (0.95 + 0.08 * ripple);
+      return c * (0.93 + 0.12 * fine);
+    }
+    vec2 cell;
+    float joint = Courses(w.xz, vec2(2.4, 2.4), cell);
+    vec3 c = base * (0.84 + 0.22 * Hash(cell)) * (0.9 + 0.16 * mid);
+    return mix(c * 0.55, c, joint) * (0.94 + 0.1 * fine);
+  }
+  if (uSurface == 2 && uTheme == 0) {
+    // Bark on the sides, streaked up the trunk, with vines hanging from the top.
+    if (top) return mix(base * 0.9, vec3(0.2, 0.42, 0.14), 0.75) * (0.8 + 0.35 * Fbm(w.xz * 1.7));
+    float streak = ValueNoise(vec2(q.x * 6.0, q.y * 0.6)) * 0.6 + 0.4 * ValueNoise(q * 3.0);
+    vec3 bark = base * (0.7 + 0.55 * streak);
+    float vine = smoothstep(0.55, 0.7, Fbm(vec2(q.x * 1.4, q.y * 0.35 + 3.0)) + 0.12 * sin(q.x * 9.0));
+    return mix(bark, vec3(0.18, 0.4, 0.12) * (0.8 + 0.4 * ValueNoise(q * 8.0)), vine * 0.85);
+  }
+  vec2 cell;
+  float joint = Courses(q, uSurface == 2 ? vec2(1.6, 0.8) : vec2(1.2, 0.6), cell);
+  vec3 c = base * (0.82 + 0.26 * Hash(cell)) * (0.88 + 0.2 * Fbm(q * 2.5));
+  // Jungle boulders are rough rock, not laid courses.
+  if (top || (uSurface == 3 && uTheme == 0)) c = base * (0.7 + 0.45 * Fbm(q * 1.3)) * (0.9 + 0.15 * ValueNoise(q * 6.0));
+  else c = mix(c * 0.6, c, joint);
+  if (uTheme == 0) c = mix(c, vec3(0.22, 0.38, 0.16), smoothstep(0.6, 0.75, Fbm(q * 0.8 + 5.0)) * 0.6);
+  return c;
 }
 void main() {
   vec4 base = uColor * texture(uTexture, vUv * uUvScale + uUvOffset);
   if (uUnlit == 1) { fragColor = base; return; }
   vec3 n = normalize(vNormal);
+  if (uSurface != 0) base.rgb = Detail(base.rgb, n);
   float sun = max(dot(n, -uSunDir), 0.0) * Shadow(n);
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5) * 0.8;
   vec3 lit = base.rgb * (ambient + vec3(0.75) * sun) + base.rgb * uGlow;
   float fog = clamp(length(vWorld - uEye) / uFogDistance, 0.0, 1.0);
-  fragColor = vec4(mix(lit, uSky, fog * fog * 0.6), base.a);
+  fragColor = vec4(mix(lit, uHorizon, fog * fog * 0.6), base.a);
 })";
 
 const char* kDepthVertex = "#version 330 core\n" QUILLFEN_SKIN R"(
@@ -96,18 +171,26 @@ void main() {
 })";
 
 const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc; uniform mat4 uInvViewProj; uniform vec3 uSky, uSunDir; out vec4 fragColor;
+in vec2 vNdc; uniform mat4 uInvViewProj; uniform vec3 uSky, uSunDir, uHorizon, uGround; out vec4 fragColor;
 void main() {
   vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0), b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
   vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
-  vec3 horizon = mix(uSky, vec3(1.0), 0.55);
-  vec3 c = mix(horizon, uSky * 0.85, smoothstep(-0.05, 0.6, dir.y));
-  float sun = pow(max(dot(dir, -uSunDir), 0.0), 400.0);
-  fragColor = vec4(c + vec3(1.0, 0.95, 0.8) * sun, 1.0);
+  // Pale haze at the horizon, the theme's own blue (or amber) deepening to the zenith.
+  vec3 zenith = uSky * vec3(0.62, 0.74, 0.95);
+  float up = max(dir.y, 0.0);
+  vec3 c = mix(uHorizon, uSky, smoothstep(0.0, 0.25, up));
+  c = mix(c, zenith, smoothstep(0.2, 1.0, up));
+  c = mix(c, mix(uHorizon, uGround, 0.5), smoothstep(0.0, -0.3, dir.y));
+  float toSun = max(dot(dir, -uSunDir), 0.0);
+  vec3 sunColor = vec3(1.0, 0.95, 0.82);
+  c += sunColor * (pow(toSun, 900.0) * 1.5 + pow(toSun, 24.0) * 0.22 + pow(toSun, 4.0) * 0.06);
+  fragColor = vec4(c, 1.0);
 })";
 
 Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 Vector4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+// The sky's colour at the horizon, which distant fog fades to.
+Vector3 Horizon(const SceneLighting& l) { return glm::mix(Rgb(l.sky), Vector3(1), 0.5f); }
 
 // Sets the draw's bones on `program` (in use), skipping the upload when the previous draw of the
 // same program used the same ones.
@@ -131,19 +214,7 @@ WorldRenderer::WorldRenderer()
       sky_(kSkyVertex, kSkyFragment, "sky"),
       particleMesh_(Mesh::Primitive(MeshKind::Box, Vector3(1), "particle")) {
   glGenTextures(1, &shadowTexture_);
-  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-               nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGenFramebuffers(1, &shadowFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-  glDrawBuffer(GL_NONE);
-  glReadBuffer(GL_NONE);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glGenVertexArrays(1, &emptyVao_);
 }
 
@@ -153,19 +224,21 @@ WorldRenderer::~WorldRenderer() {
   glDeleteVertexArrays(1, &emptyVao_);
 }
 
-void WorldRenderer::Draw(const DrawList& list, PixelSize viewport, bool shadows) {
+void WorldRenderer::Draw(const DrawList& list, PixelSize viewport, int shadowMapSize) {
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-  glClearColor(list.lighting.sky.r, list.lighting.sky.g, list.lighting.sky.b, 1);
+  const Vector3 horizon = Horizon(list.lighting);
+  glClearColor(horizon.r, horizon.g, horizon.b, 1);
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   if (!list.hasCamera) return;
 
   const float aspect = static_cast<float>(viewport.width) / static_cast<float>(std::max(viewport.height, 1));
   const Matrix4x4 viewProj = list.camera.Projection(aspect) * list.camera.View();
+  const bool shadows = shadowMapSize > 0;
   Matrix4x4 lightViewProj(1);
   if (shadows) {
-    lightViewProj = DrawShadowMap(list);
+    lightViewProj = DrawShadowMap(list, aspect, shadowMapSize);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, viewport.width, viewport.height);
   }
@@ -196,25 +269,68 @@ void WorldRenderer::DrawSky(const DrawList& list, const Matrix4x4& viewProj) {
   sky_.Use();
   sky_.Set("uInvViewProj", glm::inverse(viewProj));
   sky_.Set("uSky", Rgb(list.lighting.sky));
-  sky_.Set("uSunDir", list.lighting.sunDirection);
+  sky_.Set("uHorizon", Horizon(list.lighting));
+  sky_.Set("uGround", Rgb(list.lighting.ground));
+  sky_.Set("uSunDir", Vec3::Normalized(list.lighting.sunDirection));
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
 }
 
-Matrix4x4 WorldRenderer::DrawShadowMap(const DrawList& list) {
-  const Vector3 focus = list.camera.position + list.camera.rotation * Vec3::forward * (kShadowRadius * 0.5f);
-  const Vector3 dir = Vec3::Normalized(list.lighting.sunDirection);
+Matrix4x4 WorldRenderer::FitShadow(const CameraView& camera, float aspect, const Vector3& sunDirection, int mapSize) {
+  // The bounding sphere of the view's slice from the near plane to kShadowDistance.
+  const float nearZ = camera.nearClip, farZ = std::max(std::min(kShadowDistance, camera.farClip), nearZ + 1);
+  const float tanY = std::tan(glm::radians(camera.fieldOfView) * 0.5f), tanX = tanY * std::max(aspect, 1e-3f);
+  const float diagonal2 = tanX * tanX + tanY * tanY;
+  // The centre along the view axis nearest to all eight corners, clamped into the slice.
+  const float along = std::clamp(0.5f * (nearZ + farZ) * (1 + diagonal2), nearZ, farZ);
+  const float radius = std::max(std::sqrt(farZ * farZ * diagonal2 + (farZ - along) * (farZ - along)),
+                                std::sqrt(nearZ * nearZ * diagonal2 + (along - nearZ) * (along - nearZ)));
+  const Vector3 forward = camera.rotation * Vec3::forward;
+  Vector3 centre = camera.position + forward * along;
+
+  const Vector3 dir = Vec3::Normalized(sunDirection);
   const Vector3 up = std::abs(dir.y) > 0.99f ? Vec3::forward : Vec3::up;
-  const Matrix4x4 view = glm::lookAt(focus - dir * (kShadowRadius * 2), focus, up);
-  const Matrix4x4 proj =
-      glm::ortho(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, 0.1f, kShadowRadius * 4);
-  const Matrix4x4 lightViewProj = proj * view;
+  // Casters behind the sphere (towers, trees) still shade it: the box reaches far back towards the sun.
+  const float back = radius + 60;
+  const Matrix4x4 rotation = glm::lookAt(Vector3(0), dir, up);
+  // Snap the centre to whole texels in the sun's view, so edges do not crawl as the camera moves.
+  const float texel = 2 * radius / static_cast<float>(std::max(mapSize, 1));
+  Vector3 local = Vector3(rotation * Vector4(centre, 1));
+  local.x = std::floor(local.x / texel) * texel;
+  local.y = std::floor(local.y / texel) * texel;
+  centre = Vector3(glm::inverse(rotation) * Vector4(local, 1));
+  const Matrix4x4 view = glm::lookAt(centre - dir * back, centre, up);
+  const Matrix4x4 proj = glm::ortho(-radius, radius, -radius, radius, 0.1f, back + radius);
+  return proj * view;
+}
+
+Matrix4x4 WorldRenderer::DrawShadowMap(const DrawList& list, float aspect, int mapSize) {
+  if (mapSize != shadowSize_) {
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, mapSize, mapSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+    // Hardware comparison with linear filtering: each tap is a smooth 2x2 test.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    shadowSize_ = mapSize;
+  }
+  const Matrix4x4 lightViewProj = FitShadow(list.camera, aspect, list.lighting.sunDirection, mapSize);
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glViewport(0, 0, mapSize, mapSize);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.f);
@@ -228,7 +344,6 @@ Matrix4x4 WorldRenderer::DrawShadowMap(const DrawList& list) {
     DrawMesh(cache_.MeshFor(*d.mesh));
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
-  // Maps shadow-map clip space to texture space in the lit shader.
   return lightViewProj;
 }
 
@@ -243,6 +358,9 @@ void WorldRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawLis
   lit_.Set("uEye", list.camera.position);
   lit_.Set("uFogDistance", std::max(list.camera.farClip * 0.25f, 60.f));
   lit_.Set("uShadows", shadows ? 1 : 0);
+  lit_.Set("uShadowTexel", 1.f / static_cast<float>(std::max(shadowSize_, 1)));
+  lit_.Set("uHorizon", Horizon(list.lighting));
+  lit_.Set("uTheme", static_cast<int>(list.lighting.theme));
   lit_.Set("uUnlit", 0);
   lit_.Set("uTexture", 0);
   lit_.Set("uShadow", 1);
@@ -263,6 +381,7 @@ void WorldRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawLis
     lit_.Set("uUvOffset", d.textureOffset);
     lit_.Set("uUvScale", d.textureScale);
     lit_.Set("uGlow", d.glow ? 0.6f : 0.f);
+    lit_.Set("uSurface", static_cast<int>(d.surface));
     glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(d.texture));
     DrawMesh(cache_.MeshFor(*d.mesh));
   }
@@ -278,6 +397,7 @@ void WorldRenderer::DrawParticles(const DrawList& list, const Matrix4x4& viewPro
   lit_.Set("uViewProj", viewProj);
   lit_.Set("uUnlit", 1);
   lit_.Set("uSkinned", 0);
+  lit_.Set("uSurface", 0);
   lit_.Set("uUvOffset", Vector2(0));
   lit_.Set("uUvScale", Vector2(1));
   glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(nullptr));

@@ -1,9 +1,9 @@
 #pragma once
-// Draws a DrawList with OpenGL 3.3 core into the bound framebuffer: a sky gradient, a sun shadow
-// map (when the quality level has shadows), lit meshes with their textures, see-through meshes
-// back to front, particles, and outlines on top (a stencil mask of the outlined objects, then
-// the same meshes pushed out along their normals by the outline width in pixels, drawn where
-// the mask is not, through walls). Needs a current GL context.
+// Draws a DrawList with OpenGL 3.3 core into the bound framebuffer: a sky dome gradient, a sun
+// shadow map (when the quality level has shadows) read with filtered depth comparisons, lit meshes with their textures,
+// see-through meshes back to front, particles, and outlines on top (a stencil mask of the outlined objects, then the
+// same meshes pushed out along their normals by the outline width in pixels, drawn where the mask is not, through
+// walls). Needs a current GL context.
 #include <memory>
 
 #include "frontend/DrawList.h"
@@ -13,20 +13,25 @@
 
 class WorldRenderer {
  public:
-  static constexpr int kShadowMapSize = 2048;
-  static constexpr float kShadowRadius = 35;  // units around the camera's focus that cast shadows
+  static constexpr float kShadowDistance = 40;  // units ahead of the camera that receive shadows
 
   WorldRenderer();
   ~WorldRenderer();
   WorldRenderer(const WorldRenderer&) = delete;
   WorldRenderer& operator=(const WorldRenderer&) = delete;
 
-  // `viewport` is the size of the bound framebuffer.
-  void Draw(const DrawList& list, PixelSize viewport, bool shadows);
+  // `viewport` is the size of the bound framebuffer; `shadowMapSize` the sun's shadow map's texels
+  // a side, 0 for no shadows.
+  void Draw(const DrawList& list, PixelSize viewport, int shadowMapSize);
+
+  // The sun's view and projection that holds the camera's view out to kShadowDistance: an ortho
+  // box around the slice's bounding sphere (steady while the camera turns), moved in whole
+  // shadow-map texels (steady while it moves). Exposed for tests.
+  static Matrix4x4 FitShadow(const CameraView& camera, float aspect, const Vector3& sunDirection, int mapSize);
 
  private:
   void DrawSky(const DrawList& list, const Matrix4x4& viewProj);
-  Matrix4x4 DrawShadowMap(const DrawList& list);
+  Matrix4x4 DrawShadowMap(const DrawList& list, float aspect, int mapSize);
   void DrawMeshes(const std::vector<MeshDraw>& draws, const DrawList& list, const Matrix4x4& viewProj,
                   const Matrix4x4& lightViewProj, bool shadows, bool stencilOutlines);
   void DrawParticles(const DrawList& list, const Matrix4x4& viewProj);
@@ -35,5 +40,6 @@ class WorldRenderer {
   GlProgram lit_, depth_, outline_, sky_;
   GpuCache cache_;
   unsigned shadowFbo_ = 0, shadowTexture_ = 0, emptyVao_ = 0;
+  int shadowSize_ = 0;  // texels a side of the allocated map
   std::shared_ptr<Mesh> particleMesh_;
 };

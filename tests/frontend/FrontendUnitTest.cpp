@@ -1,17 +1,20 @@
 // What the window does without a GPU: mesh shapes, the scene image size, synthesised lengths,
-// the mixer's overlapping voices, key and stick mapping from SDL events, the UI's y flip.
+// the mixer's overlapping voices, key and stick mapping from SDL events, the UI's y flip, the sun's
+// shadow fit, the world's themes and surfaces.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
 #include "frontend/DesktopInput.h"
+#include "frontend/DrawList.h"
 #include "frontend/FramePacer.h"
 #include "frontend/MeshGeometry.h"
 #include "frontend/Mixer.h"
 #include "frontend/RenderScale.h"
 #include "frontend/Synth.h"
 #include "frontend/UiPainter.h"
+#include "frontend/WorldRenderer.h"
 #include "platform/audio/AudioClip.h"
 
 TEST(MeshGeometryTest, PrimitivesSpanTheirSizeWithUnitNormals) {
@@ -280,4 +283,52 @@ TEST(DesktopInputTest, ReboundKeysStandForTheActionsTheGameReads) {
   EXPECT_EQ(i.digital[static_cast<size_t>(InputAxis::Vertical)], 1);
   const InputFrame a = sample({}, true);
   EXPECT_TRUE(held(a, KeyCode::Space));
+}
+
+TEST(WorldRendererTest, ShadowFitHoldsTheViewSliceAndMovesInWholeTexels) {
+  struct Case {
+    Vector3 position, euler, sun;
+    float fov, aspect;
+    int mapSize;
+  };
+  const Case cases[] = {
+      {{0, 6, -10}, {20, 0, 0}, {-0.4f, -1, -0.3f}, 60, 16.f / 9, 4096},
+      {{30, 12, 5}, {35, 120, 0}, {0.5f, -0.8f, 0.3f}, 70, 21.f / 9, 2048},
+      {{-12, 2, 40}, {-10, 250, 0}, {0, -1, 0}, 50, 4.f / 3, 4096},
+  };
+  for (const Case& c : cases) {
+    CameraView camera;
+    camera.position = c.position;
+    camera.rotation = Quat::Euler(c.euler);
+    camera.fieldOfView = c.fov;
+    const Matrix4x4 light = WorldRenderer::FitShadow(camera, c.aspect, c.sun, c.mapSize);
+    // Every corner of the view's slice out to the shadow distance lands inside the map.
+    const Matrix4x4 slice =
+        glm::inverse(glm::perspective(glm::radians(c.fov), c.aspect, camera.nearClip, WorldRenderer::kShadowDistance) *
+                     camera.View());
+    for (int i = 0; i < 8; ++i) {
+      Vector4 corner = slice * Vector4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1);
+      const Vector4 p = light * (corner / corner.w);
+      for (int axis = 0; axis < 3; ++axis) EXPECT_LE(std::abs(p[axis]), 1.0001f) << i << " " << axis;
+    }
+    // A small step of the camera moves the map by whole texels (2 / size in clip space) or not at all.
+    camera.position += Vector3(0.013f, 0, 0.007f);
+    const Matrix4x4 moved = WorldRenderer::FitShadow(camera, c.aspect, c.sun, c.mapSize);
+    for (int axis = 0; axis < 2; ++axis) {
+      const float texels = (moved[3][axis] - light[3][axis]) * static_cast<float>(c.mapSize) / 2;
+      EXPECT_NEAR(texels, std::round(texels), 0.02f) << axis;
+    }
+  }
+}
+
+TEST(WorldThemeTest, EachShippedArenaPaletteReadsAsItsOwnTheme) {
+  // The ground colours of Environment_0..2.json.
+  EXPECT_EQ(ThemeOf({0.3f, 0.55f, 0.22f}), WorldTheme::Grass);
+  EXPECT_EQ(ThemeOf({0.76f, 0.68f, 0.5f}), WorldTheme::Sand);
+  EXPECT_EQ(ThemeOf({0.5f, 0.46f, 0.4f}), WorldTheme::Stone);
+  EXPECT_EQ(SurfaceOf("ArenaGround"), WorldSurface::Ground);
+  EXPECT_EQ(SurfaceOf("ArenaClimbable"), WorldSurface::Climbable);
+  EXPECT_EQ(SurfaceOf("ArenaObstacle"), WorldSurface::Obstacle);
+  EXPECT_EQ(SurfaceOf("Banana"), WorldSurface::Plain);
+  EXPECT_EQ(SurfaceOf("ArenaGroundish"), WorldSurface::Plain);
 }

@@ -2,10 +2,13 @@
 // weights, and the bone palette each draw gets, shared by the parts of one character.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "frontend/DrawList.h"
 #include "frontend/MeshGeometry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
 namespace {
@@ -77,4 +80,35 @@ TEST(SkinningTest, EachDrawGetsItsBonesMovesFromRestSharedByThePartsOfOneBody) {
   engine.Step(1.0 / 60);
   CollectDrawList(list, {});
   EXPECT_EQ(list.opaque[0].bonesOffset, -1);  // a lost bone: drawn as modelled
+}
+
+TEST(DrawListTest, TreeTrunksGetFoliagePuffsAsDrawsOnly) {
+  Engine engine;
+  const MaterialPtr bark = Material::Create("ArenaClimbable", {0.35f, 0.28f, 0.18f});
+  struct Case {
+    const char* name;
+    MeshKind kind;
+    std::size_t draws;
+  };
+  const Case cases[] = {
+      {"Tree1", MeshKind::Box, 1 + kCrownPuffs}, {"VineWall", MeshKind::Box, 1}, {"Tree2", MeshKind::Wedge, 1}};
+  for (const Case& c : cases) {
+    GameObject& go = GameObject::Create(c.name);
+    auto& r = go.AddComponent<MeshRenderer>();
+    r.mesh = Mesh::Primitive(c.kind, {1.5f, 8, 1.5f});
+    r.SetSharedMaterial(bark);
+    const std::size_t objects = engine.objects().size();
+    DrawList list;
+    CollectDrawList(list, {});
+    EXPECT_EQ(list.opaque.size(), c.draws) << c.name;
+    EXPECT_EQ(engine.objects().size(), objects) << c.name;
+    for (std::size_t i = 1; i < list.opaque.size(); ++i) {
+      EXPECT_EQ(list.opaque[i].surface, WorldSurface::Foliage);
+      // Every puff sits round the trunk's top, none straight over its middle.
+      const Vector3 at(list.opaque[i].model[3]);
+      EXPECT_GT(at.y, 2.f) << i;
+      EXPECT_GT(std::hypot(at.x, at.z), 0.75f) << i;
+    }
+    go.SetActive(false);
+  }
 }

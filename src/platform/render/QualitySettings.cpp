@@ -8,9 +8,9 @@ namespace {
 
 const std::vector<QualityLevel>& Levels() {
   static const std::vector<QualityLevel> levels{
-      {"Low", false, 0},
-      {"Mid", true, 2},
-      {"High", true, 4},
+      {"Low", false, 0, 0},
+      {"Mid", true, 2, 2048},
+      {"High", true, 4, 4096},
   };
   return levels;
 }

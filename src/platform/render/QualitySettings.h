@@ -8,7 +8,8 @@
 struct QualityLevel {
   std::string name;
   bool shadows;
-  int antiAliasing;  // multisample count: 0, 2, 4
+  int antiAliasing;   // multisample count: 0, 2, 4
+  int shadowMapSize;  // texels a side of the sun's shadow map; 0 without shadows
 };
 
 class QualitySettings {
