@@ -2,14 +2,11 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Notices.h"
 #include "platform/ui/Text.h"
-
-std::string LinkMessage::TextFor(std::string_view url) {
-  return "The link could not be opened. Its address:\n" + std::string(url);
-}
 
 void LinkMessage::Open(std::string_view url) {
   if (Application::OpenURL(url)) return;
-  if (message) message->text = TextFor(url);
+  if (message) message->text = UnopenedLinkText(url);
   gameObject().SetActive(true);
 }

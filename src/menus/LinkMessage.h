@@ -1,7 +1,6 @@
 #pragma once
 // Says so when an outside page (rating, privacy policy, more games) cannot be opened, with its
 // address for the player to copy; its Close button (scene content) hides it.
-#include <string>
 #include <string_view>
 
 #include "platform/core/Behaviour.h"
@@ -15,5 +14,4 @@ class LinkMessage : public Behaviour {
 
   // Opens `url` with the system; when that fails, shows this object with the address.
   void Open(std::string_view url);
-  static std::string TextFor(std::string_view url);
 };

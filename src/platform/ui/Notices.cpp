@@ -15,8 +15,12 @@ void Notices::Dismiss() {
   if (!waiting_.empty()) waiting_.pop_front();
 }
 
+std::string UnopenedLinkText(std::string_view url) {
+  return "The link could not be opened. Its address:\n" + std::string(url);
+}
+
 bool OpenUrlOrPostIt(const std::string& url) {
   if (Application::OpenURL(url)) return true;
-  Notices::Get().Post("The link could not be opened. Its address:\n" + url);
+  Notices::Get().Post(UnopenedLinkText(url));
   return false;
 }

@@ -4,6 +4,7 @@
 // player dismisses it. One list per engine.
 #include <deque>
 #include <string>
+#include <string_view>
 
 class Notices {
  public:
@@ -19,6 +20,9 @@ class Notices {
  private:
   std::deque<std::string> waiting_;
 };
+
+// What the player reads when `url` could not be opened: the address, to copy.
+std::string UnopenedLinkText(std::string_view url);
 
 // Opens `url` with the system's opener; when that cannot be done (no desktop, no opener), posts
 // the address, so the player can still copy it. True when the opener started.
