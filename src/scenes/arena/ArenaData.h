@@ -18,6 +18,13 @@ enum class ShapeKind {
   Wedge,
 };
 
+// How a piece is dressed in the window. The collider is the piece's shape whatever the dress.
+enum class PieceDress {
+  Plain,
+  // A plank walkway hung from ropes between posts, drawn over the top of the box.
+  RopeBridge,
+};
+
 struct GeometryPiece {
   std::string name;
   ShapeKind shape = ShapeKind::Box;
@@ -25,6 +32,7 @@ struct GeometryPiece {
   Vector3 position{0};  // centre of the shape's bounding box
   Vector3 size{1};      // full extents along the local axes, all > 0
   Vector3 rotation{0};  // Euler degrees, as Quat::Euler reads them
+  PieceDress dress = PieceDress::Plain;
 };
 
 struct SpawnPoint {

@@ -17,7 +17,7 @@ using json = nlohmann::json;
 constexpr JsonLimits kArenaLimits{.maxBytes = 1u << 20, .maxDepth = 8, .maxTextBytes = 256, .maxEntries = 1000};
 
 GeometryPiece ReadPiece(const json& v, const std::string& path) {
-  JsonFields f(v, path, {"name", "shape", "layer", "position", "size", "rotation"});
+  JsonFields f(v, path, {"name", "shape", "layer", "position", "size", "rotation", "dress"});
   GeometryPiece p;
   if (f.Has("name")) p.name = f.Text("name");
   p.shape = static_cast<ShapeKind>(f.Choice("shape", {"box", "wedge"}));
@@ -25,6 +25,7 @@ GeometryPiece ReadPiece(const json& v, const std::string& path) {
   p.position = f.Vector("position");
   p.size = f.Size("size");
   if (f.Has("rotation")) p.rotation = f.Vector("rotation");
+  if (f.Has("dress")) p.dress = static_cast<PieceDress>(f.Choice("dress", {"plain", "ropeBridge"}));
   return p;
 }
 

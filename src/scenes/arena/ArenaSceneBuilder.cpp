@@ -27,12 +27,16 @@ struct ArenaMaterials {
         obstacle(Material::Create("ArenaObstacle", Mix(p.ground, p.wall))),
         banana(Material::Create("Banana", {1.f, 0.85f, 0.2f})),
         dropZone(Material::Create("DropZone", {1.f, 0.9f, 0.3f, 0.35f})),
-        beam(Material::Create("DropZoneBeam", {1.f, 0.95f, 0.5f, 0.22f})) {}
-  const MaterialPtr& For(SurfaceKind surface) const {
-    return surface == SurfaceKind::Ground ? ground : surface == SurfaceKind::ClimbableWall ? wall : obstacle;
+        beam(Material::Create("DropZoneBeam", {1.f, 0.95f, 0.5f, 0.22f})),
+        ropeBridge(Material::Create("RopeBridge", {0.55f, 0.4f, 0.24f})) {}
+  const MaterialPtr& For(const GeometryPiece& piece) const {
+    if (piece.dress == PieceDress::RopeBridge) return ropeBridge;
+    return piece.surface == SurfaceKind::Ground          ? ground
+           : piece.surface == SurfaceKind::ClimbableWall ? wall
+                                                         : obstacle;
   }
   static Color Mix(const Color& a, const Color& b) { return {(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2}; }
-  MaterialPtr ground, wall, obstacle, banana, dropZone, beam;
+  MaterialPtr ground, wall, obstacle, banana, dropZone, beam, ropeBridge;
 };
 
 void AddRenderer(GameObject& go, MeshPtr mesh, const MaterialPtr& material) {
@@ -83,7 +87,7 @@ void AddPiece(Transform& parent, const GeometryPiece& piece, const std::string& 
   GameObject& go = Child(parent, name, piece.position, rotation);
   go.layer = LayerOf(piece.surface);
   const bool box = piece.shape == ShapeKind::Box;
-  AddRenderer(go, Mesh::Primitive(box ? MeshKind::Box : MeshKind::Wedge, piece.size), materials.For(piece.surface));
+  AddRenderer(go, Mesh::Primitive(box ? MeshKind::Box : MeshKind::Wedge, piece.size), materials.For(piece));
   if (box) {
     go.AddComponent<BoxCollider>(piece.size);
     return;

@@ -20,11 +20,13 @@ TEST(ArenaLoader, SmallValidFileLoadsEveryField) {
   const ArenaData& a = *r.arena;
   EXPECT_EQ(a.name, "Fixture Yard");
   EXPECT_EQ(a.matchLength, 100);
-  ASSERT_EQ(a.geometry.size(), 3u);
+  ASSERT_EQ(a.geometry.size(), 4u);
   EXPECT_EQ(a.geometry[1].surface, SurfaceKind::ClimbableWall);
   EXPECT_EQ(a.geometry[2].shape, ShapeKind::Wedge);
   EXPECT_EQ(a.geometry[2].rotation, Vector3(0, 90, 0));
-  EXPECT_EQ(a.geometry[0].rotation, Vector3(0));  // rotation is optional
+  EXPECT_EQ(a.geometry[0].rotation, Vector3(0));      // rotation is optional
+  EXPECT_EQ(a.geometry[0].dress, PieceDress::Plain);  // and so is the dress
+  EXPECT_EQ(a.geometry[3].dress, PieceDress::RopeBridge);
   EXPECT_EQ(a.spawnPoints.size(), 8u);
   EXPECT_EQ(a.bananas[3].dropZone.position, Vector3(6, 0, -5));
   EXPECT_FLOAT_EQ(a.cameraPath.back().time, 4);
