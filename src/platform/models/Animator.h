@@ -20,7 +20,7 @@
 class Animator : public Behaviour {
  public:
   static constexpr float kFadeSeconds = 0.2f;
-  static constexpr float kIdleSpeed = 0.15f;  // units/s: below, the monkey stands
+  static constexpr float kIdleSpeed = 0.15f;   // units/s: below, the monkey stands
   static constexpr float kGaitMargin = 0.05f;  // share of the speed that changes gait, either way
 
   ModelPtr model;
