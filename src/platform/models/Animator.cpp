@@ -101,8 +101,9 @@ std::vector<JointPose> Animator::Base(float dt) {
   if (state == kMoving) {
     idleTime_ += dt;
     if (idle_) SampleClip(*idle_, Loop(idleTime_, *idle_), p);
-    // The clips' strides are in the model's units; the monkey may be drawn larger or smaller.
-    const float scale = transform().lossyScale().z;
+    // The clips' strides are in the model's units; the monkey may be drawn larger or smaller
+    // (and one scaled to nothing must not divide by zero).
+    const float scale = std::max(transform().lossyScale().z, 0.01f);
     moveWeight_ = walk_.clip && walk_.stride > 0 ? SmoothStep(0, kIdleSpeed * 3, speed) : 0;
     ChooseGait(speed / scale, dt);
     if (moveWeight_ > 0) {

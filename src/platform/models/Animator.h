@@ -1,9 +1,10 @@
 #pragma once
 // Plays a model's clips on its bones (one Transform per joint), blended by what the game sets:
 // on the ground Idle, then Walk or Run by speed, each played at the rate that keeps its feet
-// still on the ground at the monkey's drawn size (see GroundSpeed); in the air Fall, on a wall Hang; Carry over the
-// arms while carrying. Play() puts a one-shot clip (Jump, Land, Caught, Released) over that; Hold() a looping clip
-// (Cheer, Slump) in place of it. Changes cross-fade over kFadeSeconds.
+// still on the ground at the monkey's drawn size (see GroundSpeed); in the air Fall, on a wall
+// Hang; Carry over the arms while carrying. Play() puts a one-shot clip (Jump, Land, Caught,
+// Released) over that; Hold() a looping clip (Cheer, Slump) in place of it. Changes cross-fade
+// over kFadeSeconds.
 //
 // Presentation only: the pose is written in LateUpdate on frames that are shown, and nothing the
 // game reads depends on it. Bones the arm rigs drive are posed first, so the rigs (created
