@@ -29,7 +29,7 @@ void BM_HeadlessMatch(benchmark::State& state) {
   std::uint32_t seed = 1;
   for (auto _ : state) {
     Engine engine;
-    engine.SetPresenting(false);  // as `quillfen --headless --match` runs it
+    engine.SetNeverPresenting();  // as `quillfen --headless --match` runs it
     RegisterGameScenes(engine.scenes());
     Random::InitState(seed++);
     const MatchSummary summary = PlayMatch(engine, settings);

@@ -14,9 +14,9 @@
 
 std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions& options, DefaultStore store,
                                                std::ostream& err) {
+  engine.SetNeverPresenting();  // no one sees these frames
   StartEngineServices(engine);
   RegisterGameScenes(engine.scenes());
-  engine.SetPresenting(false);  // no one sees these frames
   const bool onDisk =
       store == DefaultStore::DataFolder ? !options.memoryStore : options.dataDir && !options.memoryStore;
   engine.SetPrefs(onDisk ? OpenPrefStore(ResolveDataFolder(options.dataDir)) : std::make_unique<MemoryPrefStore>());

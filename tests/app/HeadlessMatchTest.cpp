@@ -40,9 +40,14 @@ struct Played {
   std::vector<std::string> trace;
 };
 
-Played Play(int arena, int role, std::uint32_t seed, bool autoplay = true, bool presenting = true) {
+// Every frame shown, as in the window; none shown; or a run that never presents, as headless
+// commands play, which builds no bones, clips or markers at all.
+enum class Frames { Shown, Unshown, Never };
+
+Played Play(int arena, int role, std::uint32_t seed, bool autoplay = true, Frames frames = Frames::Shown) {
   Engine engine;
-  engine.SetPresenting(presenting);
+  if (frames == Frames::Unshown) engine.SetPresenting(false);
+  if (frames == Frames::Never) engine.SetNeverPresenting();
   RegisterGameScenes(engine.scenes());
   Random::InitState(seed);
   const auto& lines = MatchTrace::Get().CaptureLines();
@@ -112,23 +117,26 @@ TEST(HeadlessMatch, OneSeedGivesOneMatchAndAnotherSeedAnother) {
 
 TEST(HeadlessMatch, UnshownFramesSkipOnlyTheLookNotTheGame) {
   // Headless runs skip the arm rigs; the match must be the same event for event.
-  EXPECT_EQ(Play(2, 1, 8, true, false).trace, Play(2, 1, 8, true, true).trace);
+  EXPECT_EQ(Play(2, 1, 8, true, Frames::Unshown).trace, Play(2, 1, 8, true, Frames::Shown).trace);
 }
 
 TEST(HeadlessMatch, TheModelsAndTheirClipsNeverChangeTheMatch) {
-  // Every frame shown: with the models each monkey is animated; without them the primitive
-  // shapes stand in and nothing is. The match must be the same event for event, in both roles.
+  // Every frame shown, each monkey animated on its bones; a headless run, with no bones, clips or
+  // markers built; and, every frame shown again, the primitive shapes standing in for missing
+  // models, with nothing animated. The match must be the same event for event, in both roles.
   for (int role : {0, 1}) {
     ModelLibrary::Clear();
     const auto animated = Play(1, role, 5).trace;
+    const auto headless = Play(1, role, 5, true, Frames::Never).trace;
     TempFolder assets;
     CopyFolderWithout(Resources::assetFolder(), assets.path(), "models");
     ScopedEnv env{"QUILLFEN_ASSETS", assets.path().string()};
     ModelLibrary::Clear();
-    const auto unanimated = Play(1, role, 5).trace;
+    const auto primitives = Play(1, role, 5).trace;
     ModelLibrary::Clear();
     EXPECT_GT(animated.size(), 20u);
-    EXPECT_EQ(animated, unanimated) << "role " << role;
+    EXPECT_EQ(animated, headless) << "role " << role;
+    EXPECT_EQ(animated, primitives) << "role " << role;
   }
 }
 

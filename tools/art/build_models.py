@@ -308,7 +308,8 @@ def locomotion(duty, stride, lift, crouch, bob, lean, arm_swing, arm_bend, sprea
                     sgn = -1 if upper.endswith(".L") else 1
                     pose[upper] = (-arm_swing * sin(p, 1, phase + 0.25), sgn * spread, 0)
                     pose[lower] = (-arm_bend, 0, 0)
-            pose["hips"] = ((0, 0, 0 if quad else 3 * sin(p)), (0, 0, drop))
+            # No yaw on the hips: it would swing the planted feet about under the body.
+            pose["hips"] = ((0, 0, 0), (0, 0, drop))
             pose["spine"] = (lean, 0, 0 if quad else -4 * sin(p))
             pose["chest"] = (0, 0, 0 if quad else -5 * sin(p))
             pose["head"] = (-lean * 0.7, 0, 3 * sin(p))
@@ -426,12 +427,12 @@ def slump(p):
     return pose
 
 
-def clips_for(quad, walk, run):
+def clips_for(quad, walk, run, walk_frames):
     # walk and run take the rig they are made for
     # frames, loops, pose function
     return {
         "Idle": (60, True, idle(quad)),
-        "Walk": (24, True, walk),
+        "Walk": (walk_frames, True, walk),
         "Run": (16, True, run),
         "Jump": (12, False, jump),
         "Fall": (18, True, fall),
@@ -515,7 +516,7 @@ def character(name, spec, fur_rgb, face_rgb, brow_rgb, quad):
         spec["face"](b, fur, face, eye, pupil, brow)
 
     build_character(name, bones, nodes, edges, {"fur": fur, "parts": parts},
-                    clips_for(quad, spec["walk"](spec), spec["run"](spec)))
+                    clips_for(quad, spec["walk"](spec), spec["run"](spec), spec["walk_frames"]))
 
 
 def monkey_face(c, r):
@@ -567,8 +568,11 @@ MONKEY = {
     "sockets": [("socket.head", (0, -0.01, 1.4), (0, -0.01, 1.6), "head"),
                 ("socket.eyes", (0, -0.24, 1.444), (0, -0.24, 1.644), "head"),
                 ("socket.body", (0, 0, 0), (0, 0, 0.2), "spine")],
-    "walk": locomotion(duty=0.6, stride=0.2, lift=0.08, crouch=-0.06, bob=0.015, lean=6, arm_swing=22,
+    # At its own rate the walk keeps the feet still at 1.9 units/s (2.2 at the hunters' scale),
+    # the pace the monkeys walk at in a match.
+    "walk": locomotion(duty=0.58, stride=0.26, lift=0.08, crouch=-0.08, bob=0.015, lean=6, arm_swing=22,
                        arm_bend=15, spread=6, quad=False),
+    "walk_frames": 14,
     "run": locomotion(duty=0.22, stride=0.27, lift=0.16, crouch=-0.075, bob=0.03, lean=12, arm_swing=35,
                       arm_bend=55, spread=10, quad=False),
 }
@@ -611,8 +615,10 @@ GORILLA = {
     "sockets": [("socket.head", (0, -0.36, 1.27), (0, -0.36, 1.47), "head"),
                 ("socket.eyes", (0, -0.57, 1.31), (0, -0.57, 1.51), "head"),
                 ("socket.body", (0, 0.34, 0.13), (0, 0.237, 0.301), "spine")],
-    "walk": locomotion(duty=0.6, stride=0.17, lift=0.07, crouch=-0.05, bob=0.015, lean=0, arm_swing=0,
+    # The walk's own pace: 2.2 units/s, as the gorillas walk in a match.
+    "walk": locomotion(duty=0.58, stride=0.25, lift=0.07, crouch=-0.07, bob=0.015, lean=0, arm_swing=0,
                        arm_bend=0, spread=0, quad=True),
+    "walk_frames": 12,
     "run": locomotion(duty=0.25, stride=0.25, lift=0.12, crouch=-0.08, bob=0.025, lean=0, arm_swing=0,
                       arm_bend=0, spread=0, quad=True),
 }

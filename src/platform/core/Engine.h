@@ -92,7 +92,12 @@ class Engine {
   // sound, such as arm rigs and hand planting, skips itself when not; nothing the game decides may
   // depend on it. On by default.
   bool presenting() const { return presenting_; }
-  void SetPresenting(bool on) { presenting_ = on; }
+  void SetPresenting(bool on) { presenting_ = on && mayPresent_; }
+  // A run that will never show a frame (headless) says so before it builds anything; builders
+  // then leave out what only the look needs (a model's bones, clips and drawn parts, the side
+  // markers), and no frame of it is presenting.
+  bool mayPresent() const { return mayPresent_; }
+  void SetNeverPresenting() { mayPresent_ = presenting_ = false; }
 
   // --- used by the object model and the facades ---
   GameObject& CreateObject(std::string name);
@@ -179,6 +184,7 @@ class Engine {
   int buildingScene_ = 0;
   bool quitRequested_ = false;
   bool presenting_ = true;
+  bool mayPresent_ = true;
   bool listsDirty_ = false;
 
   template <class T>

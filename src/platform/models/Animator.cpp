@@ -101,18 +101,21 @@ std::vector<JointPose> Animator::Base(float dt) {
   if (state == kMoving) {
     idleTime_ += dt;
     if (idle_) SampleClip(*idle_, Loop(idleTime_, *idle_), p);
-    const float walkSpeed = walk_.clip ? walk_.stride / walk_.clip->duration : 0;
+    // The clips' strides are in the model's units; the monkey may be drawn larger or smaller
+    // (and one scaled to nothing must not divide by zero).
+    const float scale = std::max(transform().lossyScale().z, 0.01f);
     moveWeight_ = walk_.clip && walk_.stride > 0 ? SmoothStep(0, kIdleSpeed * 3, speed) : 0;
-    runWeight_ = run_.clip && run_.stride > 0 ? SmoothStep(walkSpeed * 1.2f, walkSpeed * 2.2f, speed) : 0;
+    ChooseGait(speed / scale, dt);
     if (moveWeight_ > 0) {
-      const float stride = walk_.stride + (run_.stride - walk_.stride) * runWeight_;
+      const float run = Smooth(runWeight_);
+      const float stride = (walk_.stride + (run_.stride - walk_.stride) * run) * scale;
       phase_ = std::fmod(phase_ + dt * speed / stride, 1.f);
       std::vector<JointPose> moving = RestPose(*model);
       SampleClip(*walk_.clip, phase_ * walk_.clip->duration, moving);
-      if (runWeight_ > 0) {
-        std::vector<JointPose> run = RestPose(*model);
-        SampleClip(*run_.clip, phase_ * run_.clip->duration, run);
-        BlendPose(moving, run, runWeight_);
+      if (run > 0) {
+        std::vector<JointPose> running = RestPose(*model);
+        SampleClip(*run_.clip, phase_ * run_.clip->duration, running);
+        BlendPose(moving, running, run);
       }
       BlendPose(p, moving, moveWeight_);
     }
@@ -123,6 +126,21 @@ std::vector<JointPose> Animator::Base(float dt) {
     loopTime_ = 0;
   }
   return p;
+}
+
+// At a steady speed one gait plays alone: walk and run lift their feet at different points of the
+// cycle, so a lasting blend of the two would drag the planted foot. The run takes over where both
+// clips would play equally far from their own rate, with a margin against flicking to and fro,
+// and a cross-fade covers the change.
+void Animator::ChooseGait(float modelSpeed, float dt) {
+  if (!run_.clip || run_.stride <= 0) {
+    runWeight_ = 0;
+    return;
+  }
+  const float change = std::sqrt(Pace(walk_) * Pace(run_));
+  if (running_ ? modelSpeed < change * (1 - kGaitMargin) : modelSpeed > change * (1 + kGaitMargin))
+    running_ = !running_;
+  runWeight_ = Mathf::MoveTowards(runWeight_, running_ ? 1.f : 0.f, dt / kFadeSeconds);
 }
 
 void Animator::Advance(float dt) {

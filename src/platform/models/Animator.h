@@ -1,9 +1,10 @@
 #pragma once
 // Plays a model's clips on its bones (one Transform per joint), blended by what the game sets:
-// on the ground Idle, Walk and Run by speed, each played at the rate that keeps its feet still
-// on the ground (see groundSpeed); in the air Fall, on a wall Hang; Carry over the arms while
-// carrying. Play() puts a one-shot clip (Jump, Land, Caught, Released) over that; Hold() a
-// looping clip (Cheer, Slump) in place of it. Changes cross-fade over kFadeSeconds.
+// on the ground Idle, then Walk or Run by speed, each played at the rate that keeps its feet
+// still on the ground at the monkey's drawn size (see GroundSpeed); in the air Fall, on a wall
+// Hang; Carry over the arms while carrying. Play() puts a one-shot clip (Jump, Land, Caught,
+// Released) over that; Hold() a looping clip (Cheer, Slump) in place of it. Changes cross-fade
+// over kFadeSeconds.
 //
 // Presentation only: the pose is written in LateUpdate on frames that are shown, and nothing the
 // game reads depends on it. Bones the arm rigs drive are posed first, so the rigs (created
@@ -20,7 +21,8 @@
 class Animator : public Behaviour {
  public:
   static constexpr float kFadeSeconds = 0.2f;
-  static constexpr float kIdleSpeed = 0.15f;  // units/s: below, the monkey stands
+  static constexpr float kIdleSpeed = 0.15f;   // units/s: below, the monkey stands
+  static constexpr float kGaitMargin = 0.05f;  // share of the speed that changes gait, either way
 
   ModelPtr model;
   std::vector<Ref<Transform>> bones;  // one per model joint, in the model's order
@@ -38,7 +40,8 @@ class Animator : public Behaviour {
   // still: the mean backward speed of the lower of `feet` over the cycle. 0 when it cannot be
   // told.
   static float GroundSpeed(const ModelAsset& model, const AnimationClip& clip, const std::vector<int>& feet);
-  // Where the cycle of the moving clips stands (0..1) and how much of Run is in the mix.
+  // Where the cycle of the moving clips stands (0..1) and how far the change from Walk to Run has
+  // gone (0 walking, 1 running).
   float cyclePhase() const { return phase_; }
   float runWeight() const { return runWeight_; }
   const std::vector<JointPose>& pose() const { return pose_; }
@@ -53,10 +56,13 @@ class Animator : public Behaviour {
  private:
   struct Moving {
     const AnimationClip* clip = nullptr;
-    float stride = 0;  // units per cycle
+    float stride = 0;  // the model's units per cycle
   };
+  // The speed the clip keeps the feet still at when played at its own rate, in the model's units.
+  static float Pace(const Moving& m) { return m.clip && m.clip->duration > 0 ? m.stride / m.clip->duration : 0; }
   const AnimationClip* Find(std::string_view name) const;
   std::vector<JointPose> Base(float dt);
+  void ChooseGait(float modelSpeed, float dt);
   void StartFade();
 
   const AnimationClip *idle_ = nullptr, *fall_ = nullptr, *hang_ = nullptr, *carry_ = nullptr;
@@ -65,6 +71,7 @@ class Animator : public Behaviour {
   const AnimationClip* held_ = nullptr;
   float oneShotTime_ = 0, heldTime_ = 0, idleTime_ = 0, loopTime_ = 0;
   float phase_ = 0, runWeight_ = 0, moveWeight_ = 0, carryWeight_ = 0;
+  bool running_ = false;
   int baseState_ = -1;
   std::vector<JointPose> pose_, fadeFrom_;
   float fade_ = 1;  // 0..1 through a cross-fade

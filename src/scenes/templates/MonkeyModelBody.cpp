@@ -1,8 +1,11 @@
 #include "scenes/templates/MonkeyModelBody.h"
 
+#include <map>
+#include <optional>
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/limbs/LimbReach.h"
 #include "platform/models/Animator.h"
@@ -15,6 +18,37 @@
 namespace {
 const char* const kNeededJoints[] = {"head",      "upper_arm.L", "forearm.L",   "hand.L",      "upper_arm.R",
                                      "forearm.R", "hand.R",      "socket.head", "socket.eyes", "socket.body"};
+
+// The joints the body's parts hang on. A drawn monkey has an object per joint, bent by its clips;
+// a monkey nobody will ever see gets a bare stand-in at the joint's rest place, on the body, for
+// each joint asked for, and no bones, clips or drawn parts at all.
+class Joints {
+ public:
+  Joints(const ModelAsset& model, Transform& body, std::optional<ModelInstance> drawn)
+      : model_(model), body_(body), drawn_(std::move(drawn)), rest_(ModelSpace(model, RestPose(model))) {}
+
+  Transform& operator()(const std::string& name) {
+    const auto index = static_cast<std::size_t>(*model_.Joint(name));
+    if (drawn_) return *drawn_->bones[index];
+    auto [it, made] = standIns_.try_emplace(name, nullptr);
+    if (made) {
+      it->second = &MonkeyPart(body_, name, RestPosition(name));
+      it->second->SetLocalRotation(glm::normalize(glm::quat_cast(rest_[index])));
+    }
+    return *it->second;
+  }
+  // Where the joint is at rest, in the body's frame.
+  Vector3 RestPosition(const std::string& name) const {
+    return Vector3(rest_[static_cast<std::size_t>(*model_.Joint(name))][3]);
+  }
+
+ private:
+  const ModelAsset& model_;
+  Transform& body_;
+  std::optional<ModelInstance> drawn_;
+  std::vector<Matrix4x4> rest_;
+  std::map<std::string, Transform*> standIns_;
+};
 
 // An item frame on a socket bone: the socket's axes are the items' axes.
 Transform& Socket(Transform& bone, const std::string& name, const Vector3& scale) {
@@ -37,6 +71,19 @@ void Dress(const ModelInstance& inst, MonkeyBody& parts, const MonkeyBodyOptions
       parts.bodyRenderer = skinned;
   }
 }
+
+// The drawn model on its bones, with the animator that poses them; made before the arm rigs,
+// which bend the arms after the clip has posed them.
+ModelInstance DrawModel(const ModelPtr& model, Transform& body, MonkeyBody& parts, const MonkeyBodyOptions& options) {
+  auto& animator = body.gameObject().AddComponent<Animator>();
+  ModelInstance inst = InstantiateModel(*model, body);
+  animator.model = model;
+  animator.bones = inst.bones;
+  parts.animator = animator;
+  Dress(inst, parts, options);
+  if (auto tail = model->Joint("tail.1")) parts.tail = inst.bones[static_cast<std::size_t>(*tail)];
+  return inst;
+}
 }  // namespace
 
 bool BuildModelBody(GameObject& root, Transform& body, MonkeyBody& parts, const MonkeyBodyOptions& options) {
@@ -48,27 +95,18 @@ bool BuildModelBody(GameObject& root, Transform& body, MonkeyBody& parts, const 
       Debug::LogError("model " + model->file + " has no joint '" + joint + "'; drawing primitive shapes instead");
       return false;
     }
-  // Before the arm rigs, which bend the arms after the clip has posed them.
-  auto& animator = body.gameObject().AddComponent<Animator>();
-  const ModelInstance inst = InstantiateModel(*model, body);
-  animator.model = model;
-  animator.bones = inst.bones;
-  parts.animator = animator;
-  Dress(inst, parts, options);
-  auto bone = [&](const std::string& name) -> Transform& {
-    return *inst.bones[static_cast<std::size_t>(*model->Joint(name))];
-  };
+  std::optional<ModelInstance> drawn;
+  if (Engine::Current().mayPresent()) drawn = DrawModel(model, body, parts, options);
+  Joints bone(*model, body, std::move(drawn));
 
   parts.head = Socket(bone("socket.head"), "Head", Vector3(1));
   parts.eyeSocket = Socket(bone("socket.eyes"), "EyeSocket", Vector3(1));
   parts.outfitPoint = Socket(bone("socket.body"), "OutfitPoint", options.outfitFit);
   // The cameras look from here: on the body, so the head's motion never moves the view.
-  parts.eyes = MonkeyPart(body, "Eyes", body.InverseTransformPoint(bone("socket.eyes").position()));
-  if (auto tail = model->Joint("tail.1")) parts.tail = inst.bones[static_cast<std::size_t>(*tail)];
-  const auto rest = ModelSpace(*model, RestPose(*model));
-  parts.height = Vector3(rest[static_cast<std::size_t>(*model->Joint("socket.head"))][3]).y + 0.25f;
+  parts.eyes = MonkeyPart(body, "Eyes", bone.RestPosition("socket.eyes"));
+  parts.height = bone.RestPosition("socket.head").y + 0.25f;
 
-  const float chest = body.InverseTransformPoint(bone("upper_arm.L").position()).y;
+  const float chest = bone.RestPosition("upper_arm.L").y;
   auto arm = [&](float side, const std::string& prefix, const std::string& s) {
     MonkeyArm a = WireArm(body, root.transform(), side, prefix, chest, bone("upper_arm." + s), bone("forearm." + s),
                           bone("hand." + s));

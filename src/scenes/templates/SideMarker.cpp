@@ -29,6 +29,7 @@ class Hover : public Behaviour {
 }  // namespace
 
 void AddSideMarker(const MonkeyBody& body, bool hunter, float scale) {
+  if (!Engine::Current().mayPresent()) return;
   constexpr float kAboveHead = 0.45f;  // units
   const float height = body.height * scale + kAboveHead;
   Transform& marker = MonkeyPart(*body.root, "SideMarker", {0, height, 0});

@@ -228,8 +228,10 @@ TEST(Models, TheAnimatorTurnsTheCycleOverAtTheRateThatKeepsTheFeetStill) {
   ModelPtr m = Load("gorilla");
   ASSERT_TRUE(m);
   const std::vector<int> feet = {*m->Joint("foot.L"), *m->Joint("foot.R")};
+  const AnimationClip& walk = *m->Clip("Walk");
   const AnimationClip& run = *m->Clip("Run");
-  const float ground = Animator::GroundSpeed(*m, run, feet);
+  const float walking = Animator::GroundSpeed(*m, walk, feet);
+  const float running = Animator::GroundSpeed(*m, run, feet);
   GameObject& go = GameObject::Create("Gorilla");
   auto& animator = go.AddComponent<Animator>();
   animator.model = m;
@@ -238,14 +240,23 @@ TEST(Models, TheAnimatorTurnsTheCycleOverAtTheRateThatKeepsTheFeetStill) {
   engine.SetPresenting(false);
   engine.Step(1.0 / 60);  // Start
   struct Case {
-    float speed;   // units/s, a run
+    float speed;   // units/s
+    float scale;   // of the drawn monkey
+    float run;     // share of Run once the gait has changed
     float cycles;  // expected per second
   };
-  for (const Case c : {Case{ground, 1 / run.duration}, Case{2 * ground, 2 / run.duration}}) {
+  const Case cases[] = {{walking, 1, 0, 1 / walk.duration},
+                        {running, 1, 1, 1 / run.duration},
+                        {2 * running, 1, 1, 2 / run.duration},
+                        {1.5f * walking, 1.5f, 0, 1 / walk.duration},  // a bigger monkey takes longer strides
+                        {1.5f * running, 1.5f, 1, 1 / run.duration}};
+  for (const Case c : cases) {
+    go.transform().SetLocalScale(Vector3(c.scale));
     animator.speed = c.speed;
+    animator.Advance(Animator::kFadeSeconds);
     const float before = animator.cyclePhase();
     animator.Advance(0.05f);
-    EXPECT_EQ(animator.runWeight(), 1.f);
+    EXPECT_EQ(animator.runWeight(), c.run) << c.speed;
     EXPECT_NEAR(std::fmod(animator.cyclePhase() - before + 1, 1.f), 0.05f * c.cycles, 1e-4f) << c.speed;
   }
 }

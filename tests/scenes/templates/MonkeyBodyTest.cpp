@@ -3,6 +3,7 @@
 // what the controller does, and the primitive shapes when a model file is missing or damaged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "scenes/templates/MonkeyAnimation.h"
 #include "scenes/templates/MonkeyBody.h"
 #include "scenes/templates/PlayerTemplates.h"
+#include "scenes/templates/SideMarker.h"
 
 namespace fs = std::filesystem;
 
@@ -91,6 +93,62 @@ TEST(MonkeyBody, RunnersAreGorillasAndHuntersMonkeysWithMarkersOfTheirOwnShape) 
   ASSERT_TRUE(runnerMarker && hunterMarker);
   EXPECT_NE(runnerMarker->vertices.size(), hunterMarker->vertices.size()) << "the same shape on both sides";
   EXPECT_EQ(runnerMarker, MarkerMesh(*player));
+}
+
+TEST(MonkeyBody, ARunThatNeverPresentsBuildsNoBonesClipsOrMarkersButTheSamePlaces) {
+  ModelLibrary::Clear();
+  for (const MonkeyBodyOptions& look : {MonkeyBodyOptions::Monkey(), MonkeyBodyOptions::Gorilla()}) {
+    SCOPED_TRACE(look.model);
+    struct Built {
+      std::size_t objects;
+      MonkeyBody body;
+      bool marker;
+    };
+    auto build = [&](Engine& engine) {
+      GameObject& root = GameObject::Create("Monkey");
+      const std::size_t before = engine.objects().size();
+      MonkeyBody body = BuildMonkeyBody(root, look);
+      AddSideMarker(body, false, look.scale);
+      return Built{engine.objects().size() - before, body, MarkerMesh(root) != nullptr};
+    };
+    Engine drawnEngine;
+    const Built drawn = build(drawnEngine);
+    Engine bareEngine;
+    bareEngine.SetNeverPresenting();
+    bareEngine.SetPresenting(true);  // a run that never presents stays so
+    EXPECT_FALSE(bareEngine.presenting());
+    const Built bare = build(bareEngine);
+
+    ASSERT_TRUE(drawn.body.animator && drawn.marker);
+    EXPECT_FALSE(bare.body.animator);
+    EXPECT_FALSE(bare.body.bodyRenderer);
+    EXPECT_TRUE(bare.body.renderers.empty());
+    EXPECT_FALSE(bare.marker);
+    EXPECT_LT(bare.objects, drawn.objects);
+    // No bone the game does not hang anything on: legs, hips, spine.
+    auto named = [](Engine& engine, const char* name) {
+      const auto& all = engine.objects();
+      return std::any_of(all.begin(), all.end(), [&](const auto& o) { return o->name == name; });
+    };
+    for (const char* bone : {"foot.L", "thigh.R", "hips", "spine"}) {
+      EXPECT_TRUE(named(drawnEngine, bone)) << bone;
+      EXPECT_FALSE(named(bareEngine, bone)) << bone;
+    }
+    // What the game and the items use is where the drawn monkey has it at rest.
+    auto expectAt = [](const Ref<Transform>& a, const Ref<Transform>& b, const char* what) {
+      ASSERT_TRUE(a && b) << what;
+      EXPECT_LT(glm::distance(a->position(), b->position()), 1e-5f) << what;
+      EXPECT_GT(std::abs(glm::dot(a->rotation(), b->rotation())), 0.9999f) << what;
+    };
+    expectAt(bare.body.eyes, drawn.body.eyes, "eyes");
+    expectAt(bare.body.head, drawn.body.head, "head");
+    expectAt(bare.body.eyeSocket, drawn.body.eyeSocket, "glasses");
+    expectAt(bare.body.outfitPoint, drawn.body.outfitPoint, "clothes");
+    expectAt(bare.body.leftHand, drawn.body.leftHand, "left hand");
+    expectAt(bare.body.rightHandCast, drawn.body.rightHandCast, "right hand's cast");
+    EXPECT_EQ(bare.body.height, drawn.body.height);
+    EXPECT_TRUE(bare.body.leftArm && bare.body.rightArm && bare.body.outline && bare.body.voiceSource);
+  }
 }
 
 TEST(MonkeyBody, ClipsMoveTheBonesOnShownFramesOnly) {
