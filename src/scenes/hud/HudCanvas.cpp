@@ -245,7 +245,7 @@ void BuildWinPanel(HudRefs& refs, Transform& root) {
 
 void BuildLosePanel(HudRefs& refs, Transform& root) {
   Transform& card = MakeResultCard("LosePanel", root, 760, "You Lose", {1, 0.45f, 0.4f, 1}, refs.loseCard);
-  refs.LoseText = MakeLabel("LoseText", card, UiPlace::At(kCentre, {0, 120}, {640, 100}), "", 40);
+  refs.LoseText = MakeLabel("LoseText", card, UiPlace::At(kCentre, {0, 120}, {640, 100}), "", 52);
   refs.loseReplayButton = MakeButton("ReplayButton", card, UiPlace::At(kCentre, {0, -40}, {560, 120}), "Replay", {});
   Button& home = MakeButton("MainMenuButton", card, UiPlace::At(kCentre, {0, -190}, {560, 120}), "Main Menu", {},
                             HudColors::secondaryButton);
