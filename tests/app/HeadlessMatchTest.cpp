@@ -17,6 +17,7 @@
 #include "app/ShellCommand.h"
 #include "game/MatchTrace.h"
 #include "match/GameController.h"
+#include "match/UI_Manager.h"
 #include "platform/TestEnvironment.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -40,7 +41,9 @@ struct Played {
   std::vector<std::string> trace;
 };
 
-Played Play(int arena, int role, std::uint32_t seed, bool autoplay = true, bool presenting = true) {
+// With `leave`, the result is left through its Main Menu button and the trace runs on through the
+// 3 s of play that leaving takes, up to the main menu.
+Played Play(int arena, int role, std::uint32_t seed, bool autoplay = true, bool presenting = true, bool leave = false) {
   Engine engine;
   engine.SetPresenting(presenting);
   RegisterGameScenes(engine.scenes());
@@ -52,6 +55,10 @@ Played Play(int arena, int role, std::uint32_t seed, bool autoplay = true, bool 
   settings.role = role;
   settings.autoplay = autoplay;
   Played played{PlayMatch(engine, settings), {}};
+  if (leave && UI_Manager::instance) {
+    UI_Manager::instance->MainMenu();
+    for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != "MainMenu"; ++i) engine.Step(1.0 / 60.0);
+  }
   std::copy_if(lines.begin(), lines.end(), std::back_inserter(played.trace),
                [](const std::string& line) { return line.find("\"ev\":\"ad\"") == std::string::npos; });
   return played;
@@ -113,6 +120,20 @@ TEST(HeadlessMatch, OneSeedGivesOneMatchAndAnotherSeedAnother) {
 TEST(HeadlessMatch, UnshownFramesSkipOnlyTheLookNotTheGame) {
   // Headless runs skip the arm rigs; the match must be the same event for event.
   EXPECT_EQ(Play(2, 1, 8, true, false).trace, Play(2, 1, 8, true, true).trace);
+}
+
+TEST(HeadlessMatch, TheResultShotAndItsClipsNeverChangeTheGameThroughTheLeaving) {
+  // Shown, the camera swings round to the player's monkey at the result and the clips play on
+  // real time; the match must be the same event for event, on to the main menu.
+  for (int role : {0, 1}) {
+    const Played shown = Play(0, role, 9, true, true, true);
+    const auto result = std::find_if(shown.trace.begin(), shown.trace.end(), [](const std::string& line) {
+      return line.find("\"ev\":\"result\"") != std::string::npos;
+    });
+    ASSERT_NE(result, shown.trace.end());
+    EXPECT_GT(shown.trace.end() - result, 5) << "the trace stops at the result";
+    EXPECT_EQ(shown.trace, Play(0, role, 9, true, false, true).trace) << "role " << role;
+  }
 }
 
 TEST(HeadlessMatch, TheModelsAndTheirClipsNeverChangeTheMatch) {
