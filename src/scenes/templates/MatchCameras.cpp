@@ -61,13 +61,13 @@ MatchCameras BuildMatchCameras(Transform* parent) {
   tutorialCam.followOffset = {0, 3, -4};
   cams.tutorialCam = tutorialCam;
 
-  // The player's monkey, whole, beside the result card: about 2.2 units of a cheer in 60 % of
-  // the view's height.
+  // The player's monkey, whole with its raised arms and its marker, in about half the view's
+  // height beside the result card.
   GameObject& result = CameraObject("ResultCam", parent, false);
   auto& resultCam = result.AddComponent<FramingCamera>();
   resultCam.priority = 30;
-  resultCam.aimHeight = 0.95f;
-  resultCam.distance = 3.2f;
+  resultCam.aimHeight = 1.05f;
+  resultCam.distance = 3.8f;
   resultCam.pitch = 8;
   resultCam.collideAgainst = SolidLayers();
   cams.resultCam = resultCam;

@@ -92,7 +92,7 @@ TEST_F(ResultShotTest, TheMonkeyStandsWholeBesideTheCardFacingTheCameraAtEveryAs
       const Camera& cam = *Camera::main();
       const Vector3 feet = player->transform().position();
       const Rect card = CardRect(m.won, size);
-      for (float up : {0.f, 0.95f, 2.f}) {  // the feet, the middle and over the raised arms
+      for (float up : {0.f, 1.f, 2.3f}) {  // the feet, the middle and the marker over the raised arms
         const Vector3 seen = cam.WorldToScreenPoint(feet + Vec3::up * up);
         EXPECT_GT(seen.z, 0) << what;
         EXPECT_GT(seen.x, card.x + card.width) << what << ": behind the card, " << up << " up";
