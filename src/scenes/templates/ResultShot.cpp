@@ -8,6 +8,10 @@
 #include "platform/ui/RectTransform.h"
 #include "player/TPMovementRB.h"
 
+namespace {
+constexpr const char* kFullScreenAd = "AdOverlay";  // what the ad presenter covers the screen with
+}  // namespace
+
 void ResultShot::LateUpdate() {
   if (!camera) return;
   const GameObject* card = nullptr;
@@ -15,7 +19,8 @@ void ResultShot::LateUpdate() {
     if (c && c->activeInHierarchy()) card = c.get();
   GameController* game = GameController::instance.get();
   TPMovementRB* player = game ? game->player.get() : nullptr;
-  const bool live = card && player && Engine::Current().presenting();
+  // A full-screen ad the result asked for goes first: the swing is for the player to see.
+  const bool live = card && player && Engine::Current().presenting() && !GameObject::Find(kFullScreenAd);
   if (live) {
     camera->Follow = player->transform();
     const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));

@@ -134,6 +134,17 @@ TEST_F(ResultShotTest, TheCheerAndTheSlumpPlayOnRealTimeAndTheShotEndsWithTheCar
   }
 }
 
+TEST_F(ResultShotTest, TheSwingWaitsForAFullScreenAdToClose) {
+  ASSERT_NE(PlayUntilTheResult(kMoments[0]), nullptr);
+  GameObject& ad = GameObject::Create("AdOverlay");
+  for (int i = 0; i < 30; ++i) engine.Step(kFrame);
+  EXPECT_NE(Live(), Shot()) << "the swing went on behind the ad";
+  ad.SetActive(false);
+  engine.Step(kFrame);
+  EXPECT_EQ(Live(), Shot());
+  Leave();
+}
+
 TEST_F(ResultShotTest, ARunNobodySeesNeverTurnsTheCamera) {
   engine.SetPresenting(false);
   ASSERT_NE(PlayUntilTheResult(kMoments[0]), nullptr);
