@@ -208,7 +208,8 @@ void BuildPausePanel(HudRefs& refs, Transform& root) {
 }
 
 // A result panel: an opaque card at the left over a clear cover that takes every press, so the
-// player's monkey stays in view beside the card, where the result shot frames it.
+// player's monkey stays in view beside the card, where the result shot frames it. Esc, Start and
+// B leave a result the way its "Main Menu" button does.
 constexpr float kResultCardWidth = 700, kResultCardInset = 60;
 
 Transform& MakeResultCard(const std::string& name, Transform& root, float height, const std::string& title,
@@ -222,7 +223,6 @@ Transform& MakeResultCard(const std::string& name, Transform& root, float height
   return t;
 }
 
-// Esc, Start and B leave the result the way its "Main Menu" button does.
 void BuildWinPanel(HudRefs& refs, Transform& root) {
   Transform& card = MakeResultCard("WinPanel", root, 940, "You Win!", HudColors::runner, refs.winCard);
   refs.WinCoins = MakeLabel("WinCoins", card, UiPlace::At(kCentre, {0, 175}, {600, 90}), "300 Coins", 64);
