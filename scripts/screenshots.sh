@@ -22,9 +22,15 @@ screens=(
   "shop-hats|2|--scene Customizations --show HatTab"
   "arena|2|--scene EnvSelection"
   "pause|8|--scene Controller --role runner --arena 0 --show PauseButton"
-  "win|8|--scene Controller --role runner --arena 0 --show WinPanel"
-  "lose|8|--scene Controller --role hunter --arena 0 --show LosePanel"
 )
+# A result as a match ends (the clock runs out a point either way), once its interstitial is
+# closed and the camera has swung round to the player's monkey.
+for role in runner hunter; do
+  for result in win lose; do
+    panel=$([ $result = win ] && echo WinPanel || echo LosePanel)
+    screens+=("$result-$role|11|--scene Controller --role $role --arena 0 --show $panel --show-at 7 --press AdCloseButton")
+  done
+done
 for role in runner hunter; do
   for arena in 0 1 2; do screens+=("match-$role-$arena|8|--scene Controller --role $role --arena $arena"); done
 done

@@ -32,6 +32,7 @@ struct AppOptions {
   std::vector<ButtonPress> presses;                 // window: buttons to press by name (ButtonPresses.h)
   std::vector<std::string> showAds;                 // window: ad formats to show as soon as they load (AdPreview.h)
   std::optional<int> windowWidth, windowHeight;     // window: its size in pixels (--size WxH)
-  std::string show;  // screenshot: the button pressed or hidden object shown half a second before the shot
+  std::string show;              // screenshot: the button pressed, result panel reached or hidden object shown
+  std::optional<double> showAt;  // screenshot: seconds into the run for `show` (default: half a second before the shot)
   std::vector<std::string> command;  // the words that are not options: "prefs", "get", KEY, ...
 };

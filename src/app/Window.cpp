@@ -15,6 +15,7 @@
 #include "frontend/FramePacer.h"
 #include "frontend/GameWindow.h"
 #include "game/PrefKeys.h"
+#include "match/GameController.h"
 #include "menus/ControlSettings.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -40,9 +41,22 @@ constexpr double kShowBeforeShot = 0.5;     // seconds: time for a pressed scree
 
 enum class Outcome { Done, NoDisplay, Failed };
 
-// Presses the active button named `name`, or else shows the object of that name (a hidden panel),
-// so a screenshot can catch a screen only a press or an event opens.
+// A result panel comes the way a match ends: the clock runs out with the player's side a point
+// ahead ("WinPanel") or behind ("LosePanel"). False when `name` is neither or no match is on.
+bool EndMatchFor(const std::string& name) {
+  GameController* game = GameController::instance.get();
+  if (!game || (name != "WinPanel" && name != "LosePanel")) return false;
+  const bool win = name == "WinPanel";
+  ++(game->playerIsChaser == win ? game->chaserScore : game->runnerScore);
+  game->TimerEnd();
+  return true;
+}
+
+// Ends the match for a result panel, presses the active button named `name`, or else shows the
+// object of that name (a hidden panel), so a screenshot can catch a screen only a press or an
+// event opens.
 void Show(const std::string& name) {
+  if (EndMatchFor(name)) return;
   for (Button* b : FindObjectsOfType<Button>())
     if (b->gameObject().name == name && b->IsInteractable()) {
       b->onClick.Invoke();
@@ -164,7 +178,8 @@ Outcome Play(const AppOptions& options, std::string& error) {
   if (screenshot) {
     const double seconds = options.seconds.value_or(kDefaultScreenshotSeconds);
     const auto frames = static_cast<long>(std::llround(seconds / kScreenshotFrameStep));
-    const long showAt = std::max(0L, frames - std::lround(kShowBeforeShot / kScreenshotFrameStep));
+    const long showAt = options.showAt ? std::lround(*options.showAt / kScreenshotFrameStep)
+                                       : std::max(0L, frames - std::lround(kShowBeforeShot / kScreenshotFrameStep));
     for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
       if (i == showAt && !options.show.empty()) Show(options.show);
       window->PollEvents();

@@ -38,9 +38,17 @@ void ItemSelection::Start() {
       });
     }
   }
+  built_ = true;
+  PreviewEquipped();
 }
 
-void ItemSelection::OnDisable() {
+void ItemSelection::OnEnable() {
+  if (built_) PreviewEquipped();
+}
+
+void ItemSelection::OnDisable() { PreviewEquipped(); }
+
+void ItemSelection::PreviewEquipped() {
   equipedItem = PlayerPrefs::GetInt(itemName);
   if (customizationController) customizationController->Select(static_cast<int>(itemType), equipedItem);
 }

@@ -2,8 +2,10 @@
 // One category panel of the shop. On its first frame (the panel's first showing) it copies the
 // item button template once per configured item into parentObj, in id order, marks owned items,
 // and hands the buttons to the controller, each calling the controller's Select… of this
-// category with its id. When the panel is hidden the preview of its category goes back to the
-// equipped item. Item 0 of every category is always owned.
+// category with its id. Whenever the panel shows (the first time once its buttons are built) and
+// when it is hidden, its category previews the equipped item: opening a tab rings the item worn,
+// with its Equip or Buy state, and leaving it puts that item back. Item 0 of every category is
+// always owned.
 #include <string>
 #include <vector>
 
@@ -36,5 +38,10 @@ class ItemSelection : public Behaviour {
 
  protected:
   void Start() override;
+  void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  void PreviewEquipped();
+  bool built_ = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "scenes/templates/AiTemplates.h"
 #include "scenes/templates/PlayerTemplates.h"
+#include "scenes/templates/ResultShot.h"
 
 namespace {
 // Binds a button to one of UI_Manager's operations; a button outliving the manager does nothing.
@@ -70,6 +71,7 @@ ControllerSceneRefs BuildControllerScene() {
   refs.cameras = BuildMatchCameras();
   refs.hud = BuildHudCanvas();
   refs.ui = BuildUiManager(refs.hud);
+  refs.cameras.resultShot->cards = {refs.hud.winCard, refs.hud.loseCard};
   // No banner over the scores and the pause button while the HUD is up; the paused game carries
   // the MREC view, clear of the pause panel's buttons.
   refs.hud.hudCanvas->AddComponent<HideBanner>();

@@ -17,6 +17,7 @@
 #include "app/ShellCommand.h"
 #include "game/MatchTrace.h"
 #include "match/GameController.h"
+#include "match/UI_Manager.h"
 #include "platform/TestEnvironment.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -41,10 +42,13 @@ struct Played {
 };
 
 // Every frame shown, as in the window; none shown; or a run that never presents, as headless
-// commands play, which builds no bones, clips or markers at all.
+// commands play, which builds no bones, clips or markers at all. With `leave`, the result is left
+// through its Main Menu button and the trace runs on through the 3 s of play that leaving takes,
+// up to the main menu.
 enum class Frames { Shown, Unshown, Never };
 
-Played Play(int arena, int role, std::uint32_t seed, bool autoplay = true, Frames frames = Frames::Shown) {
+Played Play(int arena, int role, std::uint32_t seed, bool autoplay = true, Frames frames = Frames::Shown,
+            bool leave = false) {
   Engine engine;
   if (frames == Frames::Unshown) engine.SetPresenting(false);
   if (frames == Frames::Never) engine.SetNeverPresenting();
@@ -57,6 +61,10 @@ Played Play(int arena, int role, std::uint32_t seed, bool autoplay = true, Frame
   settings.role = role;
   settings.autoplay = autoplay;
   Played played{PlayMatch(engine, settings), {}};
+  if (leave && UI_Manager::instance) {
+    UI_Manager::instance->MainMenu();
+    for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != "MainMenu"; ++i) engine.Step(1.0 / 60.0);
+  }
   std::copy_if(lines.begin(), lines.end(), std::back_inserter(played.trace),
                [](const std::string& line) { return line.find("\"ev\":\"ad\"") == std::string::npos; });
   return played;
@@ -118,6 +126,20 @@ TEST(HeadlessMatch, OneSeedGivesOneMatchAndAnotherSeedAnother) {
 TEST(HeadlessMatch, UnshownFramesSkipOnlyTheLookNotTheGame) {
   // Headless runs skip the arm rigs; the match must be the same event for event.
   EXPECT_EQ(Play(2, 1, 8, true, Frames::Unshown).trace, Play(2, 1, 8, true, Frames::Shown).trace);
+}
+
+TEST(HeadlessMatch, TheResultShotAndItsClipsNeverChangeTheGameThroughTheLeaving) {
+  // Shown, the camera swings round to the player's monkey at the result and the clips play on
+  // real time; the match must be the same event for event, on to the main menu.
+  for (int role : {0, 1}) {
+    const Played shown = Play(0, role, 9, true, Frames::Shown, true);
+    const auto result = std::find_if(shown.trace.begin(), shown.trace.end(), [](const std::string& line) {
+      return line.find("\"ev\":\"result\"") != std::string::npos;
+    });
+    ASSERT_NE(result, shown.trace.end());
+    EXPECT_GT(shown.trace.end() - result, 5) << "the trace stops at the result";
+    EXPECT_EQ(shown.trace, Play(0, role, 9, true, Frames::Unshown, true).trace) << "role " << role;
+  }
 }
 
 TEST(HeadlessMatch, TheModelsAndTheirClipsNeverChangeTheMatch) {

@@ -1,9 +1,10 @@
-// The menu screens laid out at 1280x720, 1920x1080 and 3840x2160, measured with the window's own
+// The menu screens laid out at 1280x720, 1920x1080, 3840x2160 and 4:3, measured with the window's own
 // fonts (no GL needed): every text's glyphs stay inside its rectangle, and no two widgets a press
 // can reach overlap.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ constexpr double kFrame = 1.0 / 60.0;
 
 struct ScreenCase {
   const char* scene;
-  const char* press;           // a button pressed after the scene loads, or nullptr
-  const char* show = nullptr;  // a hidden panel shown after the scene loads
+  const char* press;               // a button pressed after the scene loads, or nullptr
+  const char* show = nullptr;      // a hidden panel shown after the scene loads
+  const char* loseText = nullptr;  // the reason the lose panel gives
 };
 const ScreenCase kScreens[] = {
     {"MainMenu", nullptr},
@@ -40,11 +42,12 @@ const ScreenCase kScreens[] = {
     {"Controller", nullptr, "HUD"},
     {"Controller", nullptr, "PausePanel"},
     {"Controller", nullptr, "WinPanel"},
-    {"Controller", nullptr, "LosePanel"},
+    {"Controller", nullptr, "LosePanel", "Runners Got All the Bananas !"},
+    {"Controller", nullptr, "LosePanel", "Hunters Scored More Points"},
     {"MainMenu", nullptr, "LoadingPanel"},
     {"MainMenu", "SettingsButton", "ControlsPanel"},
 };
-const Vector2 kSizes[] = {{1280, 720}, {1920, 1080}, {3840, 2160}};
+const Vector2 kSizes[] = {{1280, 720}, {1920, 1080}, {3840, 2160}, {1024, 768}};
 
 bool Overlap(const Rect& a, const Rect& b) {
   const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
@@ -84,6 +87,9 @@ class ScreenLayoutTest : public testing::TestWithParam<ScreenCase> {
     if (screen.show)
       for (RectTransform* rt : FindObjectsOfType<RectTransform>(true))
         if (rt->gameObject().name == screen.show) rt->gameObject().SetActive(true);
+    if (screen.loseText)
+      for (Text* text : FindObjectsOfType<Text>())
+        if (text->gameObject().name == "LoseText") text->text = screen.loseText;
   }
   Engine engine_;
   ImGuiContext* imgui_ = nullptr;
@@ -131,7 +137,12 @@ TEST_P(ScreenLayoutTest, TextsFitTheirRectanglesAndReachableWidgetsDoNotOverlap)
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest, testing::ValuesIn(kScreens),
                          [](const testing::TestParamInfo<ScreenCase>& screen) {
-                           return std::string(screen.param.scene) + (screen.param.press ? screen.param.press : "") +
-                                  (screen.param.show ? screen.param.show : "");
+                           std::string name = std::string(screen.param.scene) +
+                                              (screen.param.press ? screen.param.press : "") +
+                                              (screen.param.show ? screen.param.show : "");
+                           if (screen.param.loseText)
+                             for (const char* c = screen.param.loseText; *c; ++c)
+                               if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
                          });
 }  // namespace

@@ -1,6 +1,8 @@
 // Screenshots from the built game under Xvfb and Mesa's software renderer: a match (not blank,
-// the HUD's scores and clock drawn as text, a monkey in front of the camera), and the rating
-// prompt over the main menu on a second start.
+// the HUD's scores and clock drawn as text, the player's gorilla in front of the camera), and
+// the rating prompt over the main menu on a second start.
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -44,12 +46,12 @@ TEST_F(ScreenshotTest, MatchShowsTheWorldTheHudAndAMonkey) {
   });
   EXPECT_GT(textPixels, 300) << "no text where the scores and clock are drawn";
 
-  // The player's brown monkey, where the camera looks: red over green over blue, unlike the
-  // green ground and the blue sky.
+  // The player's runner, a black gorilla like its side, where the camera looks: dark and grey,
+  // unlike the green ground, the green shadows on it and the blue sky.
   const int fur = image_.Count(0.38f, 0.35f, 0.62f, 0.9f, [](const unsigned char* p) {
-    return p[0] > p[1] + 15 && p[1] > p[2] + 10 && p[0] > 60;
+    return std::max({p[0], p[1], p[2]}) < 60 && std::abs(p[0] - p[1]) < 12 && std::abs(p[1] - p[2]) < 14;
   });
-  EXPECT_GT(fur, 2000) << "no monkey in front of the camera";
+  EXPECT_GT(fur, 2000) << "no black gorilla in front of the camera";
 }
 
 TEST_F(ScreenshotTest, RatingPromptCoversTheMainMenuOnASecondStart) {

@@ -130,6 +130,21 @@ TEST_F(ShopTest, PreviewSwapsObjectsAndHidingThePanelReturnsToTheEquippedItem) {
   EXPECT_EQ(shop->currentHat, 0);
 }
 
+TEST_F(ShopTest, ShowingThePanelPreviewsTheItemWornInItsCategory) {
+  EXPECT_EQ(shop->currentItem.get(), &HatItem(0)) << "shown from the start";
+  EXPECT_TRUE(Shown(shop->selectedBtn));
+  hatPanel->SetActive(false);
+  PlayerPrefs::SetInt(PrefKeys::ItemOwned("Hat", 1), 1);
+  PlayerPrefs::SetInt(PrefKeys::Hat, 1);
+  shop->ChangeCategoryPanel(3);
+  EXPECT_EQ(shop->currentItem.get(), &HatItem(1));
+  EXPECT_EQ(shop->currentHat, 1);
+  EXPECT_TRUE(Shown(shop->Hats[1]));
+  EXPECT_FALSE(Shown(shop->Hats[0]));
+  EXPECT_TRUE(Shown(shop->selectedBtn));
+  EXPECT_FALSE(Shown(shop->buyBtn));
+}
+
 TEST_F(ShopTest, SkinPreviewSetsTheBaseMapAndMinusOneMeansZero) {
   shop->SelectSkin(2);
   EXPECT_EQ(shop->characterMat->GetTexture("_BaseMap"), skins[2]);

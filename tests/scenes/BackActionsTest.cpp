@@ -40,17 +40,22 @@ class BackActionsTest : public ::testing::Test {
     return taken;
   }
   static bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
+  // A match in arena 0 as a runner, under way; its HUD controller.
+  UI_Manager* StartMatch() {
+    PlayerPrefs::SetInt(PrefKeys::Character, 0);
+    PlayerPrefs::SetInt(PrefKeys::Env, 0);
+    PlayerPrefs::SetInt(PrefKeys::Tutorial(0), 1);
+    Open("Controller");
+    for (int i = 0; i < 600 && !(GameController::instance && GameController::instance->player); ++i)
+      engine.Step(kFrame);
+    engine.RunFor(2);
+    return UI_Manager::instance.get();
+  }
   Engine engine;
 };
 
 TEST_F(BackActionsTest, InAMatchBackPausesAndResumesAsOftenAsItIsPressed) {
-  PlayerPrefs::SetInt(PrefKeys::Character, 0);
-  PlayerPrefs::SetInt(PrefKeys::Env, 0);
-  PlayerPrefs::SetInt(PrefKeys::Tutorial(0), 1);
-  Open("Controller");
-  for (int i = 0; i < 600 && !(GameController::instance && GameController::instance->player); ++i) engine.Step(kFrame);
-  engine.RunFor(2);
-  UI_Manager* ui = UI_Manager::instance.get();
+  UI_Manager* ui = StartMatch();
   ASSERT_NE(ui, nullptr);
   for (int press = 0; press < 20; ++press) {
     ASSERT_TRUE(Back());
@@ -64,6 +69,24 @@ TEST_F(BackActionsTest, InAMatchBackPausesAndResumesAsOftenAsItIsPressed) {
   EXPECT_TRUE(Back()) << "the loading cover takes the press";
   EXPECT_FALSE(ui->PausePanel->activeSelf());
   EXPECT_EQ(Time::timeScale(), scale);
+}
+
+TEST_F(BackActionsTest, OnTheResultPanelsBackLeavesForTheMainMenuAsTheirMainMenuButtonDoes) {
+  for (const bool won : {true, false}) {
+    UI_Manager* ui = StartMatch();
+    ASSERT_NE(ui, nullptr);
+    won ? ui->WinGame() : ui->LoseGame();
+    engine.Step(kFrame);
+    GameObject& panel = won ? *ui->WinPanel : *ui->LosePanel;
+    ASSERT_TRUE(panel.activeSelf());
+    ASSERT_EQ(Time::timeScale(), 0);
+    ASSERT_TRUE(Back()) << (won ? "win" : "lose");
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_TRUE(ui->isLeaving());
+    EXPECT_TRUE(ui->LoadingPanel->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1);
+    WaitForScene("MainMenu");
+  }
 }
 
 TEST_F(BackActionsTest, InTheMenusBackClosesTheTopPanelOrGoesBackOneScreen) {

@@ -36,7 +36,7 @@ void CameraBrain::PlaceCamera(RigCamera* live) {
     bool first = !everPlaced_;
     active_ = live;
     from_ = current_;
-    blendTotal_ = first ? 0 : defaultBlend;
+    blendTotal_ = first ? 0 : live->blendIn >= 0 ? live->blendIn : defaultBlend;
     blendLeft_ = blendTotal_;
   }
   CameraPose target = live->UpdatePose();

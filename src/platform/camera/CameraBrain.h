@@ -2,8 +2,8 @@
 // Sits on the main camera's object and places it, every frame after LateUpdate and the tweens
 // and navigation (FramePhase::EndOfFrame), from the live rig camera: the active, enabled one of
 // highest priority, ties going to the most recently enabled. When the live camera changes, the
-// brain eases from where the camera was to the new camera over defaultBlend seconds (0 cuts);
-// the very first live camera is cut to.
+// brain eases from where the camera was to the new camera over defaultBlend seconds, or the new
+// camera's own blendIn (0 cuts); the very first live camera is cut to.
 // The lens goes to the Camera component on the same object, if there is one.
 #include "platform/camera/RigCamera.h"
 #include "platform/core/Behaviour.h"

@@ -6,15 +6,19 @@
 CameraPose RigCamera::UpdatePose() {
   CameraPose pose;
   pose.position = DesiredPosition();
-  pose.rotation = transform().rotation();
-  if (Transform* target = LookAt.get()) {
-    Vector3 dir = target->position() - pose.position;
-    if (glm::dot(dir, dir) > 1e-10f) pose.rotation = Quat::LookRotation(dir);
-  }
+  pose.rotation = DesiredRotation(pose.position);
   pose.position = ClearPosition(pose.position);
   pose.lens = lens;
   transform().SetPositionAndRotation(pose.position, pose.rotation);
   return pose;
+}
+
+Quaternion RigCamera::DesiredRotation(const Vector3& position) {
+  if (Transform* target = LookAt.get()) {
+    Vector3 dir = target->position() - position;
+    if (glm::dot(dir, dir) > 1e-10f) return Quat::LookRotation(dir);
+  }
+  return transform().rotation();
 }
 
 void RigCamera::OnEnable() { activationStamp_ = CameraRig::Current().Add(*this); }

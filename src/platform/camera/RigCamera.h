@@ -30,6 +30,9 @@ class RigCamera : public Behaviour {
   Ref<Transform> Follow;  // what the camera moves with; none: it stays where its transform is
   Ref<Transform> LookAt;  // what it aims at; none: it keeps its transform's rotation
   LensSettings lens;
+  // Seconds the brain takes to ease into this camera when it goes live; negative: the brain's
+  // defaultBlend. A camera that starts where the view already is wants 0, a cut.
+  float blendIn = -1;
 
   // Computes this frame's pose and writes it to the camera's own transform.
   CameraPose UpdatePose();
@@ -37,6 +40,8 @@ class RigCamera : public Behaviour {
 
  protected:
   virtual Vector3 DesiredPosition() = 0;
+  // The aim from `position`: toward LookAt, else the transform's own rotation.
+  virtual Quaternion DesiredRotation(const Vector3& position);
   // Where the camera may actually stand, given where it wants to be; the aim is taken from the
   // wanted position, so moving the camera here never turns it.
   virtual Vector3 ClearPosition(const Vector3& wanted) { return wanted; }

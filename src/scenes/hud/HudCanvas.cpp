@@ -207,30 +207,52 @@ void BuildPausePanel(HudRefs& refs, Transform& root) {
   refs.PausePanel = Hidden(panel.gameObject());
 }
 
+// A result panel: an opaque card at the left over a clear cover that takes every press, so the
+// player's monkey stays in view beside the card, where the result shot frames it. Esc, Start and
+// B leave a result the way its "Main Menu" button does.
+constexpr float kResultCardWidth = 700, kResultCardInset = 60;
+
+Transform& MakeResultCard(const std::string& name, Transform& root, float height, const std::string& title,
+                          Color titleColor, Ref<GameObject>& card) {
+  Image& cover = MakePanel(name, root, UiPlace::Fill(), Color::clear(), false);
+  Image& frame = MakePanel("Frame", cover.transform(),
+                           UiPlace::At(kLeft, {kResultCardInset, 0}, {kResultCardWidth, height}), HudColors::popup);
+  card = frame.gameObject();
+  Transform& t = frame.transform();
+  MakeLabel("Title", t, UiPlace::At(kTop, {0, -100}, {600, 120}), title, 96, TextAnchor::MiddleCenter, titleColor);
+  return t;
+}
+
 void BuildWinPanel(HudRefs& refs, Transform& root) {
-  Transform& panel = MakeScreenPanel("WinPanel", root, "You Win!", HudColors::runner);
-  refs.WinCoins = MakeLabel("WinCoins", panel, UiPlace::At(kCentre, {0, 150}, {800, 90}), "300 Coins", 64);
-  Button& twice = MakeButton("freeCoinsBtn", panel, UiPlace::At(kCentre, {0, 30}, {600, 110}), "Double Coins", {},
+  Transform& card = MakeResultCard("WinPanel", root, 940, "You Win!", HudColors::runner, refs.winCard);
+  refs.WinCoins = MakeLabel("WinCoins", card, UiPlace::At(kCentre, {0, 175}, {600, 90}), "300 Coins", 64);
+  Button& twice = MakeButton("freeCoinsBtn", card, UiPlace::At(kCentre, {0, 55}, {560, 110}), "Double Coins", {},
                              {0.3f, 0.8f, 0.4f, 1});
   refs.doubleCoinsButton = twice;
   refs.freeCoinsBtn = twice.gameObject();
-  refs.nextButton = MakeButton("NextButton", panel, UiPlace::At(kCentre, {0, -110}, {600, 120}), "Next Arena", {});
-  refs.winReplayButton = MakeButton("ReplayButton", panel, UiPlace::At(kCentre, {-230, -270}, {420, 110}), "Replay", {},
+  refs.nextButton = MakeButton("NextButton", card, UiPlace::At(kCentre, {0, -80}, {560, 120}), "Next Arena", {});
+  refs.winReplayButton = MakeButton("ReplayButton", card, UiPlace::At(kCentre, {0, -215}, {560, 110}), "Replay", {},
                                     HudColors::secondaryButton);
-  refs.winMainMenuButton = MakeButton("MainMenuButton", panel, UiPlace::At(kCentre, {230, -270}, {420, 110}),
-                                      "Main Menu", {}, HudColors::secondaryButton);
-  refs.rateButton = MakeButton("RateButton", panel, UiPlace::At(kCentre, {450, 300}, {160, 80}), "Rate", {},
+  Button& home = MakeButton("MainMenuButton", card, UiPlace::At(kCentre, {0, -345}, {560, 110}), "Main Menu", {},
+                            HudColors::secondaryButton);
+  refs.winMainMenuButton = home;
+  refs.rateButton = MakeButton("RateButton", card, UiPlace::At(kTopRight, {-24, -24}, {150, 76}), "Rate", {},
                                HudColors::secondaryButton);
-  refs.WinPanel = Hidden(panel.gameObject());
+  GameObject& panel = card.parent()->gameObject();
+  BackVia(panel, home);
+  refs.WinPanel = Hidden(panel);
 }
 
 void BuildLosePanel(HudRefs& refs, Transform& root) {
-  Transform& panel = MakeScreenPanel("LosePanel", root, "You Lose", {1, 0.45f, 0.4f, 1});
-  refs.LoseText = MakeLabel("LoseText", panel, UiPlace::At(kCentre, {0, 110}, {1000, 110}), "", 52);
-  refs.loseReplayButton = MakeButton("ReplayButton", panel, UiPlace::At(kCentre, {0, -70}, {600, 120}), "Replay", {});
-  refs.loseMainMenuButton = MakeButton("MainMenuButton", panel, UiPlace::At(kCentre, {0, -230}, {600, 120}),
-                                       "Main Menu", {}, HudColors::secondaryButton);
-  refs.LosePanel = Hidden(panel.gameObject());
+  Transform& card = MakeResultCard("LosePanel", root, 760, "You Lose", {1, 0.45f, 0.4f, 1}, refs.loseCard);
+  refs.LoseText = MakeLabel("LoseText", card, UiPlace::At(kCentre, {0, 120}, {640, 100}), "", 52);
+  refs.loseReplayButton = MakeButton("ReplayButton", card, UiPlace::At(kCentre, {0, -40}, {560, 120}), "Replay", {});
+  Button& home = MakeButton("MainMenuButton", card, UiPlace::At(kCentre, {0, -190}, {560, 120}), "Main Menu", {},
+                            HudColors::secondaryButton);
+  refs.loseMainMenuButton = home;
+  GameObject& panel = card.parent()->gameObject();
+  BackVia(panel, home);
+  refs.LosePanel = Hidden(panel);
 }
 
 // A full-screen panel with a caption followed by running dots; hidden.

@@ -5,7 +5,9 @@
 //                    scores and the clock (top centre), radar (top left), pause and no-ads buttons
 //                    (top right), the hint panel, the tutorial cards, the jailed panel, the
 //                    on-screen controls and the hit and banana flashes
-//   PausePanel, WinPanel, LosePanel     result and pause panels, hidden
+//   PausePanel       the pause menu over the dimmed game, hidden
+//   WinPanel, LosePanel   the results, hidden: a card at the left (winCard, loseCard) and the
+//                    game in view beside it, where the result shot frames the player's monkey
 //   FadeImg          full-screen black, shown: the match starts behind it
 //   LoadingPanel     "Loading" with running dots, hidden
 //   AdLoadingPanel   hidden; it hides itself after a few seconds and gives time back
@@ -30,6 +32,7 @@ struct HudRefs {
   Ref<HudNavigationSystem> hudSystem;  // on an inactive object: the start routine shows it
 
   Ref<GameObject> PausePanel, WinPanel, LosePanel, LoadingPanel, AdLoadingPanel;
+  Ref<GameObject> winCard, loseCard;
   Ref<GameObject> hitEffect, bananaEffect;
   Ref<GameObject> freeCoinsBtn;
   std::vector<Ref<GameObject>> controls;

@@ -50,11 +50,15 @@ Prefab ItemButtonTemplate() {
   });
 }
 
-std::vector<ItemSelection::ItemDetails> DetailsOf(int category, const CatalogCategory& items) {
+// A skin's icon is drawn in the colours the preview monkey wears it in (the free one is its own fur).
+std::vector<ItemSelection::ItemDetails> DetailsOf(int category, const CatalogCategory& items, const Wardrobe& worn) {
   std::vector<ItemSelection::ItemDetails> details;
-  int id = 0;
-  for (const CatalogItem& item : items.items)
-    details.push_back({id++, ItemIconSprite(category, item), item.price, item.unlocked});
+  for (const CatalogItem& item : items.items) {
+    const auto id = details.size();
+    CatalogItem shown = item;
+    if (category == 0 && id < worn.skins.size()) shown.texture = worn.skins[id];
+    details.push_back({static_cast<int>(id), ItemIconSprite(category, shown), item.price, item.unlocked});
+  }
   return details;
 }
 
@@ -124,7 +128,7 @@ void BuildCustomizationsScene() {
     selection.itemObj = itemButton;
     selection.itemName = key;
     selection.parentObj = grid.transform();
-    selection.itemDetials = DetailsOf(category, catalog.categories[static_cast<size_t>(category)]);
+    selection.itemDetials = DetailsOf(category, catalog.categories[static_cast<size_t>(category)], wardrobe);
     selection.customizationController = shop;
     panel.gameObject().SetActive(category == shop.currentCategory);
     shop.categoryPanel.emplace_back(panel.gameObject());

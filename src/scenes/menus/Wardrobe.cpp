@@ -41,6 +41,9 @@ std::vector<Ref<GameObject>> BuildObjects(const CatalogCategory& category, Trans
 Wardrobe BuildWardrobe(const MonkeyBody& body, const ItemCatalog& catalog) {
   Wardrobe w;
   for (const CatalogItem& skin : catalog.categories[0].items) w.skins.push_back(skin.texture);
+  // The free skin is the body's own fur: a gorilla's black, a monkey's brown.
+  if (TexturePtr own = body.bodyRenderer ? body.bodyRenderer->material()->mainTexture() : nullptr; own)
+    w.skins.front() = std::move(own);
   const int layer = body.root ? body.root->gameObject().layer : 0;
   auto objectsOf = [&](int category) {
     const CatalogCategory& c = catalog.categories[static_cast<size_t>(category)];

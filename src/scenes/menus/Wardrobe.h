@@ -1,6 +1,8 @@
 #pragma once
 // The catalogue's items put on one monkey: the skin textures, and one hidden object per outfit,
 // glasses and hat item on the monkey part its category names (body, head or eyes), by item id.
+// The free skin (id 0) is the body's own fur, so a gorilla keeps its black and a monkey its
+// brown; a bought skin looks the same on either.
 // The shop's preview monkey and the match characters are dressed from the same builder, so
 // they carry the same objects.
 #include <vector>

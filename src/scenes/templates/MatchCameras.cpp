@@ -2,14 +2,18 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
+#include "platform/camera/FramingCamera.h"
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
 #include "player/FpsCam.h"
 #include "player/TPCamera.h"
+#include "scenes/templates/ResultShot.h"
 
 namespace {
+// What no camera stands in or looks through.
+int SolidLayers() { return LayerMask::GetMask("Default", "Ground", "Wall"); }
 
 GameObject& CameraObject(const char* name, Transform* parent, bool active) {
   GameObject& go = GameObject::Create(name);
@@ -32,7 +36,7 @@ MatchCameras BuildMatchCameras(Transform* parent) {
   GameObject& orbit = CameraObject("ThirdPersonCam", parent, false);
   auto& freeLook = orbit.AddComponent<FreeLookCamera>();
   freeLook.priority = 10;
-  freeLook.collideAgainst = LayerMask::GetMask("Default", "Ground", "Wall");
+  freeLook.collideAgainst = SolidLayers();
   orbit.AddComponent<TPCamera>().camSensitivity = 30;
   cams.thirdPersonCam = freeLook;
 
@@ -56,5 +60,19 @@ MatchCameras BuildMatchCameras(Transform* parent) {
   tutorialCam.priority = 20;
   tutorialCam.followOffset = {0, 3, -4};
   cams.tutorialCam = tutorialCam;
+
+  // The player's monkey, whole with its raised arms and its marker, in about half the view's
+  // height beside the result card.
+  GameObject& result = CameraObject("ResultCam", parent, false);
+  auto& resultCam = result.AddComponent<FramingCamera>();
+  resultCam.priority = 30;
+  resultCam.aimHeight = 1.05f;
+  resultCam.distance = 3.8f;
+  resultCam.pitch = 8;
+  resultCam.collideAgainst = SolidLayers();
+  cams.resultCam = resultCam;
+  auto& shot = main.AddComponent<ResultShot>();
+  shot.camera = resultCam;
+  cams.resultShot = shot;
   return cams;
 }

@@ -6,6 +6,7 @@
 #include "match/UI_Manager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/limbs/LimbReach.h"
 #include "platform/models/Animator.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -61,6 +62,8 @@ void MonkeyAnimation::Result(bool chaser) {
   // The player's side shares the player's result; the other side has the other one.
   const bool playerSide = chaser == game->playerIsChaser;
   animator->Hold(won == playerSide ? "Cheer" : "Slump");
+  // The result freezes the game; the cheer and the slump go on in real time.
+  if (Time::timeScale() == 0) animator->Advance(Time::unscaledDeltaTime());
 }
 
 MonkeyAnimation& AddMonkeyAnimation(GameObject& root, const MonkeyBody& body) {

@@ -3,8 +3,8 @@
 // the ground, on the ground or in the air (a jump and a landing on the changes), hanging on a
 // wall (then the arm rigs reach for the hand targets over the clip), carrying a banana, caught
 // and released (put into the jail and out of it), and a cheer or a slump once the result panel
-// shows. It only reads
-// the game and only writes the look, on frames that are shown.
+// shows (on real time, as the result freezes the game). It only reads the game and only writes
+// the look, on frames that are shown.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"

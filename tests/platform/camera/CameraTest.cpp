@@ -1,12 +1,15 @@
-// The camera rig: which rig camera the brain follows, orbit placement, blends, screen mapping.
+// The camera rig: which rig camera the brain follows, orbit placement, blends, screen mapping,
+// the framing camera.
 #include <gtest/gtest.h>
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
+#include "platform/camera/FramingCamera.h"
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 
@@ -178,4 +181,69 @@ TEST_F(CameraTest, MainCameraMapsWorldToScreenAndBack) {
 
   cam.SetEnabled(false);
   EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(CameraTest, FramingSwingsRoundOnRealTimeFromTheViewToStandTheTargetWhereAsked) {
+  const struct {
+    int width, height;
+    float screenX;
+  } cases[] = {{1920, 1080, 0.7f}, {1440, 1080, 0.75f}, {1280, 720, 0.5f}};
+  for (const auto c : cases) {
+    Engine fresh;
+    Screen::SetResolution(c.width, c.height, false);
+    GameObject& main = GameObject::Create("Main Camera");
+    main.tag = "MainCamera";
+    const Camera& lens = main.AddComponent<Camera>();
+    main.AddComponent<CameraBrain>().defaultBlend = 1;
+    GameObject& who = GameObject::Create("player");
+    who.transform().SetRotation(Quat::Euler(0, 90, 0));  // faces +X
+    GameObject& behind = GameObject::Create("behind");
+    behind.transform().SetPosition({-4, 3, 0});
+    behind.AddComponent<VirtualCamera>().LookAt = who.transform();
+    fresh.Step(1.0 / 60);
+    const Vector3 before = main.transform().position();
+
+    GameObject& shot = GameObject::Create("shot");
+    shot.SetActive(false);
+    auto& framing = shot.AddComponent<FramingCamera>();
+    framing.priority = 30;
+    framing.Follow = who.transform();
+    framing.screenX = c.screenX;
+    Time::SetTimeScale(0);  // a result: the game stands still
+    shot.SetActive(true);
+    fresh.Step(1.0 / 60);
+    ExpectNear(main.transform().position(), before, 0.05f);  // no jump: it starts from the view
+    for (int i = 0; i < 90; ++i) fresh.Step(1.0 / 60);       // 1.5 s of real time
+
+    const Vector3 aim(0, framing.aimHeight, 0);
+    const Vector3 at = main.transform().position();
+    EXPECT_NEAR(glm::distance(at, aim), framing.distance, 1e-3f) << c.width;
+    EXPECT_GT(at.x, 2.5f) << "in front of the target";
+    EXPECT_NEAR(framing.framingYaw(), 90, 1e-3f);
+    const Vector3 seen = lens.WorldToScreenPoint(aim);
+    EXPECT_NEAR(seen.x / static_cast<float>(c.width), c.screenX, 0.01f) << c.width;
+    EXPECT_NEAR(seen.y / static_cast<float>(c.height), 0.5f, 0.05f) << c.width;
+  }
+}
+
+TEST_F(CameraTest, FramingTakesTheSideNearestTheFrontWithAClearView) {
+  target.transform().SetRotation(Quat::Euler(0, 90, 0));
+  GameObject& wall = GameObject::Create("wall");
+  wall.layer = Layer::Wall;
+  wall.transform().SetPosition({1.5f, 0, 0});  // right in front of the target
+  wall.AddComponent<BoxCollider>(Vector3(0.2f, 10, 4));
+  engine.Step(1.0 / 60);
+  auto& framing = GameObject::Create("shot").AddComponent<FramingCamera>();
+  framing.Follow = target.transform();
+  framing.collideAgainst = LayerMask::GetMask("Wall");
+  framing.easeSeconds = 0;
+  engine.Step(1.0 / 60);
+  const Vector3 at = mainObj.transform().position();
+  EXPECT_NE(framing.framingYaw(), 90);
+  EXPECT_NEAR(glm::distance(at, Vector3(0, framing.aimHeight, 0)), framing.distance, 1e-3f) << "not pulled in";
+  const Vector3 aim(0, framing.aimHeight, 0);
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast(aim, at - aim, hit, glm::distance(at, aim), framing.collideAgainst))
+      << "the wall between them";
+  EXPECT_GT(glm::dot(Vec3::Normalized(Vector3(at.x, 0, at.z)), Vec3::right), 0) << "still from the front half";
 }
