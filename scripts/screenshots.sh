@@ -21,7 +21,8 @@ screens=(
   "shop-glasses|2|--scene Customizations --show GlassesTab"
   "shop-hats|2|--scene Customizations --show HatTab"
   "arena|2|--scene EnvSelection"
-  "pause|8|--scene Controller --role runner --arena 0 --show PauseButton"
+  # Pausing asks for an interstitial; close it to see the pause panel under it.
+  "pause|8|--scene Controller --role runner --arena 0 --show PauseButton --show-at 6 --press AdCloseButton"
 )
 # A result as a match ends (the clock runs out a point either way), once its interstitial is
 # closed and the camera has swung round to the player's monkey.
