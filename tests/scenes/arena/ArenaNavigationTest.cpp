@@ -1,15 +1,18 @@
 // The three shipped arenas, each built with its navmesh: where the match puts things is on one
-// walkable region, the jail cannot be walked into, the gap arena needs a jump, and every rope
-// bridge is walked straight across.
+// walkable region, the jail cannot be walked into, the gap arena needs a jump that its mascot
+// makes, and every rope bridge is walked straight across.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "ai/AgentJumpToTarget.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/navigation/NavMesh.h"
 #include "scenes/arena/ArenaLoader.h"
 #include "scenes/arena/ArenaSceneBuilder.h"
+#include "scenes/templates/JumpMascot.h"
 
 namespace {
 
@@ -98,6 +101,19 @@ TEST_P(ShippedArena, JumpLinksCrossAGapThatNoWalkCrosses) {
     ASSERT_EQ(path.status(), NavMeshPathStatus::PathPartial);
     // The walk stops on the near side, at the gap's edge.
     EXPECT_LT(Vec3::Distance(path.corners().back(), link.from), Vec3::Distance(link.from, link.to) / 2);
+  }
+}
+
+TEST_P(ShippedArena, TheJumpMascotLeapsEachGapAndBack) {
+  for (const JumpLink& link : arena.jumpLinks) {
+    GameObject& mascot = SpawnJumpMascot(link);
+    const JumpMascot& m = *mascot.GetComponent<JumpMascot>();
+    // A rest, a step to the edge, a pause and the leap; a second for the step and the landing.
+    const float crossing = m.restTime + m.edgePause + m.jump->JumpTime + 1;
+    engine.RunFor(crossing);
+    EXPECT_EQ(Path(mascot.transform().position(), link.to).status(), NavMeshPathStatus::PathComplete);
+    engine.RunFor(crossing);
+    EXPECT_EQ(Path(mascot.transform().position(), link.from).status(), NavMeshPathStatus::PathComplete);
   }
 }
 
