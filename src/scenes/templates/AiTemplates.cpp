@@ -25,7 +25,8 @@ namespace {
 // whole clock and each catch can cost the match; hunters outpace them but see only a few units
 // around them and stand a while between patrols, so catches come about as often as deliveries
 // and the score stays close. Hunters give up a jailed runner soon instead of standing at the
-// jail.
+// jail. A runner with nothing to fetch roams wide rather than milling about where the hunters
+// already are.
 struct AiTuning {
   const char* name;
   bool isChaser;
@@ -52,7 +53,7 @@ AiTuning RunnerTuning() {
           /*waitTime=*/0,
           /*coolDownTime=*/0,
           /*wanderTime=*/3,
-          /*wanderRadius=*/10};
+          /*wanderRadius=*/16};
 }
 
 AiTuning HunterTuning() {
@@ -61,7 +62,7 @@ AiTuning HunterTuning() {
           Layer::Hunter,
           MonkeyBodyOptions::Monkey(),
           /*speed=*/3.8f,
-          /*detectionRadius=*/3,
+          /*detectionRadius=*/3.5f,
           /*timeIntervalSfx=*/9,
           /*waitTime=*/2,
           /*coolDownTime=*/0.5f,
