@@ -139,3 +139,15 @@ TEST_F(PhysicsTest, ABodyOutOfTheWorldIgnoresForcesAndItsCollidersTurnStatic) {
   EXPECT_EQ(go.GetComponent<Collider>()->attachedRigidbody(), nullptr);
   EXPECT_TRUE(Physics::CheckSphere(Vec3::zero, 0.1f));
 }
+
+TEST_F(PhysicsTest, MoreTouchingPairsThanTheContactPoolsHoldStillPushApart) {
+  // 40 overlapping balls make 780 touching pairs, past the world's pools of 512.
+  std::vector<GameObject*> balls;
+  for (int i = 0; i < 40; ++i) {
+    balls.push_back(&Ball("ball" + std::to_string(i), Vector3(0.1f * i, 0, 0), 5));
+    Body(*balls.back(), 1, false);
+  }
+  Steps(25);
+  const float span = balls.back()->transform().position().x - balls.front()->transform().position().x;
+  EXPECT_GT(span, 3.9f * 2);  // from 3.9
+}

@@ -92,6 +92,15 @@ class FilteringDispatcher : public btCollisionDispatcher {
   }
 };
 
+// Bullet's default pools hold 4,096 contact manifolds and collision algorithms, about 4.4 MB made
+// up front. An arena meets a few hundred pairs at most; past the pools Bullet falls back to the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return info;
+}
+
 // Walks out of the temporary wrappers Bullet makes for mesh triangles to the shape we own.
 ColliderSlot* SlotOfWrapper(const btCollisionObjectWrapper* w) {
   for (; w; w = w->m_parent)
@@ -102,7 +111,7 @@ ColliderSlot* SlotOfWrapper(const btCollisionObjectWrapper* w) {
 
 PhysicsWorld::PhysicsWorld()
     : engine_(&Engine::Current()),
-      config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<FilteringDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
