@@ -154,7 +154,7 @@ class Scatter {
         const float length = 2 * s.half[along];
         if (length < 0.5f) continue;  // the end of a thin wall
         for (float t = -length * 0.5f + random_.Range(0.1f, 0.8f); t < length * 0.5f - 0.1f;
-             t += random_.Range(0.8f, 2.f)) {
+             t += random_.Range(0.6f, 1.6f)) {
           const float radius = random_.Range(0.25f, 0.5f);
           Vector3 local(0, -s.half.y, 0);
           local[axis] = sign * (s.half[axis] + radius * 0.6f + random_.Range(0.f, 0.15f));
@@ -215,7 +215,7 @@ class Scatter {
     for (int i = 0; i < blocks; ++i) {
       const Vector3 size(radius * random_.Range(0.6f, 1.1f), radius * random_.Range(0.4f, 0.75f),
                          radius * random_.Range(0.5f, 0.9f));
-      const float a = random_.Range(0.f, 2 * Mathf::PI), d = i == 0 ? 0.f : radius * 0.8f;
+      const float a = random_.Range(0.f, 2 * Mathf::PI), d = i == 0 ? 0.f : radius * 0.6f;
       Matrix4x4 m = At(at + Vector3(std::cos(a) * d, size.y * 0.4f, std::sin(a) * d), Vector3(1));
       m = glm::rotate(m, random_.Range(-0.25f, 0.25f), Vec3::right);
       rocks_.Block(glm::scale(m, size), random_.Range(0.7f, 1.f));
@@ -246,7 +246,7 @@ class Scatter {
         break;
       case WorldTheme::Sand:
         if (pick < 0.4f) {
-          Rubble(at, radius);
+          Rubble(at, radius * 1.2f);
         } else if (pick < 0.65f) {
           Rock(at, radius);
           Pebbles(at, 2, radius * 0.9f);
@@ -256,9 +256,9 @@ class Scatter {
         break;
       case WorldTheme::Stone:
         if (pick < 0.5f) {
-          Rock(at, radius * 1.1f);
+          Rock(at, radius * 1.3f);
           Pebbles(at, 3, radius * 0.9f);
-        } else if (pick < 0.8f) {
+        } else if (pick < 0.75f) {
           Tufts(at, radius, 2, 0.35f);
         } else {
           Bush(at, radius * 0.8f);
