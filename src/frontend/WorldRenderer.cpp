@@ -1,5 +1,6 @@
 #include "frontend/WorldRenderer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frontend/Gl.h"
@@ -274,7 +275,8 @@ void WorldRenderer::Draw(const DrawList& list, PixelSize viewport, int shadowMap
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  // The ground goes last, so what stands on it hides it from the depth test before it is shaded.
+  // Opaque draws go by program, the ground last: what stands on it hides it from the depth test
+  // before it is shaded.
   DrawMeshes(list.opaque, list, viewProj, lightViewProj, shadows, list.hasOutlines, true);
   // The sky fills only what the world left empty.
   DrawSky(list, viewProj);
@@ -411,7 +413,7 @@ void WorldRenderer::UseLit(GlProgram& lit, const DrawList& list, const Matrix4x4
 }
 
 void WorldRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawList& list, const Matrix4x4& viewProj,
-                               const Matrix4x4& lightViewProj, bool shadows, bool stencilOutlines, bool groundLast) {
+                               const Matrix4x4& lightViewProj, bool shadows, bool stencilOutlines, bool byProgram) {
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, noiseTexture_);
   glActiveTexture(GL_TEXTURE1);
@@ -443,11 +445,16 @@ void WorldRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawLis
     glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(d.texture));
     DrawMesh(cache_.MeshFor(*d.mesh));
   };
-  for (const MeshDraw& d : draws)
-    if (!groundLast || d.surface != WorldSurface::Ground) draw(d);
-  if (groundLast)
-    for (const MeshDraw& d : draws)
-      if (d.surface == WorldSurface::Ground) draw(d);
+  order_.clear();
+  for (const MeshDraw& d : draws) order_.push_back(&d);
+  if (byProgram) {
+    auto rank = [](const MeshDraw* d) {
+      return d->surface == WorldSurface::Ground ? kSurfaces : static_cast<int>(d->surface);
+    };
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](const MeshDraw* a, const MeshDraw* b) { return rank(a) < rank(b); });
+  }
+  for (const MeshDraw* d : order_) draw(*d);
   if (stencilOutlines) {
     glStencilMask(0xFF);
     glDisable(GL_STENCIL_TEST);

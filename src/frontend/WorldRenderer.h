@@ -34,7 +34,7 @@ class WorldRenderer {
   void DrawSky(const DrawList& list, const Matrix4x4& viewProj);
   Matrix4x4 DrawShadowMap(const DrawList& list, float aspect, int mapSize);
   void DrawMeshes(const std::vector<MeshDraw>& draws, const DrawList& list, const Matrix4x4& viewProj,
-                  const Matrix4x4& lightViewProj, bool shadows, bool stencilOutlines, bool groundLast);
+                  const Matrix4x4& lightViewProj, bool shadows, bool stencilOutlines, bool byProgram);
   void DrawParticles(const DrawList& list, const Matrix4x4& viewProj);
   void DrawOutlines(const DrawList& list, const Matrix4x4& viewProj, PixelSize viewport);
 
@@ -46,6 +46,7 @@ class WorldRenderer {
   // [0] unlit, then by surface, theme and shadows.
   std::array<std::unique_ptr<GlProgram>, 1 + kSurfaces * kThemes * 2> lit_;
   GlProgram depth_, outline_, sky_;
+  std::vector<const MeshDraw*> order_;  // this pass's draws in the order they are submitted
   GpuCache cache_;
   unsigned shadowFbo_ = 0, shadowTexture_ = 0, emptyVao_ = 0;
   int shadowSize_ = 0;  // texels a side of the allocated map
