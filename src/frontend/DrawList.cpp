@@ -1,6 +1,10 @@
 #include "frontend/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "frontend/PropMeshBuilder.h"
+#include "frontend/SeededRandom.h"
 
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
@@ -40,14 +44,6 @@ bool MainCameraView(CameraView& view) {
 }
 
 namespace {
-std::uint32_t Mix32(std::uint32_t h) {
-  h ^= h >> 16;
-  h *= 0x7feb352du;
-  h ^= h >> 15;
-  h *= 0x846ca68bu;
-  return h ^ (h >> 16);
-}
-float Unit(std::uint32_t h) { return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF); }
 
 // The outline and the see-through rule come from the renderer's ancestors.
 void ApplyAncestry(const GameObject& go, MeshDraw& d, bool& jailed) {
@@ -123,10 +119,10 @@ void AddParticles(const ParticleSystem& ps, std::vector<ParticleDraw>& out) {
 
 Vector3 ParticlePosition(const Vector3& origin, unsigned burstSeed, int index, float speed, float gravity, float time) {
   std::uint32_t h = Mix32(burstSeed * 7919u + static_cast<std::uint32_t>(index) * 104729u + 1u);
-  float z = Unit(h) * 2 - 1, a = Unit(Mix32(h)) * 2 * Mathf::PI;
+  float z = UnitOf(h) * 2 - 1, a = UnitOf(Mix32(h)) * 2 * Mathf::PI;
   float r = std::sqrt(std::max(0.f, 1 - z * z));
   Vector3 dir(r * std::cos(a), z, r * std::sin(a));
-  float spread = 0.6f + 0.4f * Unit(Mix32(h ^ 0x9e3779b9u));
+  float spread = 0.6f + 0.4f * UnitOf(Mix32(h ^ 0x9e3779b9u));
   return origin + dir * speed * spread * time - Vector3(0, 0.5f * gravity * time * time, 0);
 }
 
@@ -135,8 +131,21 @@ bool IsTrunk(const GameObject& go, const Mesh& mesh) {
   return mesh.kind == MeshKind::Box && go.name.compare(0, 4, "Tree") == 0;
 }
 
+// A leafy puff about a unit across: a few faceted lumps, darker underneath, in a hundred triangles.
+MeshPtr FoliagePuff() {
+  PropMeshBuilder b;
+  b.Lump(glm::scale(Matrix4x4(1), Vector3(0.4f, 0.36f, 0.4f)), 11, 0.16f, 1);
+  for (int i = 0; i < 4; ++i) {
+    const float a = static_cast<float>(i) * Mathf::PI * 0.5f + 0.4f;
+    const Vector3 at(std::cos(a) * 0.24f, (i % 2 ? 0.1f : -0.06f), std::sin(a) * 0.24f);
+    b.Lump(glm::scale(glm::translate(Matrix4x4(1), at), Vector3(0.26f)), 17u + static_cast<std::uint32_t>(i), 0.2f, 1);
+  }
+  return b.Build("FoliagePuff");
+}
+
 void AddCrown(const MeshDraw& trunk, const Mesh& trunkMesh, std::vector<MeshDraw>& opaque) {
-  static const MeshPtr puff = Mesh::Primitive(MeshKind::Sphere, Vector3(1), "FoliagePuff");
+  static const MeshPtr puff = FoliagePuff();
+  static const TexturePtr shade = ShadeRamp({0.55f, 0.55f, 0.5f}, {1, 1, 1}, "FoliagePuffShade");
   // Offsets from the trunk's top centre, in trunk widths, and diameters in trunk widths.
   static constexpr float kPuffs[kCrownPuffs][4] = {{1.05f, -0.45f, 0.25f, 1.7f},
                                                    {-0.95f, -0.6f, 0.55f, 1.6f},
@@ -150,42 +159,92 @@ void AddCrown(const MeshDraw& trunk, const Mesh& trunkMesh, std::vector<MeshDraw
     d.mesh = puff.get();
     d.surface = WorldSurface::Foliage;
     d.color = Color(0.24f, 0.5f, 0.17f);
-    d.texture = nullptr;
+    d.texture = shade.get();
+    d.textureOffset = Vector2(0);
+    d.textureScale = Vector2(1);
     d.model = glm::scale(glm::translate(trunk.model, top + Vector3(p[0], p[1], p[2]) * width), Vector3(p[3] * width));
     opaque.push_back(d);
   }
 }
 }  // namespace
 
-WorldTheme ThemeOf(const Color& ground) {
-  if (ground.g > ground.r * 1.2f && ground.g > ground.b * 1.2f) return WorldTheme::Grass;
-  if (ground.r > 0.6f && ground.r > ground.b * 1.3f) return WorldTheme::Sand;
-  return WorldTheme::Stone;
+namespace {
+constexpr float kSpotKeepOut = 1.2f;      // round a banana, a spawn point or a jump link's end
+constexpr float kDropZoneKeepOut = 0.5f;  // beyond a drop zone's edge
+constexpr float kJailKeepOut = 1.f;       // beyond the pen's walls
+
+// The half extents along X and Z of a placed box, turned as it is.
+Vector3 FootprintHalf(const Matrix4x4& model, const Vector3& size) {
+  const Vector3 h = size * 0.5f;
+  return {std::abs(model[0].x) * h.x + std::abs(model[1].x) * h.y + std::abs(model[2].x) * h.z, 0,
+          std::abs(model[0].z) * h.x + std::abs(model[1].z) * h.y + std::abs(model[2].z) * h.z};
 }
 
-WorldSurface SurfaceOf(const std::string& materialName) {
-  if (materialName.size() < 6 || materialName.compare(0, 5, "Arena") != 0) return WorldSurface::Plain;
-  if (materialName == "ArenaGround") return WorldSurface::Ground;
-  if (materialName == "ArenaClimbable") return WorldSurface::Climbable;
-  if (materialName == "ArenaObstacle") return WorldSurface::Obstacle;
-  return WorldSurface::Plain;
+bool Named(const GameObject& go, const char* prefix) { return go.name.rfind(prefix, 0) == 0; }
+
+// The places of the match no prop may cover, read from the objects that mark them (drop zones
+// wait inactive until they open, so these are read whether active or not).
+void AddKeepOut(const GameObject& go, ArenaLayout& layout) {
+  const Vector3 at = go.transform().position();
+  if (Named(go, "Banana_") || Named(go, "SpawnPoint_") || Named(go, "JumpStart_") || Named(go, "JumpTarget_")) {
+    layout.keepOuts.push_back({at, Vector3(kSpotKeepOut)});
+  } else if (Named(go, "DropZone_")) {
+    const Renderer* r = go.GetComponent<Renderer>();
+    const Vector3 half = r && r->mesh ? FootprintHalf(go.transform().localToWorldMatrix(), r->mesh->size) : Vector3(0);
+    layout.keepOuts.push_back({at, half + Vector3(kDropZoneKeepOut)});
+  }
 }
+
+void AddBridge(const MeshDraw& box, const Mesh& mesh, DrawList& list) {
+  const RopeBridgeMeshes& bridge = list.dressing.BridgeOf(mesh.size);
+  MeshDraw wood = box, rope = box;
+  wood.mesh = bridge.wood.get();
+  wood.texture = list.dressing.bridgeShade().get();
+  wood.textureOffset = Vector2(0);
+  wood.textureScale = Vector2(1);
+  rope.mesh = bridge.rope.get();
+  rope.texture = wood.texture;
+  rope.textureOffset = wood.textureOffset;
+  rope.textureScale = wood.textureScale;
+  rope.color = Color(0.8f, 0.7f, 0.5f, box.color.a);
+  list.opaque.push_back(wood);
+  list.opaque.push_back(rope);
+}
+
+void AddProps(DrawList& list) {
+  for (const PropBatch& batch : list.dressing.Props()) {
+    MeshDraw d;
+    d.mesh = batch.mesh.get();
+    d.texture = batch.shade.get();
+    d.surface = batch.surface;
+    d.castShadows = batch.castShadows;
+    list.opaque.push_back(d);
+  }
+}
+}  // namespace
 
 void CollectDrawList(DrawList& list, const SceneLighting& lighting) {
   list.Clear();
   list.lighting = lighting;
   list.hasCamera = MainCameraView(list.camera);
+  ArenaLayout& layout = list.dressing.layout();
+  list.dressing.BeginFrame();
+  layout.theme = lighting.theme;
   BonePalette palette(list.bonePalette);
   for (const auto& go : Engine::Current().objects()) {
-    if (go->IsDestroyed() || !go->activeInHierarchy()) continue;
+    if (go->IsDestroyed()) continue;
+    AddKeepOut(*go, layout);
+    if (!go->activeInHierarchy()) continue;
     for (Renderer* r : go->GetComponents<Renderer>()) {
       if (!r->enabled() || !r->mesh) continue;
       MeshDraw d;
       d.model = go->transform().localToWorldMatrix();
       d.mesh = r->mesh.get();
+      bool bridge = false;
       if (const MaterialPtr& m = r->sharedMaterial()) {
         d.color = m->color;
         d.surface = SurfaceOf(m->name);
+        bridge = m->name == "RopeBridge" && r->mesh->kind == MeshKind::Box;
         auto slot = m->textures().find(m->mainTexturePropertyName);
         if (slot != m->textures().end() && slot->second.texture) {
           d.texture = slot->second.texture.get();
@@ -197,12 +256,20 @@ void CollectDrawList(DrawList& list, const SceneLighting& lighting) {
       palette.Apply(*r, d);
       bool jailed = false;
       ApplyAncestry(*go, d, jailed);
+      const MeshKind kind = r->mesh->kind;
+      if (jailed && kind == MeshKind::Box) {
+        layout.keepOuts.push_back({Vector3(d.model[3]), FootprintHalf(d.model, r->mesh->size) + Vector3(kJailKeepOut)});
+      } else if ((d.surface != WorldSurface::Plain || bridge) && (kind == MeshKind::Box || kind == MeshKind::Wedge)) {
+        layout.pieces.push_back({d.model, r->mesh->size, d.surface, kind == MeshKind::Wedge, bridge});
+      }
       if (jailed) d.color.a = std::min(d.color.a, kJailAlpha);
       list.hasOutlines = list.hasOutlines || d.outlined;
       if (d.color.a < 1) {
         d.glow = !jailed;
         d.castShadows = false;
         list.transparent.push_back(d);
+      } else if (bridge) {
+        AddBridge(d, *r->mesh, list);
       } else {
         list.opaque.push_back(d);
         if (d.surface == WorldSurface::Climbable && IsTrunk(*go, *r->mesh)) AddCrown(d, *r->mesh, list.opaque);
@@ -211,6 +278,7 @@ void CollectDrawList(DrawList& list, const SceneLighting& lighting) {
     for (ParticleSystem* ps : go->GetComponents<ParticleSystem>())
       if (ps->enabled()) AddParticles(*ps, list.particles);
   }
+  AddProps(list);
   const Vector3 eye = list.camera.position;
   std::sort(list.transparent.begin(), list.transparent.end(), [&](const MeshDraw& a, const MeshDraw& b) {
     return glm::distance(Vector3(a.model[3]), eye) > glm::distance(Vector3(b.model[3]), eye);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/WorldDressing.h"
+#include "frontend/WorldSurface.h"
 #include "platform/core/Math.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -15,9 +17,6 @@
 class Camera;
 
 inline constexpr float kJailAlpha = 0.35f;
-
-// What an arena piece is, for the renderer's procedural surface detail (by its material's name).
-enum class WorldSurface : int { Plain = 0, Ground = 1, Climbable = 2, Obstacle = 3, Foliage = 4 };
 
 struct MeshDraw {
   Matrix4x4 model{1};
@@ -47,11 +46,6 @@ struct ParticleDraw {
   float size;  // world units
   Color color;
 };
-
-// The look of an arena's ground and blocks, read from its ground colour: a green ground is grass
-// (with bark and vines on its climbable blocks), a bright warm one sand, any other stone.
-enum class WorldTheme : int { Grass = 0, Sand = 1, Stone = 2 };
-WorldTheme ThemeOf(const Color& ground);
 
 struct SceneLighting {
   Color sky{0.55f, 0.75f, 0.95f};
@@ -83,15 +77,16 @@ struct DrawList {
   bool hasCamera = false;
   SceneLighting lighting;
   bool hasOutlines = false;
+  WorldDressing dressing;  // kept across frames; Clear leaves it
 
   void Clear();
 };
 
-// The surface a material's name marks ("ArenaGround", "ArenaClimbable", "ArenaObstacle").
-WorldSurface SurfaceOf(const std::string& materialName);
 // The main camera's view, when there is one.
 bool MainCameraView(CameraView& view);
-// Fills `list` from the current engine's objects; `lighting` is passed through.
+// Fills `list` from the current engine's objects; `lighting` is passed through. Arena pieces are
+// gathered into the dressing's layout, its props drawn, and a box whose material is "RopeBridge"
+// is drawn as a rope bridge instead.
 void CollectDrawList(DrawList& list, const SceneLighting& lighting);
 // Where particle `index` of a burst is `time` seconds after it left `origin`; fixed per burst so
 // a frame redraws the same particles. Exposed for tests.

@@ -4,7 +4,6 @@
 
 #include "frontend/Gl.h"
 #include "frontend/MeshGeometry.h"
-#include "frontend/ProceduralTexture.h"
 
 namespace {
 GpuMesh Upload(const MeshGeometry& g) {
@@ -41,20 +40,6 @@ void Release(GpuMesh& m) {
   glDeleteBuffers(1, &m.ibo);
 }
 
-unsigned UploadTexture(int w, int h, const std::uint8_t* rgba, bool repeat) {
-  unsigned id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  return id;
-}
-
 template <class Map, class Free>
 void Evict(Map& map, std::uint64_t frame, Free free) {
   for (auto it = map.begin(); it != map.end();)
@@ -67,10 +52,21 @@ void Evict(Map& map, std::uint64_t frame, Free free) {
 }
 }  // namespace
 
-GpuCache::GpuCache() {
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  white_ = UploadTexture(1, 1, white, true);
+unsigned UploadTexture(const TexelImage& image, bool repeat) {
+  unsigned id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  return id;
 }
+
+GpuCache::GpuCache() { white_ = UploadTexture({1, 1, {255, 255, 255, 255}}, true); }
 
 GpuCache::~GpuCache() {
   for (auto& [k, m] : shapes_) Release(m);
@@ -99,8 +95,7 @@ unsigned GpuCache::TextureFor(const Texture* texture) {
   if (!texture) return white_;
   auto [it, fresh] = textures_.try_emplace(texture->id.value());
   if (fresh) {
-    TexelImage image = PaintTexture(*texture);
-    it->second.id = UploadTexture(image.width, image.height, image.rgba.data(), true);
+    it->second.id = UploadTexture(PaintTexture(*texture), true);
   }
   it->second.lastUsed = frame_;
   return it->second.id;

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "frontend/ProceduralTexture.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 
@@ -16,6 +17,9 @@ struct GpuMesh {
   int indexCount = 0;
   std::uint64_t lastUsed = 0;
 };
+
+// A mipmapped RGBA texture of `image`, repeating or clamped at its edges; the caller deletes it.
+unsigned UploadTexture(const TexelImage& image, bool repeat);
 
 class GpuCache {
  public:

@@ -12,3 +12,8 @@ struct TexelImage {
 };
 
 TexelImage PaintTexture(const Texture& texture);
+
+// One tile of the world shader's detail noise, `size` texels a side, seamless when repeated:
+// red is value noise over 8 x 8 cells, green its sum with two finer octaves (16 and 32 cells, at
+// 0.55, 0.3 and 0.15), blue and alpha the same two with other seeds.
+TexelImage PaintDetailNoise(int size);

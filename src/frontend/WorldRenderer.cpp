@@ -1,5 +1,8 @@
 #include "frontend/WorldRenderer.h"
 
+#include <algorithm>
+#include <string>
+
 #include "frontend/Gl.h"
 
 namespace {
@@ -20,34 +23,36 @@ const char* kLitVertex = "#version 330 core\n" QUILLFEN_SKIN R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel, uViewProj, uLightViewProj;
+uniform mat4 uModel, uViewProj, uLightViewProj, uNormalMatrix;
 out vec3 vNormal; out vec2 vUv; out vec4 vLight; out vec3 vWorld;
 void main() {
   mat4 skin = Skin();
   vec4 world = uModel * skin * vec4(aPos, 1.0);
   vWorld = world.xyz;
-  vNormal = mat3(transpose(inverse(uModel))) * (mat3(skin) * aNormal);
+  vNormal = mat3(uNormalMatrix) * (mat3(skin) * aNormal);
   vUv = aUv;
   vLight = uLightViewProj * world;
   gl_Position = uViewProj * world;
 })";
 
-const char* kLitFragment = R"(#version 330 core
+// Follows the version line and the variant's SURFACE, THEME, SHADOWS and UNLIT defines (Lit).
+const char* kLitFragment = R"(
 in vec3 vNormal; in vec2 vUv; in vec4 vLight; in vec3 vWorld;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadow;
+uniform sampler2D uNoise;
 uniform vec4 uColor; uniform vec2 uUvOffset, uUvScale;
 uniform vec3 uSunDir, uSky, uGround, uEye, uHorizon;
-uniform int uShadows, uUnlit, uSurface, uTheme; uniform float uGlow, uFogDistance, uShadowTexel;
+uniform float uGlow, uFogDistance, uShadowTexel;
 out vec4 fragColor;
-// Twelve taps on a disc, turned per pixel so the penumbra dithers instead of banding; each tap is
-// a hardware 2x2 depth comparison, filtered.
-const vec2 kDisc[12] = vec2[](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457),
-    vec2(-0.203, 0.621), vec2(0.962, -0.195), vec2(0.473, -0.480), vec2(0.519, 0.767),
-    vec2(0.185, -0.893), vec2(0.507, 0.064), vec2(0.896, 0.412), vec2(-0.322, -0.933),
-    vec2(-0.792, -0.598));
+// Six taps on a spiral over the disc, turned per pixel so the penumbra dithers instead of banding;
+// each tap is a hardware 2x2 depth comparison, filtered.
+const vec2 kDisc[6] = vec2[](vec2(0.289, 0.000), vec2(-0.369, 0.338), vec2(0.056, -0.643), vec2(0.465, 0.606),
+    vec2(-0.853, -0.151), vec2(0.808, -0.514));
 float Shadow(vec3 n) {
-  if (uShadows == 0) return 1.0;
+#if !SHADOWS
+  return 1.0;
+#else
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
   float slope = 1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0);
@@ -55,86 +60,105 @@ float Shadow(vec3 n) {
   float a = 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
   mat2 turn = mat2(cos(a), sin(a), -sin(a), cos(a));
   float lit = 0.0;
-  for (int i = 0; i < 12; ++i)
+  for (int i = 0; i < 6; ++i)
     lit += texture(uShadow, vec3(p.xy + turn * kDisc[i] * (2.2 * uShadowTexel), z));
-  lit /= 12.0;
+  lit /= 6.0;
   // Fade out at the map's edge so the end of the shadowed area never shows as a line.
   vec2 edge = min(p.xy, 1.0 - p.xy);
   return mix(1.0, lit, smoothstep(0.0, 0.06, min(edge.x, edge.y)));
+#endif
 }
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float ValueNoise(vec2 p) {
-  vec2 i = floor(p), f = fract(p);
-  f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(Hash(i), Hash(i + vec2(1, 0)), f.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), f.x), f.y);
-}
-float Fbm(vec2 p) { return 0.55 * ValueNoise(p) + 0.3 * ValueNoise(p * 2.13 + 7.1) + 0.15 * ValueNoise(p * 4.37 + 3.3); }
+// Value noise over unit cells and its three-octave sum, read from a baked tile of 8 x 8 cells:
+// one filtered fetch where a software rasteriser would spend dozens of instructions.
+float ValueNoise(vec2 p) { return texture(uNoise, p * 0.125).r; }
+float Fbm(vec2 p) { return texture(uNoise, p * 0.125).g; }
 // Mortar between courses of blocks `size` units wide and `h` high: 0 in a joint, 1 on a block.
 float Courses(vec2 q, vec2 size, out vec2 cell) {
+  // Joints fade out where a pixel spans more than one, so far blocks do not sparkle. Measured
+  // before every other course is shifted: the shift jumps at a course line, and a pixel block
+  // across it would read as blurred and light the joint in dashes.
+  float blur = length(fwidth(q));
   q /= size;
   q.x += 0.5 * mod(floor(q.y), 2.0);
   cell = floor(q);
   vec2 f = abs(fract(q) - 0.5) * size;
   vec2 m = 0.5 * size - f;
-  // Joints fade out where a pixel spans more than one, so far blocks do not sparkle.
-  float blur = length(fwidth(q * size));
   return mix(smoothstep(0.015, 0.06 + blur, min(m.x, m.y)), 0.85, smoothstep(0.05, 0.25, blur));
 }
 // Procedural detail of an arena piece in world space, so it never stretches with a block's size.
+// Each surface and theme is its own program: a software rasteriser runs every branch of a shader
+// under a mask, so one shader for all of them would pay for all of them on every pixel.
+#if SURFACE != 0
 vec3 Detail(vec3 base, vec3 n) {
   vec3 w = vWorld;
   bool top = abs(n.y) > 0.6;
   vec2 q = top ? w.xz : (abs(n.x) > abs(n.z) ? vec2(w.z, w.y) : vec2(w.x, w.y));
-  if (uSurface == 4) {
-    vec2 leaf = vec2(w.x + w.y * 0.7, w.z - w.y * 0.6);
-    float clumps = Fbm(leaf * 1.8), grain = ValueNoise(leaf * 7.0);
-    return base * (0.6 + 0.6 * clumps) * (0.85 + 0.3 * grain) * mix(vec3(1.0), vec3(1.15, 1.1, 0.7), n.y * 0.5 + 0.5);
-  }
-  if (uSurface == 1 && top) {
+#if SURFACE == 4
+  vec2 leaf = vec2(w.x + w.y * 0.7, w.z - w.y * 0.6);
+  float clumps = Fbm(leaf * 1.8), grain = ValueNoise(leaf * 7.0);
+  return base * (0.6 + 0.6 * clumps) * (0.85 + 0.3 * grain) * mix(vec3(1.0), vec3(1.15, 1.1, 0.7), n.y * 0.5 + 0.5);
+#else
+#if SURFACE == 1
+  if (top) {
     float broad = Fbm(w.xz * 0.12), mid = Fbm(w.xz * 0.9), fine = ValueNoise(w.xz * 9.0);
-    if (uTheme == 0) {
-      vec3 c = mix(base * vec3(0.82, 0.9, 0.7), base * vec3(1.18, 1.12, 0.8), broad);
-      c *= 0.86 + 0.22 * mid;
-      c = mix(c, base * vec3(1.25, 1.05, 0.6), smoothstep(0.62, 0.8, Fbm(w.xz * 0.35 + 11.0)) * 0.5);
-      return c * (0.9 + 0.2 * fine);
-    }
-    if (uTheme == 1) {
-      float ripple = sin(w.x * 2.1 + w.z * 0.9 + mid * 5.0) * 0.5 + 0.5;
-      vec3 c = base * (0.9 + 0.14 * broad) * (0.95 + 0.08 * ripple);
-      return c * (0.93 + 0.12 * fine);
-    }
+#if THEME == 0
+    vec3 c = mix(base * vec3(0.82, 0.9, 0.7), base * vec3(1.18, 1.12, 0.8), broad);
+    c *= 0.86 + 0.22 * mid;
+    c = mix(c, base * vec3(1.25, 1.05, 0.6), smoothstep(0.62, 0.8, Fbm(w.xz * 0.35 + 11.0)) * 0.5);
+    return c * (0.9 + 0.2 * fine);
+#elif THEME == 1
+    float ripple = sin(w.x * 2.1 + w.z * 0.9 + mid * 5.0) * 0.5 + 0.5;
+    vec3 c = base * (0.9 + 0.14 * broad) * (0.95 + 0.08 * ripple);
+    return c * (0.93 + 0.12 * fine);
+#else
     vec2 cell;
     float joint = Courses(w.xz, vec2(2.4, 2.4), cell);
     vec3 c = base * (0.84 + 0.22 * Hash(cell)) * (0.9 + 0.16 * mid);
     return mix(c * 0.55, c, joint) * (0.94 + 0.1 * fine);
+#endif
   }
-  if (uSurface == 2 && uTheme == 0) {
-    // Bark on the sides, streaked up the trunk, with vines hanging from the top.
-    if (top) return mix(base * 0.9, vec3(0.2, 0.42, 0.14), 0.75) * (0.8 + 0.35 * Fbm(w.xz * 1.7));
-    float streak = ValueNoise(vec2(q.x * 6.0, q.y * 0.6)) * 0.6 + 0.4 * ValueNoise(q * 3.0);
-    vec3 bark = base * (0.7 + 0.55 * streak);
-    float vine = smoothstep(0.55, 0.7, Fbm(vec2(q.x * 1.4, q.y * 0.35 + 3.0)) + 0.12 * sin(q.x * 9.0));
-    return mix(bark, vec3(0.18, 0.4, 0.12) * (0.8 + 0.4 * ValueNoise(q * 8.0)), vine * 0.85);
-  }
+#endif
+#if SURFACE == 2 && THEME == 0
+  // Bark on the sides, streaked up the trunk, with vines hanging from the top.
+  if (top) return mix(base * 0.9, vec3(0.2, 0.42, 0.14), 0.75) * (0.8 + 0.35 * Fbm(w.xz * 1.7));
+  float streak = ValueNoise(vec2(q.x * 6.0, q.y * 0.6)) * 0.6 + 0.4 * ValueNoise(q * 3.0);
+  vec3 bark = base * (0.7 + 0.55 * streak);
+  float vine = smoothstep(0.55, 0.7, Fbm(vec2(q.x * 1.4, q.y * 0.35 + 3.0)) + 0.12 * sin(q.x * 9.0));
+  return mix(bark, vec3(0.18, 0.4, 0.12) * (0.8 + 0.4 * ValueNoise(q * 8.0)), vine * 0.85);
+#else
+  vec3 rock = base * (0.7 + 0.45 * Fbm(q * 1.3)) * (0.9 + 0.15 * ValueNoise(q * 6.0));
+#if SURFACE == 3 && THEME == 0
+  vec3 c = rock;  // jungle boulders are rough rock, not laid courses
+#else
   vec2 cell;
-  float joint = Courses(q, uSurface == 2 ? vec2(1.6, 0.8) : vec2(1.2, 0.6), cell);
-  vec3 c = base * (0.82 + 0.26 * Hash(cell)) * (0.88 + 0.2 * Fbm(q * 2.5));
-  // Jungle boulders are rough rock, not laid courses.
-  if (top || (uSurface == 3 && uTheme == 0)) c = base * (0.7 + 0.45 * Fbm(q * 1.3)) * (0.9 + 0.15 * ValueNoise(q * 6.0));
-  else c = mix(c * 0.6, c, joint);
-  if (uTheme == 0) c = mix(c, vec3(0.22, 0.38, 0.16), smoothstep(0.6, 0.75, Fbm(q * 0.8 + 5.0)) * 0.6);
+  float joint = Courses(q, SURFACE == 2 ? vec2(1.6, 0.8) : vec2(1.2, 0.6), cell);
+  vec3 laid = base * (0.82 + 0.26 * Hash(cell)) * (0.88 + 0.2 * Fbm(q * 2.5));
+  vec3 c = top ? rock : mix(laid * 0.6, laid, joint);
+#endif
+#if THEME == 0
+  c = mix(c, vec3(0.22, 0.38, 0.16), smoothstep(0.6, 0.75, Fbm(q * 0.8 + 5.0)) * 0.6);
+#endif
   return c;
+#endif
+#endif
 }
+#endif
 void main() {
   vec4 base = uColor * texture(uTexture, vUv * uUvScale + uUvOffset);
-  if (uUnlit == 1) { fragColor = base; return; }
+#if UNLIT
+  fragColor = base;
+#else
   vec3 n = normalize(vNormal);
-  if (uSurface != 0) base.rgb = Detail(base.rgb, n);
+#if SURFACE != 0
+  base.rgb = Detail(base.rgb, n);
+#endif
   float sun = max(dot(n, -uSunDir), 0.0) * Shadow(n);
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5) * 0.8;
   vec3 lit = base.rgb * (ambient + vec3(0.75) * sun) + base.rgb * uGlow;
   float fog = clamp(length(vWorld - uEye) / uFogDistance, 0.0, 1.0);
   fragColor = vec4(mix(lit, uHorizon, fog * fog * 0.6), base.a);
+#endif
 })";
 
 const char* kDepthVertex = "#version 330 core\n" QUILLFEN_SKIN R"(
@@ -208,11 +232,14 @@ void DrawMesh(const GpuMesh& m) {
 }  // namespace
 
 WorldRenderer::WorldRenderer()
-    : lit_(kLitVertex, kLitFragment, "lit"),
-      depth_(kDepthVertex, kDepthFragment, "shadow depth"),
+    : depth_(kDepthVertex, kDepthFragment, "shadow depth"),
       outline_(kOutlineVertex, kFlatFragment, "outline"),
       sky_(kSkyVertex, kSkyFragment, "sky"),
-      particleMesh_(Mesh::Primitive(MeshKind::Box, Vector3(1), "particle")) {
+      particleMesh_(Mesh::Primitive(MeshKind::Box, Vector3(1), "particle")),
+      noiseTexture_(UploadTexture(PaintDetailNoise(kDetailNoiseSize), true)) {
+  // Noise reads from the nearest mip level: half the texel fetches, and no change a player sees.
+  glBindTexture(GL_TEXTURE_2D, noiseTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glGenTextures(1, &shadowTexture_);
   glGenFramebuffers(1, &shadowFbo_);
   glGenVertexArrays(1, &emptyVao_);
@@ -222,6 +249,7 @@ WorldRenderer::~WorldRenderer() {
   glDeleteFramebuffers(1, &shadowFbo_);
   glDeleteTextures(1, &shadowTexture_);
   glDeleteVertexArrays(1, &emptyVao_);
+  glDeleteTextures(1, &noiseTexture_);
 }
 
 void WorldRenderer::Draw(const DrawList& list, PixelSize viewport, int shadowMapSize) {
@@ -243,17 +271,19 @@ void WorldRenderer::Draw(const DrawList& list, PixelSize viewport, int shadowMap
     glViewport(0, 0, viewport.width, viewport.height);
   }
   glDisable(GL_CULL_FACE);
-  DrawSky(list, viewProj);
-
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  DrawMeshes(list.opaque, list, viewProj, lightViewProj, shadows, list.hasOutlines);
+  // Opaque draws go by program, the ground last: what stands on it hides it from the depth test
+  // before it is shaded.
+  DrawMeshes(list.opaque, list, viewProj, lightViewProj, shadows, list.hasOutlines, true);
+  // The sky fills only what the world left empty.
+  DrawSky(list, viewProj);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawMeshes(list.transparent, list, viewProj, lightViewProj, shadows, list.hasOutlines);
+  DrawMeshes(list.transparent, list, viewProj, lightViewProj, shadows, list.hasOutlines, false);
   DrawParticles(list, viewProj);
   glDepthMask(GL_TRUE);
   if (list.hasOutlines) DrawOutlines(list, viewProj, viewport);
@@ -264,7 +294,7 @@ void WorldRenderer::Draw(const DrawList& list, PixelSize viewport, int shadowMap
 }
 
 void WorldRenderer::DrawSky(const DrawList& list, const Matrix4x4& viewProj) {
-  glDisable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   sky_.Use();
   sky_.Set("uInvViewProj", glm::inverse(viewProj));
@@ -275,6 +305,7 @@ void WorldRenderer::DrawSky(const DrawList& list, const Matrix4x4& viewProj) {
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
 }
 
 Matrix4x4 WorldRenderer::FitShadow(const CameraView& camera, float aspect, const Vector3& sunDirection, int mapSize) {
@@ -347,23 +378,44 @@ Matrix4x4 WorldRenderer::DrawShadowMap(const DrawList& list, float aspect, int m
   return lightViewProj;
 }
 
+GlProgram& WorldRenderer::Lit(WorldSurface surface, WorldTheme theme, bool shadows, bool unlit) {
+  // Only the arena's pieces look different by theme.
+  const bool themed =
+      surface == WorldSurface::Ground || surface == WorldSurface::Climbable || surface == WorldSurface::Obstacle;
+  const int s = unlit ? 0 : static_cast<int>(surface), t = themed && !unlit ? static_cast<int>(theme) : 0;
+  const bool shaded = shadows && !unlit;
+  std::unique_ptr<GlProgram>& program =
+      lit_[unlit ? 0 : static_cast<std::size_t>(1 + (s * kThemes + t) * 2 + (shaded ? 1 : 0))];
+  if (!program) {
+    const std::string fragment = "#version 330 core\n#define SURFACE " + std::to_string(s) + "\n#define THEME " +
+                                 std::to_string(t) + "\n#define SHADOWS " + (shaded ? "1" : "0") + "\n#define UNLIT " +
+                                 (unlit ? "1" : "0") + "\n" + kLitFragment;
+    program = std::make_unique<GlProgram>(kLitVertex, fragment.c_str(), "lit");
+  }
+  return *program;
+}
+
+void WorldRenderer::UseLit(GlProgram& lit, const DrawList& list, const Matrix4x4& viewProj,
+                           const Matrix4x4& lightViewProj) {
+  lit.Use();
+  lit.Set("uViewProj", viewProj);
+  lit.Set("uLightViewProj", lightViewProj);
+  lit.Set("uSunDir", Vec3::Normalized(list.lighting.sunDirection));
+  lit.Set("uSky", Rgb(list.lighting.sky));
+  lit.Set("uGround", Rgb(list.lighting.ground));
+  lit.Set("uEye", list.camera.position);
+  lit.Set("uFogDistance", std::max(list.camera.farClip * 0.25f, 60.f));
+  lit.Set("uShadowTexel", 1.f / static_cast<float>(std::max(shadowSize_, 1)));
+  lit.Set("uHorizon", Horizon(list.lighting));
+  lit.Set("uTexture", 0);
+  lit.Set("uShadow", 1);
+  lit.Set("uNoise", 2);
+}
+
 void WorldRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawList& list, const Matrix4x4& viewProj,
-                               const Matrix4x4& lightViewProj, bool shadows, bool stencilOutlines) {
-  lit_.Use();
-  lit_.Set("uViewProj", viewProj);
-  lit_.Set("uLightViewProj", lightViewProj);
-  lit_.Set("uSunDir", Vec3::Normalized(list.lighting.sunDirection));
-  lit_.Set("uSky", Rgb(list.lighting.sky));
-  lit_.Set("uGround", Rgb(list.lighting.ground));
-  lit_.Set("uEye", list.camera.position);
-  lit_.Set("uFogDistance", std::max(list.camera.farClip * 0.25f, 60.f));
-  lit_.Set("uShadows", shadows ? 1 : 0);
-  lit_.Set("uShadowTexel", 1.f / static_cast<float>(std::max(shadowSize_, 1)));
-  lit_.Set("uHorizon", Horizon(list.lighting));
-  lit_.Set("uTheme", static_cast<int>(list.lighting.theme));
-  lit_.Set("uUnlit", 0);
-  lit_.Set("uTexture", 0);
-  lit_.Set("uShadow", 1);
+                               const Matrix4x4& lightViewProj, bool shadows, bool stencilOutlines, bool byProgram) {
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, noiseTexture_);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glActiveTexture(GL_TEXTURE0);
@@ -371,20 +423,38 @@ void WorldRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawLis
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   }
+  GlProgram* current = nullptr;
   int bound = -1;
-  for (const MeshDraw& d : draws) {
+  auto draw = [&](const MeshDraw& d) {
+    GlProgram& lit = Lit(d.surface, list.lighting.theme, shadows, false);
+    if (&lit != current) {
+      UseLit(lit, list, viewProj, lightViewProj);
+      current = &lit;
+      bound = -1;
+    }
     if (stencilOutlines) glStencilFunc(GL_ALWAYS, d.outlined ? 1 : 0, 0xFF);
     if (stencilOutlines) glStencilMask(d.outlined ? 0xFF : 0x00);
-    lit_.Set("uModel", d.model);
-    BindBones(lit_, list, d, bound);
-    lit_.Set("uColor", Rgba(d.color));
-    lit_.Set("uUvOffset", d.textureOffset);
-    lit_.Set("uUvScale", d.textureScale);
-    lit_.Set("uGlow", d.glow ? 0.6f : 0.f);
-    lit_.Set("uSurface", static_cast<int>(d.surface));
+    lit.Set("uModel", d.model);
+    // Normals go through the inverse transpose, made once per draw rather than once per vertex.
+    lit.Set("uNormalMatrix", glm::transpose(glm::inverse(d.model)));
+    BindBones(lit, list, d, bound);
+    lit.Set("uColor", Rgba(d.color));
+    lit.Set("uUvOffset", d.textureOffset);
+    lit.Set("uUvScale", d.textureScale);
+    lit.Set("uGlow", d.glow ? 0.6f : 0.f);
     glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(d.texture));
     DrawMesh(cache_.MeshFor(*d.mesh));
+  };
+  order_.clear();
+  for (const MeshDraw& d : draws) order_.push_back(&d);
+  if (byProgram) {
+    auto rank = [](const MeshDraw* d) {
+      return d->surface == WorldSurface::Ground ? kSurfaces : static_cast<int>(d->surface);
+    };
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](const MeshDraw* a, const MeshDraw* b) { return rank(a) < rank(b); });
   }
+  for (const MeshDraw* d : order_) draw(*d);
   if (stencilOutlines) {
     glStencilMask(0xFF);
     glDisable(GL_STENCIL_TEST);
@@ -393,18 +463,18 @@ void WorldRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawLis
 
 void WorldRenderer::DrawParticles(const DrawList& list, const Matrix4x4& viewProj) {
   if (list.particles.empty()) return;
-  lit_.Use();
-  lit_.Set("uViewProj", viewProj);
-  lit_.Set("uUnlit", 1);
-  lit_.Set("uSkinned", 0);
-  lit_.Set("uSurface", 0);
-  lit_.Set("uUvOffset", Vector2(0));
-  lit_.Set("uUvScale", Vector2(1));
+  GlProgram& unlit = Lit(WorldSurface::Plain, WorldTheme::Grass, false, true);
+  unlit.Use();
+  unlit.Set("uViewProj", viewProj);
+  unlit.Set("uSkinned", 0);
+  unlit.Set("uUvOffset", Vector2(0));
+  unlit.Set("uUvScale", Vector2(1));
+  unlit.Set("uTexture", 0);
   glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(nullptr));
   const GpuMesh& cube = cache_.MeshFor(*particleMesh_);
   for (const ParticleDraw& p : list.particles) {
-    lit_.Set("uModel", glm::scale(glm::translate(Matrix4x4(1), p.position), Vector3(p.size)));
-    lit_.Set("uColor", Rgba(p.color));
+    unlit.Set("uModel", glm::scale(glm::translate(Matrix4x4(1), p.position), Vector3(p.size)));
+    unlit.Set("uColor", Rgba(p.color));
     DrawMesh(cube);
   }
 }

@@ -4,6 +4,7 @@
 // see-through meshes back to front, particles, and outlines on top (a stencil mask of the outlined objects, then the
 // same meshes pushed out along their normals by the outline width in pixels, drawn where the mask is not, through
 // walls). Needs a current GL context.
+#include <array>
 #include <memory>
 
 #include "frontend/DrawList.h"
@@ -33,13 +34,23 @@ class WorldRenderer {
   void DrawSky(const DrawList& list, const Matrix4x4& viewProj);
   Matrix4x4 DrawShadowMap(const DrawList& list, float aspect, int mapSize);
   void DrawMeshes(const std::vector<MeshDraw>& draws, const DrawList& list, const Matrix4x4& viewProj,
-                  const Matrix4x4& lightViewProj, bool shadows, bool stencilOutlines);
+                  const Matrix4x4& lightViewProj, bool shadows, bool stencilOutlines, bool byProgram);
   void DrawParticles(const DrawList& list, const Matrix4x4& viewProj);
   void DrawOutlines(const DrawList& list, const Matrix4x4& viewProj, PixelSize viewport);
 
-  GlProgram lit_, depth_, outline_, sky_;
+  // The lit program of a surface, theme and shadowing (or the unlit one), compiled when first drawn.
+  GlProgram& Lit(WorldSurface surface, WorldTheme theme, bool shadows, bool unlit);
+  void UseLit(GlProgram& lit, const DrawList& list, const Matrix4x4& viewProj, const Matrix4x4& lightViewProj);
+
+  static constexpr int kSurfaces = 5, kThemes = 3;
+  // [0] unlit, then by surface, theme and shadows.
+  std::array<std::unique_ptr<GlProgram>, 1 + kSurfaces * kThemes * 2> lit_;
+  GlProgram depth_, outline_, sky_;
+  std::vector<const MeshDraw*> order_;  // this pass's draws in the order they are submitted
   GpuCache cache_;
   unsigned shadowFbo_ = 0, shadowTexture_ = 0, emptyVao_ = 0;
   int shadowSize_ = 0;  // texels a side of the allocated map
   std::shared_ptr<Mesh> particleMesh_;
+  static constexpr int kDetailNoiseSize = 256;
+  unsigned noiseTexture_ = 0;  // the surface detail's noise tile
 };
