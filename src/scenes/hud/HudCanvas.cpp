@@ -134,11 +134,11 @@ void BuildTutorial(HudRefs& refs, Transform& hud) {
                                       "then carry it to the drop point that lights up.")
                                  .object);
   refs.runnerHint2 = Hidden(*MakeCard("runnerHint2", hud, tour, "",
-                                      "Watch out for the black gorillas! If one tags\n"
+                                      "Watch out for the brown monkeys! If one tags\n"
                                       "you, you sit in jail for five seconds.")
                                  .object);
   refs.hunterHint1 = Hidden(*MakeCard("hunterHint1", hud, tour, "",
-                                      "These monkeys are the runners. Chase one and\n"
+                                      "The black gorillas are the runners. Chase one and\n"
                                       "touch it to score a point and send it to jail.")
                                  .object);
 
