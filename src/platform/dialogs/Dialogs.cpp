@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Notices.h"
 
 namespace {
 struct Subscription {
@@ -49,7 +49,7 @@ void Dialogs::Press(int index) {
   s.queue.pop_front();
   if (!s.queue.empty()) ++s.shown;
   const MessageState result = dialog.buttons[static_cast<std::size_t>(index)].result;
-  if (result == MessageState::RATED && !dialog.appLink.empty()) Application::OpenURL(dialog.appLink);
+  if (result == MessageState::RATED && !dialog.appLink.empty()) OpenUrlOrPostIt(dialog.appLink);
   // A listener may subscribe or unsubscribe while it is told.
   std::vector<Listener> told;
   for (const auto& sub : s.subscriptions)

@@ -7,6 +7,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/ui/Notices.h"
 
 namespace {
 
@@ -50,6 +51,16 @@ TEST_F(DialogsTest, OnlyRatedOpensTheLink) {
   }
   EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/?id=x"});
   EXPECT_EQ(heard, (std::vector<MessageState>{MessageState::REMIND, MessageState::DECLINED, MessageState::RATED}));
+}
+
+TEST_F(DialogsTest, ARateLinkThatCannotBeOpenedIsPostedForThePlayerToCopy) {
+  LogCapture log;
+  NativeDialog prompt = NativeDialog::RatePopup("t", "m");
+  prompt.appLink = "amzn://apps/android?p=x";  // no desktop opener takes this scheme
+  Dialogs::Show(prompt);
+  Dialogs::Press(0);
+  ASSERT_NE(Notices::Get().Current(), nullptr);
+  EXPECT_NE(Notices::Get().Current()->find("amzn://apps/android?p=x"), std::string::npos);
 }
 
 TEST_F(DialogsTest, APressWithoutSuchAButtonChangesNothing) {
