@@ -197,15 +197,13 @@ void AddKeepOut(const GameObject& go, ArenaLayout& layout) {
 
 void AddBridge(const MeshDraw& box, const Mesh& mesh, DrawList& list) {
   const RopeBridgeMeshes& bridge = list.dressing.BridgeOf(mesh.size);
-  MeshDraw wood = box, rope = box;
-  wood.mesh = bridge.wood.get();
+  MeshDraw wood = box;
   wood.texture = list.dressing.bridgeShade().get();
   wood.textureOffset = Vector2(0);
   wood.textureScale = Vector2(1);
+  MeshDraw rope = wood;
+  wood.mesh = bridge.wood.get();
   rope.mesh = bridge.rope.get();
-  rope.texture = wood.texture;
-  rope.textureOffset = wood.textureOffset;
-  rope.textureScale = wood.textureScale;
   rope.color = Color(0.8f, 0.7f, 0.5f, box.color.a);
   list.opaque.push_back(wood);
   list.opaque.push_back(rope);

@@ -24,7 +24,6 @@ class PropMeshBuilder {
   void Tube(const std::vector<Vector3>& points, float radius, float shade);
 
   bool empty() const { return triangles_.empty(); }
-  std::size_t triangleCount() const { return triangles_.size() / 3; }
   MeshPtr Build(std::string name) const;
 
  private:
