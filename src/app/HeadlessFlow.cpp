@@ -11,6 +11,7 @@
 #include "app/HeadlessGame.h"
 #include "game/MatchTrace.h"
 #include "game/PrefKeys.h"
+#include "game/Role.h"
 #include "match/UI_Manager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -219,7 +220,7 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed, FlowStart from) {
 
 std::string FlowSummaryLine(const FlowSummary& summary, std::uint32_t seed) {
   std::ostringstream line;
-  line << "flow=" << (summary.ok() ? "ok" : "failed") << " role=" << (summary.role == 0 ? "runner" : "hunter")
+  line << "flow=" << (summary.ok() ? "ok" : "failed") << " role=" << RoleName(RoleOf(summary.role))
        << " outcome=" << summary.match.outcome << " coins=" << summary.coins << std::fixed << std::setprecision(3)
        << " game_seconds=" << summary.gameSeconds << " wall_ms=" << summary.wallMs << " seed=" << seed;
   return line.str();

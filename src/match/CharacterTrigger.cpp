@@ -30,5 +30,5 @@ void CharacterTrigger::OnTriggerEnter(Collider& other) {
   if (isAI) return;
   if (UI_Manager* ui = UI_Manager::instance.get()) SetShown(ui->hitEffect, true);
   Vibration::VibratePop();
-  if (gc) gc->CompleteTutorial(1);
+  if (gc) gc->CompleteTutorial(Role::Hunter);
 }

@@ -13,7 +13,7 @@ void DropObj::OnTriggerEnter(Collider& other) {
   MatchTrace::Emit("deliver", {{"who", MatchTrace::WhoOf(other.gameObject())},
                                {"banana", std::int64_t{gc ? gc->BananaIndex(*banana) : -1}}});
   if (gc) {
-    gc->CompleteTutorial(0);
+    gc->CompleteTutorial(Role::Runner);
     gc->AddtoRunnerScore();
   }
   gameObject().SetActive(false);

@@ -6,6 +6,7 @@
 #include "game/Coins.h"
 #include "game/MatchTrace.h"
 #include "game/PrefKeys.h"
+#include "game/Role.h"
 #include "game/SceneObjects.h"
 #include "match/PickObj.h"
 #include "match/Timer.h"
@@ -69,8 +70,8 @@ Routine GameController::Init() {
     co_return;
   }
   int playerIndex = Random::Range(0, static_cast<int>(SpawnPoints->size()));
-  playerType_ = PlayerPrefs::GetInt(PrefKeys::Character);
-  if (PlayerPrefs::GetInt(PrefKeys::Tutorial(playerType_)) == 0) {
+  playerType_ = StoredRole();
+  if (PlayerPrefs::GetInt(TutorialKey(playerType_)) == 0) {
     isTutorial = true;
     if (ui) {
       ui->DisableControls();
@@ -78,7 +79,7 @@ Routine GameController::Init() {
       SetShown(ui->TutorialStart, true);
     }
   }
-  bool hunter = playerType_ != 0;
+  const bool hunter = playerType_ == Role::Hunter;
   if (ui) {
     SetText(ui->HintText,
             hunter ? "Catch the Black Gorillas and Score More Points." : "Take All the Bananas to to their Points.");
@@ -91,7 +92,7 @@ Routine GameController::Init() {
     playerObject->name = "player";
     player = playerObject->GetComponent<TPMovementRB>();
     MatchTrace::Emit("spawn", {{"who", playerObject->name},
-                               {"role", std::string(hunter ? "hunter" : "runner")},
+                               {"role", std::string(RoleName(playerType_))},
                                {"point", std::int64_t{ArenaSpawnIndex(playerPoint)}}});
   }
   if (ui && !isTutorial) SetShown(ui->hintPanel, true);
@@ -134,7 +135,7 @@ Routine GameController::Init() {
     co_return;
   }
   if (!ui) co_return;
-  if (playerType_ == 0) {
+  if (playerType_ == Role::Runner) {
     if (!pickableObjects.empty() && pickableObjects[0]) TourTo(pickableObjects[0]->transform());
     SetShown(ui->runnerHint1, true);
     co_await WaitForSeconds(4);
@@ -219,11 +220,11 @@ void GameController::SetAllAI(bool active) {
       if (ai) ai->ai_isActive = active;
 }
 
-void GameController::CompleteTutorial(int role) {
+void GameController::CompleteTutorial(Role role) {
   if (!isTutorial) return;
   isTutorial = false;
   if (UI_Manager* ui = UI_Manager::instance.get()) SetShown(ui->TutorialComplete, true);
-  PlayerPrefs::SetInt(PrefKeys::Tutorial(role), 1);
+  PlayerPrefs::SetInt(TutorialKey(role), 1);
   EnableAllAI();
 }
 

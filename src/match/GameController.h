@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/MatchRules.h"
+#include "game/Role.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -69,9 +70,9 @@ class GameController : public MatchRules {
   void EnableAllAI();
   void DisableAllAI();
 
-  // The player's first delivery (role 0) or catch (role 1) during the tutorial: the tutorial is
+  // The player's first delivery (Runner) or catch (Hunter) during the tutorial: the tutorial is
   // done ("Tutorial_<role>" = 1) and the AI wakes up. Does nothing outside the tutorial.
-  void CompleteTutorial(int role);
+  void CompleteTutorial(Role role);
 
   std::vector<Banana*> Bananas() const override;
   void ShowJailed(bool jailed) override;
@@ -88,6 +89,6 @@ class GameController : public MatchRules {
   // Ends the match for the player: a win (empty loseText) or a loss with its reason.
   void EndMatch(bool won, std::string loseText);
 
-  int playerType_ = 0;  // Init's role, read at its first step
+  Role playerType_ = Role::Runner;  // Init's role, read at its first step
   MatchOutcome outcome_ = MatchOutcome::none;
 };
