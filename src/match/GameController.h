@@ -81,6 +81,7 @@ class GameController : public MatchRules {
   void Awake() override;
   void ShowScore() override;
   void AllBananasDelivered() override;
+  void Delivered() override { CompleteTutorial(Role::Runner); }
 
  private:
   void SpawnAI(const Prefab& prefab, const char* role, std::vector<Ref<AI_Manager>>& team);
