@@ -12,6 +12,7 @@
 #include "game/MatchTrace.h"
 #include "game/PrefKeys.h"
 #include "game/Role.h"
+#include "game/Wallet.h"
 #include "match/UI_Manager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -177,7 +178,7 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed, FlowStart from) {
     d.WaitForScene("CharacterSelection");
     d.Press(summary.role == 0 ? "RunnerButton" : "HunterButton");
     d.WaitForScene("Customizations");
-    const int coinsBefore = PlayerPrefs::GetInt(PrefKeys::Coins);
+    const int coinsBefore = Wallet::Balance();
     d.Press("RewardButton");
     GameObject* grid = GameObject::Find("SkinGrid");
     if (!grid || grid->transform().children().size() <= kFlowSkin) throw FlowError{"the skin panel has no item 1"};
@@ -199,8 +200,8 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed, FlowStart from) {
     if (std::string problem = engine.prefs().SaveProblem(); !problem.empty())
       throw FlowError{"store: progress could not be saved: " + problem};
     const int price = ItemCatalog::Get().categories[0].items.at(kFlowSkin).price;
-    const int winnings = summary.match.outcome == "win" ? 300 : 0;
-    Expect(std::string(PrefKeys::Coins), coinsBefore + 200 - (buys ? price : 0) + winnings);
+    const int winnings = summary.match.outcome == "win" ? Wallet::kWinReward : 0;
+    Expect(std::string(PrefKeys::Coins), coinsBefore + Wallet::kRewardedAdReward - (buys ? price : 0) + winnings);
     Expect(std::string(PrefKeys::FirstStart), 1);
     Expect(std::string(PrefKeys::GraphicsSetting), 1);
     Expect(std::string(PrefKeys::Character), summary.role);
@@ -212,7 +213,7 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed, FlowStart from) {
   } catch (const FlowError& e) {
     summary.failure = e.what + " (in scene " + SceneManager::GetActiveScene().name + ")";
   }
-  summary.coins = PlayerPrefs::GetInt(PrefKeys::Coins);
+  summary.coins = Wallet::Balance();
   summary.gameSeconds = Time::timeAsDouble() - start;
   summary.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
   return summary;

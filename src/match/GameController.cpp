@@ -3,11 +3,11 @@
 #include <string>
 
 #include "ai/AI_Manager.h"
-#include "game/Coins.h"
 #include "game/MatchTrace.h"
 #include "game/PrefKeys.h"
 #include "game/Role.h"
 #include "game/SceneObjects.h"
+#include "game/Wallet.h"
 #include "match/PickObj.h"
 #include "match/Timer.h"
 #include "match/UI_Manager.h"
@@ -200,7 +200,7 @@ void GameController::EndMatch(bool won, std::string loseText) {
   if (!ui || ui->isLeaving()) return;
   outcome_ = won ? MatchOutcome::win : MatchOutcome::lose;
   if (won) {
-    AddCoins(UI_Manager::kWinCoins);
+    Wallet::Earn(Wallet::kWinReward);
     ui->WinGame();
   } else {
     SetText(ui->LoseText, loseText);
@@ -208,7 +208,7 @@ void GameController::EndMatch(bool won, std::string loseText) {
   }
   MatchTrace::Emit("result", {{"outcome", std::string(won ? "win" : "lose")},
                               {"text", std::move(loseText)},
-                              {"coins", std::int64_t{PlayerPrefs::GetInt(PrefKeys::Coins)}}});
+                              {"coins", std::int64_t{Wallet::Balance()}}});
 }
 
 void GameController::EnableAllAI() { SetAllAI(true); }

@@ -5,7 +5,7 @@
 // points, runs the start sequence (with the guided tutorial on a role's first match), keeps the
 // two team scores and decides the result: at once when every banana is delivered, otherwise when
 // the clock runs out (strictly more points wins; a tie loses for the player). The controller pays
-// a win (UI_Manager::kWinCoins into "Coins"), traces the result and keeps the outcome, which
+// a win (Wallet::kWinReward), traces the result and keeps the outcome, which
 // UI_Manager shows and headless runs read. Once the match is being left it no longer ends.
 //
 // Spawned characters are named for the match trace, in this one place: "player", "runner0".."2",

@@ -51,7 +51,6 @@ class UI_Manager : public Behaviour {
   // configuration gives it (the scene sets it); empty opens nothing.
   std::string storePage;
 
-  static constexpr int kWinCoins = 300;  // what a win pays
 
   void UpdateScore();
   void EnableControls();
