@@ -5,4 +5,5 @@
 #include "platform/core/JsonReader.h"
 
 inline constexpr const char* kAdsConfigAsset = "config/ads";
-inline constexpr JsonLimits kAdsConfigLimits{.maxBytes = 64u << 10, .maxDepth = 4, .maxTextBytes = 1024, .maxEntries = 64};
+inline constexpr JsonLimits kAdsConfigLimits{
+    .maxBytes = 64u << 10, .maxDepth = 4, .maxTextBytes = 1024, .maxEntries = 64};

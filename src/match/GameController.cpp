@@ -60,14 +60,19 @@ void GameController::InitGame() { StartCoroutine(Init()); }
 Routine GameController::Init() {
   // Held across the waits: a Ref reads empty if the UI went meanwhile.
   Ref<UI_Manager> ui = UI_Manager::instance;
-  // Step 0: spawn everything behind the fade.
+  if (!SpawnMatch(ui.get())) co_return;
+  co_await FadeIn(ui);
+  co_await Opening(ui);
+}
+
+bool GameController::SpawnMatch(UI_Manager* ui) {
   runnerScore = 0;
   chaserScore = 0;
   RememberArenaSpawnOrder();
   if (SpawnPoints->size() < 1 + 2 * kAIPerTeam) {
     Debug::LogError("GameController: the arena has " + std::to_string(SpawnPoints->size()) +
                     " spawn points; a match needs at least 7");
-    co_return;
+    return false;
   }
   int playerIndex = Random::Range(0, static_cast<int>(SpawnPoints->size()));
   playerType_ = StoredRole();
@@ -105,6 +110,11 @@ Routine GameController::Init() {
     hudSystem->playerController = playerObject->transform();
     hudSystem->gameObject().SetActive(true);
   }
+  WirePlayerView();
+  return true;
+}
+
+void GameController::WirePlayerView() {
   if (player) {
     if (isFps) {
       if (fpsCam) {
@@ -121,43 +131,52 @@ Routine GameController::Init() {
   }
   SetShown(thirdPersonCam, !isFps);
   SetShown(fpsCam, isFps);
-  co_await WaitForSecondsRealtime(1.5f);
+}
 
-  // Step 1: fade in; the clock starts.
+Routine GameController::FadeIn(Ref<UI_Manager> ui) {
+  co_await WaitForSecondsRealtime(1.5f);
   if (ui && ui->FadeImg) DOFade(*ui->FadeImg, 0, kFadeSeconds).OnComplete([this] { DisableFade(); });
   if (timer) timer->Init();
-  co_await WaitForSeconds(2);
+}
 
-  // Step 2: play, or the tutorial tour.
+Routine GameController::Opening(Ref<UI_Manager> ui) {
+  co_await WaitForSeconds(2);
   if (ui) SetShown(ui->hintPanel, false);
   if (!isTutorial) {
     EnableAllAI();
     co_return;
   }
   if (!ui) co_return;
-  if (playerType_ == Role::Runner) {
-    if (!pickableObjects.empty() && pickableObjects[0]) TourTo(pickableObjects[0]->transform());
-    SetShown(ui->runnerHint1, true);
-    co_await WaitForSeconds(4);
-    // Step 3: the hunters to fear.
-    if (!ui) co_return;
-    SetShown(ui->runnerHint1, false);
-    if (!hunters.empty() && hunters[0]) TourTo(hunters[0]->transform());
-    SetShown(ui->runnerHint2, true);
-    co_await WaitForSeconds(3);
-    // Step 4: the runner's tour is over.
-    if (!ui) co_return;
-    SetShown(ui->runnerHint2, false);
-  } else {
-    if (!runners.empty() && runners[0]) TourTo(runners[0]->transform());
-    SetShown(ui->hunterHint1, true);
-    co_await WaitForSeconds(4);
-    // Step 5: the hunter's tour is over.
-    if (!ui) co_return;
-    SetShown(ui->hunterHint1, false);
-  }
+  if (playerType_ == Role::Runner)
+    co_await RunnerTour(ui);
+  else
+    co_await HunterTour(ui);
+  if (!ui) co_return;
   SetShown(tutorialCam, false);
   ui->EnableControls();
+}
+
+Routine GameController::RunnerTour(Ref<UI_Manager> ui) {
+  // The first banana, then the hunters to fear.
+  if (!pickableObjects.empty() && pickableObjects[0]) TourTo(pickableObjects[0]->transform());
+  SetShown(ui->runnerHint1, true);
+  co_await WaitForSeconds(4);
+  if (!ui) co_return;
+  SetShown(ui->runnerHint1, false);
+  if (!hunters.empty() && hunters[0]) TourTo(hunters[0]->transform());
+  SetShown(ui->runnerHint2, true);
+  co_await WaitForSeconds(3);
+  if (!ui) co_return;
+  SetShown(ui->runnerHint2, false);
+}
+
+Routine GameController::HunterTour(Ref<UI_Manager> ui) {
+  // The runners to catch.
+  if (!runners.empty() && runners[0]) TourTo(runners[0]->transform());
+  SetShown(ui->hunterHint1, true);
+  co_await WaitForSeconds(4);
+  if (!ui) co_return;
+  SetShown(ui->hunterHint1, false);
 }
 
 void GameController::SpawnAI(const Prefab& prefab, const char* role, std::vector<Ref<AI_Manager>>& team) {

@@ -31,6 +31,7 @@ class HudNavigationSystem;
 class PickObj;
 class TPMovementRB;
 class Timer;
+class UI_Manager;
 class VirtualCamera;
 
 enum class MatchOutcome { none, win, lose };
@@ -60,8 +61,8 @@ class GameController : public MatchRules {
 
   // Called by the arena's cut-scene end: starts the start routine Init.
   void InitGame();
-  // The start routine: spawn (at once), fade-in and clock after 1.5 s of real time, AI or the
-  // tutorial tour 2 s of game time later.
+  // The start routine, one nested routine a phase: spawn (at once), fade-in and clock after 1.5 s
+  // of real time, AI or the tutorial tour 2 s of game time later.
   Routine Init();
   void DisableFade();
   void TimerEnd();
@@ -84,6 +85,14 @@ class GameController : public MatchRules {
   void Delivered() override { CompleteTutorial(Role::Runner); }
 
  private:
+  // Init's phases. Each holds the UI by a Ref and stops when it went during a wait.
+  // Spawns the player and the AI behind the fade; false when the arena has too few spawn points.
+  bool SpawnMatch(UI_Manager* ui);
+  void WirePlayerView();  // the chosen camera follows the player; a Runner sees the bananas outlined
+  Routine FadeIn(Ref<UI_Manager> ui);
+  Routine Opening(Ref<UI_Manager> ui);
+  Routine RunnerTour(Ref<UI_Manager> ui);
+  Routine HunterTour(Ref<UI_Manager> ui);
   void SpawnAI(const Prefab& prefab, const char* role, std::vector<Ref<AI_Manager>>& team);
   void SetAllAI(bool active);
   void TourTo(Transform& target);

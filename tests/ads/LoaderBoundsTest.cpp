@@ -14,11 +14,11 @@
 #include "ads/SdkKeyManager.h"
 #include "ads/SdkKeyScriptable.h"
 #include "ads/ToDoList.h"
+#include "platform/TestEnvironment.h"
 #include "platform/ads/AdCatalogue.h"
 #include "platform/ads/HouseAdNetwork.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/TestEnvironment.h"
 #include "services/AppNotifications.h"
 
 namespace {
@@ -57,8 +57,8 @@ std::vector<Named> Loaders() {
       {"ad configuration", logged([](const std::string& t) { AddIds::ApplyConfig(t, "n.json"); }), 64u << 10, 4},
       {"house catalogue", [](const std::string& t) { return "n.json: " + AdCatalogue::Parse(t).error; },
        AdCatalogue::kLimits.maxBytes, AdCatalogue::kLimits.maxDepth},
-      {"ad document", [](const std::string& t) { return ParseAdIdsDocument(t).error; },
-       kAdIdsDocumentLimits.maxBytes, kAdIdsDocumentLimits.maxDepth, "the ad document: "},
+      {"ad document", [](const std::string& t) { return ParseAdIdsDocument(t).error; }, kAdIdsDocumentLimits.maxBytes,
+       kAdIdsDocumentLimits.maxDepth, "the ad document: "},
   };
 }
 
@@ -77,7 +77,8 @@ TEST(LoaderBoundsTest, EachLoaderRefusesPastItsOwnBoundWithTheFileNamed) {
       const std::string said = loader.load(c.text);
       const std::size_t at = said.find(loader.source);
       EXPECT_TRUE(at != std::string::npos && said.find(c.said, at) != std::string::npos)
-          << loader.name << " said:\n" << said << "\nnot: " << loader.source << "..." << c.said;
+          << loader.name << " said:\n"
+          << said << "\nnot: " << loader.source << "..." << c.said;
     }
   }
   AddIds::ResetToBuiltIn();
@@ -93,7 +94,8 @@ TEST(LoaderBoundsTest, AnAssetFilePastItsBoundIsNotReadAndItsFileIsNamed) {
     std::function<bool()> fellBack;
   };
   const std::vector<Case> cases = {
-      {"ads/catalogue.json", AdCatalogue::kLimits.maxBytes, [] { return HouseAdNetwork::LoadCatalogue().slots.empty(); }},
+      {"ads/catalogue.json", AdCatalogue::kLimits.maxBytes,
+       [] { return HouseAdNetwork::LoadCatalogue().slots.empty(); }},
       {"ApplovinSdkKey.json", SdkKeyScriptable::kLimits.maxBytes, [] { return !SdkKeyManager::GetSdkObject(); }},
       {"Notifications.json", AppNotifications::kLimits.maxBytes,
        [] { return AppNotifications::Load("Notifications")->Notifications.empty(); }},
