@@ -14,9 +14,9 @@
 #include "platform/render/EnvironmentLighting.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderHint.h"
-#include "scenes/SceneList.h"
 #include "scenes/arena/ArenaGeometry.h"
 #include "scenes/arena/ArenaLoader.h"
+#include "scenes/arena/ArenaScenes.h"
 
 namespace {
 
