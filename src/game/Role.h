@@ -15,7 +15,7 @@ constexpr Role RoleOf(int stored) { return stored == 0 ? Role::Runner : Role::Hu
 // The role of the next match, as the store holds it now (Runner when absent).
 inline Role StoredRole() { return RoleOf(PlayerPrefs::GetInt(PrefKeys::Character)); }
 
-// "runner" or "hunter": the role's name in traces and on the command line.
+// "runner" or "hunter": the role's name in traces and run summaries.
 constexpr std::string_view RoleName(Role role) { return role == Role::Runner ? "runner" : "hunter"; }
 
 // The role's tutorial mark, "Tutorial_0" or "Tutorial_1": the one the match tests and its end writes.

@@ -22,5 +22,5 @@ void CharacterTrigger::OnTriggerEnter(Collider& other) {
   if (isAI) return;
   if (UI_Manager* ui = UI_Manager::instance.get()) SetShown(ui->hitEffect, true);
   Vibration::VibratePop();
-  if (gc) gc->CompleteTutorial(Role::Hunter);
+  gc->CompleteTutorial(Role::Hunter);
 }
