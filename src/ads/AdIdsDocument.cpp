@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
+
 namespace {
-constexpr int kMaxDepth = 32;
 
 std::optional<std::string> TextOf(const nlohmann::json& node, const char* key) {
   auto it = node.find(key);
@@ -29,22 +30,10 @@ AdIdsData ReadAdIdsEntry(const nlohmann::json& node) {
 
 AdIdsDocument ParseAdIdsDocument(std::string_view text) {
   AdIdsDocument doc;
-  // Values nested deeper than any entry needs are dropped while parsing, so nothing later recurses
-  // through a hostile document.
-  bool tooDeep = false;
-  const nlohmann::json root = nlohmann::json::parse(
-      text,
-      [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > kMaxDepth) tooDeep = true;
-        return depth <= kMaxDepth;
-      },
-      /*allow_exceptions=*/false);
-  if (tooDeep) {
-    doc.error = "the ad document is nested deeper than " + std::to_string(kMaxDepth) + " levels";
-    return doc;
-  }
-  if (root.is_discarded()) {
-    doc.error = "the ad document is not JSON";
+  std::string problem;
+  const nlohmann::json root = TryParseJson(text, kAdIdsDocumentLimits, problem);
+  if (!problem.empty()) {
+    doc.error = "the ad document: " + problem;
     return doc;
   }
   if (!root.is_object()) {

@@ -4,8 +4,9 @@
 // exactly as written: a string is its characters, any other value its JSON text (the number 50
 // reads "50"). An entry that is not an object reads as an entry with no keys.
 //
-// Pure: no engine, no log. A body that is not JSON, or an "Android" that is not an array, is an
-// error with its reason.
+// Pure: no engine, no log. A body that is not JSON, is over kAdIdsDocumentLimits (1 MB as the
+// fetch's own bound, 8 levels, texts of at most 4 kB, 1024 entries in any list or object, no key
+// twice in one object), or has an "Android" that is not an array, is an error with its reason.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "ads/AdIdsData.h"
+#include "platform/core/JsonReader.h"
+
+inline constexpr JsonLimits kAdIdsDocumentLimits{
+    .maxBytes = 1u << 20, .maxDepth = 8, .maxTextBytes = 4096, .maxEntries = 1024};
 
 struct AdIdsDocument {
   bool ok = false;

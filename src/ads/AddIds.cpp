@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdsConfigFile.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Resources.h"
 #include "platform/net/HttpClient.h"
 
 namespace {
-constexpr const char* kAsset = "config/ads";
 
 bool IsUnitId(const std::string& s) {
   return s.size() == 16 &&
@@ -81,7 +81,9 @@ class Reader {
 }  // namespace
 
 void AddIds::ApplyConfig(const std::string& text, const std::string& source) {
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  std::string problem;
+  const nlohmann::json doc = TryParseJson(text, kAdsConfigLimits, problem);
+  if (!problem.empty()) Debug::LogError(source + ": " + problem);
   if (!doc.is_object()) {
     Debug::LogError(source + ": not a JSON object; the ad configuration keeps its built-in defaults");
     return;
@@ -112,7 +114,7 @@ void AddIds::ResetToBuiltIn() {
   Version = "1.0.4";
   Bundle = 4;
   AdsMissCount = 1;
-  if (auto text = Resources::Load(kAsset)) ApplyConfig(*text, kAsset);
+  if (auto text = Resources::Load(kAdsConfigAsset, kAdsConfigLimits.maxBytes)) ApplyConfig(*text, kAdsConfigAsset);
 }
 
 void AddIds::Init() {

@@ -3,6 +3,7 @@
 #include "ads/Adds.h"
 #include "ads/AppLovinAdsManager.h"
 #include "ads/HideBanner.h"
+#include "game/PrefKeys.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -10,9 +11,6 @@
 #include "services/PopupView.h"
 
 namespace {
-constexpr const char* kShowAds = "Show_Ads";
-constexpr const char* kAdspur = "adspur";
-constexpr const char* kSubscriptionOffer = "SubscriptionOffer";
 
 Adds::BannerType BannerType() {
   const Adds* policy = Adds::Instance();
@@ -38,8 +36,8 @@ AppLovinAdsManager* AddsCalling::adapter() const {
 
 bool AddsCalling::NoAdsPurchased() const {
   const Adds* policy = Adds::Instance();
-  return (policy && policy->DisableAds == Adds::Status::Yes) || PlayerPrefs::GetInt(kSubscriptionOffer) != 0 ||
-         PlayerPrefs::GetInt(kAdspur) != 0;
+  return (policy && policy->DisableAds == Adds::Status::Yes) || PlayerPrefs::GetInt(PrefKeys::SubscriptionOffer) != 0 ||
+         PlayerPrefs::GetInt(PrefKeys::Adspur) != 0;
 }
 
 void AddsCalling::ShowBanner() {
@@ -54,7 +52,7 @@ void AddsCalling::ShowNativeAd() {
 
 void AddsCalling::ShowAds() {
   if (NoAdsPurchased()) return;
-  if (PlayerPrefs::GetInt(kShowAds) == 0) PlayerPrefs::SetInt(kShowAds, 1);
+  if (PlayerPrefs::GetInt(PrefKeys::ShowAds) == 0) PlayerPrefs::SetInt(PrefKeys::ShowAds, 1);
   const Adds* policy = Adds::Instance();
   if (policy && policy->Ads == Adds::AdsPercentage::P50) {
     const std::int32_t n = callCount;
@@ -97,7 +95,7 @@ void AddsCalling::RewardedAds() {
     a->LoadAds();
 }
 
-bool AddsCalling::CanShowAppOpenAd() const { return PlayerPrefs::GetInt(kShowAds) != 0 && CanShowAppOpen; }
+bool AddsCalling::CanShowAppOpenAd() const { return PlayerPrefs::GetInt(PrefKeys::ShowAds) != 0 && CanShowAppOpen; }
 
 void AddsCalling::ShowAppOpenAd(bool ShowOnlyAppOpen) {
   if (NoAdsPurchased() || !CanShowAppOpenAd()) return;
@@ -155,7 +153,7 @@ void AddsCalling::ClaimReward() {
 }
 
 void AddsCalling::RemoveAdds() {
-  PlayerPrefs::SetInt(kAdspur, 1);
+  PlayerPrefs::SetInt(PrefKeys::Adspur, 1);
   HideAllAds();
 }
 

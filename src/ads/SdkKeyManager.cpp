@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdsConfigFile.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Resources.h"
 
 namespace {
-constexpr const char* kConfig = "config/ads";
 constexpr const char* kKeyAsset = "ApplovinSdkKey";
 
 bool IsSdkKey(const std::string& s) {
@@ -19,7 +19,9 @@ bool IsSdkKey(const std::string& s) {
 }  // namespace
 
 std::vector<ApplovinSDKProperties> SdkKeyManager::BuildTable(const std::string& text, const std::string& source) {
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  std::string problem;
+  const nlohmann::json doc = TryParseJson(text, kAdsConfigLimits, problem);
+  if (!problem.empty()) Debug::LogError(source + ": " + problem);
   const nlohmann::json* keys = nullptr;
   if (doc.is_object() && doc.contains("SdkKeys") && doc["SdkKeys"].is_object()) keys = &doc["SdkKeys"];
   auto key = [&](const char* account) {
@@ -35,14 +37,14 @@ std::vector<ApplovinSDKProperties> SdkKeyManager::BuildTable(const std::string& 
 
 const std::vector<ApplovinSDKProperties>& SdkKeyManager::Sdk_Keys() {
   static const std::vector<ApplovinSDKProperties> table = [] {
-    auto text = Resources::Load(kConfig);
-    return BuildTable(text ? *text : std::string(), kConfig);
+    auto text = Resources::Load(kAdsConfigAsset, kAdsConfigLimits.maxBytes);
+    return BuildTable(text ? *text : std::string(), kAdsConfigAsset);
   }();
   return table;
 }
 
 std::optional<SdkKeyScriptable> SdkKeyManager::GetSdkObject() {
-  auto text = Resources::Load(kKeyAsset);
+  auto text = Resources::Load(kKeyAsset, SdkKeyScriptable::kLimits.maxBytes);
   if (!text) return std::nullopt;
   return SdkKeyScriptable::Parse(*text, kKeyAsset);
 }

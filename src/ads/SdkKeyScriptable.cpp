@@ -5,7 +5,9 @@
 #include "platform/core/Debug.h"
 
 std::optional<SdkKeyScriptable> SdkKeyScriptable::Parse(const std::string& text, const std::string& source) {
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  std::string problem;
+  const nlohmann::json doc = TryParseJson(text, kLimits, problem);
+  if (!problem.empty()) Debug::LogError(source + ": " + problem);
   auto it = doc.is_object() ? doc.find("ApplovinSdkKey") : doc.end();
   if (!doc.is_object() || it == doc.end() || !it->is_string()) {
     Debug::LogError(source + ": field 'ApplovinSdkKey' is missing or not text");

@@ -5,7 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/JsonReader.h"
+
 struct SdkKeyScriptable {
+  // One short key: 4 kB of text, 2 levels, texts of at most 256 bytes, 16 members.
+  static constexpr JsonLimits kLimits{.maxBytes = 4u << 10, .maxDepth = 2, .maxTextBytes = 256, .maxEntries = 16};
+
   std::string ApplovinSdkKey;
 
   // Reads the asset's text; none when it is not an object with a text field ApplovinSdkKey

@@ -38,7 +38,7 @@ bool ReadItem(const nlohmann::json& j, ToDoList::TextObject& item) {
 }  // namespace
 
 ToDoList ToDoList::Load(const std::string& asset) {
-  const auto text = Resources::Load(asset);
+  const auto text = Resources::Load(asset, kLimits.maxBytes);
   if (!text) {
     Debug::LogError(asset + ": the to-do list asset is missing; the list starts with one new item");
     ToDoList list;
@@ -50,7 +50,9 @@ ToDoList ToDoList::Load(const std::string& asset) {
 
 ToDoList ToDoList::Parse(const std::string& text, const std::string& source) {
   ToDoList list;
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  std::string problem;
+  const nlohmann::json doc = TryParseJson(text, kLimits, problem);
+  if (!problem.empty()) Debug::LogError(source + ": " + problem);
   auto title = doc.is_object() ? doc.find("title") : doc.end();
   auto items = doc.is_object() ? doc.find("textList") : doc.end();
   if (!doc.is_object() || (title != doc.end() && !title->is_string()) || (items != doc.end() && !items->is_array())) {

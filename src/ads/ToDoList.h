@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/JsonReader.h"
+
 class ToDoList {
  public:
+  // Far above a working checklist: 64 kB of text, 4 levels, texts of at most 4 kB, 1024 items.
+  static constexpr JsonLimits kLimits{.maxBytes = 64u << 10, .maxDepth = 4, .maxTextBytes = 4096, .maxEntries = 1024};
+
   struct TextObject {
     enum class State { UnChecked = 0, Done = 1 };
     std::string s = "empty content item";

@@ -11,6 +11,8 @@
 #include "app/HeadlessGame.h"
 #include "game/MatchTrace.h"
 #include "game/PrefKeys.h"
+#include "game/Role.h"
+#include "game/Wallet.h"
 #include "match/UI_Manager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -176,7 +178,7 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed, FlowStart from) {
     d.WaitForScene("CharacterSelection");
     d.Press(summary.role == 0 ? "RunnerButton" : "HunterButton");
     d.WaitForScene("Customizations");
-    const int coinsBefore = PlayerPrefs::GetInt(PrefKeys::Coins);
+    const int coinsBefore = Wallet::Balance();
     d.Press("RewardButton");
     GameObject* grid = GameObject::Find("SkinGrid");
     if (!grid || grid->transform().children().size() <= kFlowSkin) throw FlowError{"the skin panel has no item 1"};
@@ -198,8 +200,8 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed, FlowStart from) {
     if (std::string problem = engine.prefs().SaveProblem(); !problem.empty())
       throw FlowError{"store: progress could not be saved: " + problem};
     const int price = ItemCatalog::Get().categories[0].items.at(kFlowSkin).price;
-    const int winnings = summary.match.outcome == "win" ? 300 : 0;
-    Expect(std::string(PrefKeys::Coins), coinsBefore + 200 - (buys ? price : 0) + winnings);
+    const int winnings = summary.match.outcome == "win" ? Wallet::kWinReward : 0;
+    Expect(std::string(PrefKeys::Coins), coinsBefore + Wallet::kRewardedAdReward - (buys ? price : 0) + winnings);
     Expect(std::string(PrefKeys::FirstStart), 1);
     Expect(std::string(PrefKeys::GraphicsSetting), 1);
     Expect(std::string(PrefKeys::Character), summary.role);
@@ -211,7 +213,7 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed, FlowStart from) {
   } catch (const FlowError& e) {
     summary.failure = e.what + " (in scene " + SceneManager::GetActiveScene().name + ")";
   }
-  summary.coins = PlayerPrefs::GetInt(PrefKeys::Coins);
+  summary.coins = Wallet::Balance();
   summary.gameSeconds = Time::timeAsDouble() - start;
   summary.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
   return summary;
@@ -219,7 +221,7 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed, FlowStart from) {
 
 std::string FlowSummaryLine(const FlowSummary& summary, std::uint32_t seed) {
   std::ostringstream line;
-  line << "flow=" << (summary.ok() ? "ok" : "failed") << " role=" << (summary.role == 0 ? "runner" : "hunter")
+  line << "flow=" << (summary.ok() ? "ok" : "failed") << " role=" << RoleName(RoleOf(summary.role))
        << " outcome=" << summary.match.outcome << " coins=" << summary.coins << std::fixed << std::setprecision(3)
        << " game_seconds=" << summary.gameSeconds << " wall_ms=" << summary.wallMs << " seed=" << seed;
   return line.str();

@@ -24,7 +24,6 @@
 #include "services/KelmorAnalytics.h"
 
 namespace {
-const char* RoleName(int role) { return role == 0 ? "runner" : "hunter"; }
 
 // "win" or "lose" once the controller decided the match, else "none".
 std::string Outcome() {
@@ -44,7 +43,7 @@ std::string Outcome() {
 MatchSummary PlayLoadedMatch(Engine& engine, bool autoplay, double gameSecondsLimit,
                              const std::function<void()>& afterFrame) {
   MatchSummary summary;
-  summary.role = PlayerPrefs::GetInt(PrefKeys::Character) == 0 ? 0 : 1;
+  summary.role = StoredRole();
   summary.arena = PlayerPrefs::GetInt(PrefKeys::Env);
   const double start = Time::timeAsDouble();
   const auto wallStart = std::chrono::steady_clock::now();
@@ -79,7 +78,7 @@ MatchSummary PlayLoadedMatch(Engine& engine, bool autoplay, double gameSecondsLi
 MatchSummary PlayMatch(Engine& engine, const MatchSettings& settings) {
   PlayerPrefs::SetInt(PrefKeys::Character, settings.role);
   PlayerPrefs::SetInt(PrefKeys::Env, settings.arena);
-  if (!settings.tutorial) PlayerPrefs::SetInt(PrefKeys::Tutorial(settings.role), 1);
+  if (!settings.tutorial) PlayerPrefs::SetInt(TutorialKey(RoleOf(settings.role)), 1);
   // The match finds the start-up scene's services, as it does after the menus.
   BuildAppServices();
   SceneManager::LoadSceneAsync("Controller");

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "game/Role.h"
 
 class Engine;
 
@@ -33,7 +34,7 @@ struct MatchSettings {
 };
 
 struct MatchSummary {
-  int role = 0;
+  Role role = Role::Runner;
   int arena = 0;
   int runnerScore = 0;
   int hunterScore = 0;

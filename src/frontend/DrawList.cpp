@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/outline/Outline.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderHint.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -56,7 +57,8 @@ void ApplyAncestry(const GameObject& go, MeshDraw& d, bool& jailed) {
         d.outlineColor = outline->outlineColor;
         d.outlineWidth = std::clamp(outline->outlineWidth, 0.f, 10.f);
       }
-    if (o.name == "Jail") jailed = true;
+    if (const RenderHint* hint = o.GetComponent<RenderHint>(); hint && hint->role == RenderRole::SeeThrough)
+      jailed = true;
   }
 }
 
@@ -128,7 +130,8 @@ Vector3 ParticlePosition(const Vector3& origin, unsigned burstSeed, int index, f
 
 namespace {
 bool IsTrunk(const GameObject& go, const Mesh& mesh) {
-  return mesh.kind == MeshKind::Box && go.name.compare(0, 4, "Tree") == 0;
+  const RenderHint* hint = go.GetComponent<RenderHint>();
+  return mesh.kind == MeshKind::Box && hint && hint->role == RenderRole::Trunk;
 }
 
 // A leafy puff about a unit across: a few faceted lumps, darker underneath, in a hundred triangles.
@@ -180,15 +183,15 @@ Vector3 FootprintHalf(const Matrix4x4& model, const Vector3& size) {
           std::abs(model[0].z) * h.x + std::abs(model[1].z) * h.y + std::abs(model[2].z) * h.z};
 }
 
-bool Named(const GameObject& go, const char* prefix) { return go.name.rfind(prefix, 0) == 0; }
-
 // The places of the match no prop may cover, read from the objects that mark them (drop zones
 // wait inactive until they open, so these are read whether active or not).
 void AddKeepOut(const GameObject& go, ArenaLayout& layout) {
+  const RenderHint* hint = go.GetComponent<RenderHint>();
+  if (!hint) return;
   const Vector3 at = go.transform().position();
-  if (Named(go, "Banana_") || Named(go, "SpawnPoint_") || Named(go, "JumpStart_") || Named(go, "JumpTarget_")) {
+  if (hint->role == RenderRole::KeepOutSpot) {
     layout.keepOuts.push_back({at, Vector3(kSpotKeepOut)});
-  } else if (Named(go, "DropZone_")) {
+  } else if (hint->role == RenderRole::KeepOutFootprint) {
     const Renderer* r = go.GetComponent<Renderer>();
     const Vector3 half = r && r->mesh ? FootprintHalf(go.transform().localToWorldMatrix(), r->mesh->size) : Vector3(0);
     layout.keepOuts.push_back({at, half + Vector3(kDropZoneKeepOut)});
@@ -241,8 +244,8 @@ void CollectDrawList(DrawList& list, const SceneLighting& lighting) {
       bool bridge = false;
       if (const MaterialPtr& m = r->sharedMaterial()) {
         d.color = m->color;
-        d.surface = SurfaceOf(m->name);
-        bridge = m->name == "RopeBridge" && r->mesh->kind == MeshKind::Box;
+        d.surface = SurfaceOf(m->surface);
+        bridge = m->surface == SurfaceHint::RopeBridge && r->mesh->kind == MeshKind::Box;
         auto slot = m->textures().find(m->mainTexturePropertyName);
         if (slot != m->textures().end() && slot->second.texture) {
           d.texture = slot->second.texture.get();

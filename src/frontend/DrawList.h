@@ -4,7 +4,7 @@
 // outlines, the live particles and the lighting. The renderer submits the lists as they stand.
 //
 // See-through: a material whose colour alpha is below 1 (drop zones), and every renderer under
-// an object named "Jail", drawn at kJailAlpha so the pen's roof never hides who is inside.
+// an object marked RenderRole::SeeThrough (the jail), drawn at kJailAlpha so the pen's roof never hides who is inside.
 #include <string>
 #include <vector>
 
@@ -64,7 +64,7 @@ struct CameraView {
   Matrix4x4 Projection(float aspect) const;
 };
 
-// Leafy puffs drawn round the top of every climbable box named "Tree...": draws only, with no
+// Leafy puffs drawn round the top of every climbable box marked RenderRole::Trunk: draws only, with no
 // object and no collider, and an open top so a monkey up there stays in sight.
 inline constexpr int kCrownPuffs = 5;
 
@@ -85,8 +85,9 @@ struct DrawList {
 // The main camera's view, when there is one.
 bool MainCameraView(CameraView& view);
 // Fills `list` from the current engine's objects; `lighting` is passed through. Arena pieces are
-// gathered into the dressing's layout, its props drawn, and a box whose material is "RopeBridge"
-// is drawn as a rope bridge instead.
+// gathered into the dressing's layout, its props drawn, and a box whose material's hint is
+// SurfaceHint::RopeBridge is drawn as a rope bridge instead; the keep-outs come from RenderHint
+// marks.
 void CollectDrawList(DrawList& list, const SceneLighting& lighting);
 // Where particle `index` of a burst is `time` seconds after it left `origin`; fixed per burst so
 // a frame redraws the same particles. Exposed for tests.

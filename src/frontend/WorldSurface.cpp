@@ -6,10 +6,17 @@ WorldTheme ThemeOf(const Color& ground) {
   return WorldTheme::Stone;
 }
 
-WorldSurface SurfaceOf(const std::string& materialName) {
-  if (materialName.size() < 6 || materialName.compare(0, 5, "Arena") != 0) return WorldSurface::Plain;
-  if (materialName == "ArenaGround") return WorldSurface::Ground;
-  if (materialName == "ArenaClimbable") return WorldSurface::Climbable;
-  if (materialName == "ArenaObstacle") return WorldSurface::Obstacle;
+WorldSurface SurfaceOf(SurfaceHint hint) {
+  switch (hint) {
+    case SurfaceHint::Ground:
+      return WorldSurface::Ground;
+    case SurfaceHint::Climbable:
+      return WorldSurface::Climbable;
+    case SurfaceHint::Obstacle:
+      return WorldSurface::Obstacle;
+    case SurfaceHint::Plain:
+    case SurfaceHint::RopeBridge:
+      break;
+  }
   return WorldSurface::Plain;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// A character a hunter can catch: the player's monkey and the AI monkeys. A hunter's catch
-// trigger finds it with GetComponent<ICatchAble>() on the object it touched.
+// A character a hunter can catch: the player's monkey and the AI monkeys. MatchRules::Catch finds
+// it with GetComponent<ICatchAble>() on the object a hunter touched and scores what it says.
 class ICatchAble {
  public:
-  virtual void Caught() = 0;
+  // A hunter's touch: true when it caught this character (it goes to jail), false when ignored.
+  virtual bool Caught() = 0;
 
  protected:
   ~ICatchAble() = default;

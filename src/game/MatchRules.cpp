@@ -6,6 +6,7 @@
 #include "game/Banana.h"
 #include "game/ICatchAble.h"
 #include "game/MatchTrace.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 
 Ref<MatchRules> MatchRules::current;
@@ -30,15 +31,20 @@ void MatchRules::ScoreChanged() {
   MatchTrace::Emit("score", {{"runner", std::int64_t{runnerScore}}, {"hunter", std::int64_t{chaserScore}}});
 }
 
-void MatchRules::Tag(ICatchAble& touched, const GameObject& by) {
-  catcher_ = &by;
-  touched.Caught();
-  catcher_ = nullptr;
+bool MatchRules::Catch(const GameObject& by, GameObject& who) {
+  ICatchAble* catchable = who.GetComponent<ICatchAble>();
+  if (!catchable) return false;
+  if (!catchable->Caught()) return true;
+  AddtoHunterScore();
+  MatchTrace::Emit("caught", {{"who", MatchTrace::WhoOf(who)}, {"by", MatchTrace::WhoOf(by)}});
+  return true;
 }
 
-void MatchRules::CountCatch(const GameObject& who) {
-  AddtoHunterScore();
-  if (catcher_) MatchTrace::Emit("caught", {{"who", MatchTrace::WhoOf(who)}, {"by", MatchTrace::WhoOf(*catcher_)}});
+void MatchRules::Deliver(const GameObject& carrier, Banana& banana) {
+  banana.Drop();
+  MatchTrace::Emit("deliver", {{"who", MatchTrace::WhoOf(carrier)}, {"banana", std::int64_t{BananaIndex(banana)}}});
+  Delivered();
+  AddtoRunnerScore();
 }
 
 Transform* MatchRules::DrawResetPoint() const {

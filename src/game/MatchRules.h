@@ -34,11 +34,15 @@ class MatchRules : public Behaviour {
   void AddtoRunnerScore();
   void AddtoHunterScore();
 
-  // A hunter's catch trigger touched `touched`: Caught() on it, with `by` as the catcher.
-  void Tag(ICatchAble& touched, const GameObject& by);
-  // A catch that counts (a free runner caught): one hunter point, and the catch is traced with
-  // the catcher of the touch under way.
-  void CountCatch(const GameObject& who);
+  // The two ways a touch becomes a point, decided here alone; the match's triggers only pass their
+  // touches on and keep nothing of them.
+  // A hunter `by` touched `who`: when `who` is catchable, Caught() on it; a catch that takes (a
+  // free runner) is one hunter point, traced as "caught" (who, by) after the "score". Returns
+  // whether `who` is catchable at all (a hunter is, and ignores it).
+  bool Catch(const GameObject& by, GameObject& who);
+  // `carrier` brought `banana` to its drop zone: the banana is dropped, the delivery traced
+  // ("deliver": who, banana), Delivered() told, and one runner point scored.
+  void Deliver(const GameObject& carrier, Banana& banana);
   // One of ResetPosition drawn at random; nullptr when the list is empty or the point is gone.
   Transform* DrawResetPoint() const;
 
@@ -62,10 +66,11 @@ class MatchRules : public Behaviour {
   virtual void ShowScore() = 0;
   // The runners' score reached the number of bananas.
   virtual void AllBananasDelivered() = 0;
+  // A delivery was traced and is about to score.
+  virtual void Delivered() {}
 
  private:
   void ScoreChanged();
 
   std::vector<Ref<Transform>> arenaSpawnOrder_;
-  const GameObject* catcher_ = nullptr;  // during Tag only
 };

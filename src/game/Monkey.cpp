@@ -19,15 +19,15 @@ void Monkey::PlayPunch() {
   if (source && punchEffect) source->PlayOneShot(punchEffect);
 }
 
-void Monkey::Caught() {
+bool Monkey::Caught() {
   // Jailed already: a second touch (two hunters in one step) must not score twice.
-  if (isChaser || jailed_) return;
+  if (isChaser || jailed_) return false;
   jailed_ = true;
   OnJailed();
   MatchRules* rules = MatchRules::current.get();
-  if (rules) rules->CountCatch(gameObject());
   if (rules && rules->jailPoint) transform().SetPositionAndRotation(rules->jailPoint->position(), Quat::identity);
   StartCoroutine(ResetAfterTime());
+  return true;
 }
 
 Routine Monkey::ResetAfterTime() {

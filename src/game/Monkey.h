@@ -1,9 +1,9 @@
 #pragma once
 // What every monkey of a match has, the player's and the AI's: its team, the two screams it
 // alternates, its punch sound, and being caught: a runner goes to the jail for
-// MatchRules::kJailTime of game time, scoring a hunter point, then reappears at a random reset
-// point. Hunters cannot be caught, and a second touch while jailed does nothing (one tag, one
-// point). Each kind says what taking its control away and giving it back means.
+// MatchRules::kJailTime of game time, then reappears at a random reset point (the point is
+// MatchRules::Catch's). Hunters cannot be caught, and a second touch while jailed does nothing
+// (one tag, one point). Each kind says what taking its control away and giving it back means.
 #include <memory>
 
 #include "game/ICatchAble.h"
@@ -23,7 +23,7 @@ class Monkey : public Behaviour, public ICatchAble {
   float remainingTime = 0;    // seconds until the next scream
   bool toggleScream = false;  // true: monkeyScream1 plays next
 
-  void Caught() final;
+  bool Caught() final;
   Routine ResetAfterTime();
 
   // For the hands: standing on ground, hanging on a wall, and the punch as a hand lands.

@@ -11,36 +11,52 @@
 
 namespace PrefKeys {
 
-inline constexpr std::string_view FirstStart =
-    "First_Start";  // int: 1 once the first start's auto settings were applied; only its presence is tested
-inline constexpr std::string_view GraphicsSetting = "Graphics_Setting";  // int: quality level, 0 Low, 1 Mid, 2 High
-inline constexpr std::string_view Sound = "Sound";  // float: sound-effects volume 0..1; presence tells a first run
-inline constexpr std::string_view Music = "Music";  // float: background-music volume 0..1
-inline constexpr std::string_view Coins = "Coins";  // int: coin balance, never below 0
-inline constexpr std::string_view Character = "Character";  // int: role of the next match, 0 Runner, 1 Hunter
-inline constexpr std::string_view Env = "Env";              // int: arena index of the next match
-inline constexpr std::string_view ShowAds = "Show_Ads";     // int: 1 once an interstitial has been asked for
-inline constexpr std::string_view Adspur = "adspur";        // int: 1 = ads removed
-inline constexpr std::string_view SubscriptionOffer =
-    "SubscriptionOffer";                                        // int: non-zero = no ads and no connectivity warning
-inline constexpr std::string_view CanShowRate = "CanShowRate";  // int: 1 = the rating prompt may be shown
-inline constexpr std::string_view AmazonAds = "AmazonAds";      // int: 1 = the rating prompt links to the Amazon store
-inline constexpr std::string_view TouchControls =
-    "Touch_Controls";  // int: 1 = the on-screen controls show without a touch
-inline constexpr std::string_view MouseSensitivity = "Mouse_Sensitivity";  // float: look speed 0.2..3, 1 when absent
-inline constexpr std::string_view InvertLook = "Invert_Look";              // int: 1 = dragging up looks down
-inline constexpr std::string_view Fullscreen = "Fullscreen";               // int: 1 = fullscreen, 0 windowed
-inline constexpr std::string_view VSync = "VSync";  // int: 0 = frames do not wait for the display; on when absent
+enum class Type { Int, Float };
+
+// The one table of the plain keys: the name in code, the key as stored, its type, what it holds.
+// The named constants below and TypeOf both come from it, so a key is typed once.
+#define QUILLFEN_PREF_KEYS(KEY)                                                                                  \
+  /* 1 once the first start's auto settings were applied; only its presence is tested */                         \
+  KEY(FirstStart, "First_Start", Int)                                                                            \
+  KEY(GraphicsSetting, "Graphics_Setting", Int)     /* quality level, 0 Low, 1 Mid, 2 High */                    \
+  KEY(Sound, "Sound", Float)                        /* sound-effects volume 0..1; presence tells a first run */  \
+  KEY(Music, "Music", Float)                        /* background-music volume 0..1 */                           \
+  KEY(Coins, "Coins", Int)                          /* coin balance, never below 0 (game/Wallet.h) */            \
+  KEY(Character, "Character", Int)                  /* role of the next match (game/Role.h) */                   \
+  KEY(Env, "Env", Int)                              /* arena index of the next match */                          \
+  KEY(ShowAds, "Show_Ads", Int)                     /* 1 once an interstitial has been asked for */              \
+  KEY(Adspur, "adspur", Int)                        /* 1 = ads removed */                                        \
+  KEY(SubscriptionOffer, "SubscriptionOffer", Int)  /* non-zero = no ads and no connectivity warning */          \
+  KEY(CanShowRate, "CanShowRate", Int)              /* 1 = the rating prompt may be shown */                     \
+  KEY(AmazonAds, "AmazonAds", Int)                  /* 1 = the rating prompt links to the Amazon store */        \
+  KEY(TouchControls, "Touch_Controls", Int)         /* 1 = the on-screen controls show without a touch */        \
+  KEY(MouseSensitivity, "Mouse_Sensitivity", Float) /* look speed 0.2..3, 1 when absent */                       \
+  KEY(InvertLook, "Invert_Look", Int)               /* 1 = dragging up looks down */                             \
+  KEY(Fullscreen, "Fullscreen", Int)                /* 1 = fullscreen, 0 windowed */                             \
+  KEY(VSync, "VSync", Int)                          /* 0 = frames do not wait for the display; on when absent */ \
+  /* Item categories: the equipped item's id, and the prefix of that category's ownership keys */                \
+  KEY(Skin, "Skin", Int)                                                                                         \
+  KEY(Outfit, "Outfit", Int)                                                                                     \
+  KEY(Glasses, "Glasses", Int)                                                                                   \
+  KEY(Hat, "Hat", Int)
+
+#define QUILLFEN_PREF_KEY_NAME(code, stored, type) inline constexpr std::string_view code = stored;
+QUILLFEN_PREF_KEYS(QUILLFEN_PREF_KEY_NAME)
+#undef QUILLFEN_PREF_KEY_NAME
+
+struct TypedKey {
+  std::string_view key;
+  Type type;
+};
+#define QUILLFEN_PREF_KEY_ROW(code, stored, type) TypedKey{code, Type::type},
+inline constexpr std::array PlainKeys = {QUILLFEN_PREF_KEYS(QUILLFEN_PREF_KEY_ROW)};
+#undef QUILLFEN_PREF_KEY_ROW
+#undef QUILLFEN_PREF_KEYS
+
 // Keys of the rebindable actions: int, the engine key code (KeyCode.h); Esc is never one.
 inline constexpr std::array<std::string_view, 6> ActionKeys = {"Key_Forward", "Key_Back", "Key_Left",
                                                                "Key_Right",   "Key_Jump", "Key_Run"};
 
-// Item category keys: each is the key of the equipped item's id (int) of its category and the
-// prefix of that category's ownership keys.
-inline constexpr std::string_view Skin = "Skin";
-inline constexpr std::string_view Outfit = "Outfit";
-inline constexpr std::string_view Glasses = "Glasses";
-inline constexpr std::string_view Hat = "Hat";
 // Indexed by ItemSelection.ItemType: Skin 0, Outfit 1, Glasses 2, Hat 3.
 inline constexpr std::array<std::string_view, 4> CategoryKeys = {Skin, Outfit, Glasses, Hat};
 
@@ -57,19 +73,13 @@ inline std::string ItemOwned(std::string_view categoryKey, int itemId) {
   return Composite(std::string(categoryKey) + "_", itemId);
 }
 
-enum class Type { Int, Float };
-
 // The type the game reads under `key`, or nothing for a key the game does not know. A value of
 // another type reads as 0, so whatever writes from outside the game must write this type.
 inline std::optional<Type> TypeOf(std::string_view key) {
-  if (key == Sound || key == Music || key == MouseSensitivity) return Type::Float;
-  constexpr std::array<std::string_view, 14> ints = {
-      FirstStart,        GraphicsSetting, Coins,     Character,     Env,        ShowAds,    Adspur,
-      SubscriptionOffer, CanShowRate,     AmazonAds, TouchControls, InvertLook, Fullscreen, VSync};
-  if (std::find(ints.begin(), ints.end(), key) != ints.end()) return Type::Int;
+  for (const TypedKey& plain : PlainKeys)
+    if (plain.key == key) return plain.type;
   if (std::find(ActionKeys.begin(), ActionKeys.end(), key) != ActionKeys.end()) return Type::Int;
-  if (std::find(CategoryKeys.begin(), CategoryKeys.end(), key) != CategoryKeys.end()) return Type::Int;
-  // Composite keys: prefix + a number in plain decimal without leading zeros.
+  // Composite keys: prefix + a number in plain decimal without leading zeros; every one is an int.
   auto composite = [key](std::string_view prefix) {
     if (!key.starts_with(prefix)) return false;
     std::string_view n = key.substr(prefix.size());

@@ -1,7 +1,6 @@
 #include "match/CharacterTrigger.h"
 
 #include "ai/AI_Manager.h"
-#include "game/ICatchAble.h"
 #include "game/SceneObjects.h"
 #include "match/GameController.h"
 #include "match/UI_Manager.h"
@@ -18,17 +17,10 @@ void CharacterTrigger::Start() {
 
 void CharacterTrigger::OnTriggerEnter(Collider& other) {
   if (!isChaser) return;
-  ICatchAble* touched = other.gameObject().GetComponent<ICatchAble>();
-  if (!touched) return;
-  catchable = touched;
-  // The rules decide whether the catch counts, and report it.
   GameController* gc = GameController::instance.get();
-  if (gc)
-    gc->Tag(*catchable, gameObject());
-  else
-    catchable->Caught();
+  if (!gc || !gc->Catch(gameObject(), other.gameObject())) return;
   if (isAI) return;
   if (UI_Manager* ui = UI_Manager::instance.get()) SetShown(ui->hitEffect, true);
   Vibration::VibratePop();
-  if (gc) gc->CompleteTutorial(1);
+  gc->CompleteTutorial(Role::Hunter);
 }

@@ -1,6 +1,5 @@
 #include "match/DropObj.h"
 
-#include "game/MatchTrace.h"
 #include "match/GameController.h"
 #include "match/PickObj.h"
 #include "platform/physics/Collider.h"
@@ -8,13 +7,9 @@
 void DropObj::OnTriggerEnter(Collider& other) {
   PickObj* banana = relatedObj.get();
   if (!banana || !banana->parentObj || banana->parentObj.get() != &other.transform()) return;
-  banana->Drop();
-  GameController* gc = GameController::instance.get();
-  MatchTrace::Emit("deliver", {{"who", MatchTrace::WhoOf(other.gameObject())},
-                               {"banana", std::int64_t{gc ? gc->BananaIndex(*banana) : -1}}});
-  if (gc) {
-    gc->CompleteTutorial(0);
-    gc->AddtoRunnerScore();
-  }
+  if (GameController* gc = GameController::instance.get())
+    gc->Deliver(other.gameObject(), *banana);
+  else
+    banana->Drop();
   gameObject().SetActive(false);
 }

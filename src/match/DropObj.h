@@ -1,6 +1,6 @@
 #pragma once
-// A banana's drop zone (a trigger): accepts the one delivery of its own banana by its carrier,
-// scores it and switches itself off. Every other collider is ignored.
+// A banana's drop zone (a trigger): passes the one delivery of its own banana by its carrier on to
+// MatchRules::Deliver and switches itself off. Every other collider is ignored.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 

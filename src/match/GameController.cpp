@@ -3,10 +3,11 @@
 #include <string>
 
 #include "ai/AI_Manager.h"
-#include "game/Coins.h"
 #include "game/MatchTrace.h"
 #include "game/PrefKeys.h"
+#include "game/Role.h"
 #include "game/SceneObjects.h"
+#include "game/Wallet.h"
 #include "match/PickObj.h"
 #include "match/Timer.h"
 #include "match/UI_Manager.h"
@@ -59,18 +60,23 @@ void GameController::InitGame() { StartCoroutine(Init()); }
 Routine GameController::Init() {
   // Held across the waits: a Ref reads empty if the UI went meanwhile.
   Ref<UI_Manager> ui = UI_Manager::instance;
-  // Step 0: spawn everything behind the fade.
+  if (!SpawnMatch(ui.get())) co_return;
+  co_await FadeIn(ui);
+  co_await Opening(ui);
+}
+
+bool GameController::SpawnMatch(UI_Manager* ui) {
   runnerScore = 0;
   chaserScore = 0;
   RememberArenaSpawnOrder();
   if (SpawnPoints->size() < 1 + 2 * kAIPerTeam) {
     Debug::LogError("GameController: the arena has " + std::to_string(SpawnPoints->size()) +
                     " spawn points; a match needs at least 7");
-    co_return;
+    return false;
   }
   int playerIndex = Random::Range(0, static_cast<int>(SpawnPoints->size()));
-  playerType_ = PlayerPrefs::GetInt(PrefKeys::Character);
-  if (PlayerPrefs::GetInt(PrefKeys::Tutorial(playerType_)) == 0) {
+  playerType_ = StoredRole();
+  if (PlayerPrefs::GetInt(TutorialKey(playerType_)) == 0) {
     isTutorial = true;
     if (ui) {
       ui->DisableControls();
@@ -78,7 +84,7 @@ Routine GameController::Init() {
       SetShown(ui->TutorialStart, true);
     }
   }
-  bool hunter = playerType_ != 0;
+  const bool hunter = playerType_ == Role::Hunter;
   if (ui) {
     SetText(ui->HintText,
             hunter ? "Catch the Black Gorillas and Score More Points." : "Take All the Bananas to to their Points.");
@@ -91,7 +97,7 @@ Routine GameController::Init() {
     playerObject->name = "player";
     player = playerObject->GetComponent<TPMovementRB>();
     MatchTrace::Emit("spawn", {{"who", playerObject->name},
-                               {"role", std::string(hunter ? "hunter" : "runner")},
+                               {"role", std::string(RoleName(playerType_))},
                                {"point", std::int64_t{ArenaSpawnIndex(playerPoint)}}});
   }
   if (ui && !isTutorial) SetShown(ui->hintPanel, true);
@@ -104,6 +110,11 @@ Routine GameController::Init() {
     hudSystem->playerController = playerObject->transform();
     hudSystem->gameObject().SetActive(true);
   }
+  WirePlayerView();
+  return true;
+}
+
+void GameController::WirePlayerView() {
   if (player) {
     if (isFps) {
       if (fpsCam) {
@@ -120,43 +131,52 @@ Routine GameController::Init() {
   }
   SetShown(thirdPersonCam, !isFps);
   SetShown(fpsCam, isFps);
-  co_await WaitForSecondsRealtime(1.5f);
+}
 
-  // Step 1: fade in; the clock starts.
+Routine GameController::FadeIn(Ref<UI_Manager> ui) {
+  co_await WaitForSecondsRealtime(1.5f);
   if (ui && ui->FadeImg) DOFade(*ui->FadeImg, 0, kFadeSeconds).OnComplete([this] { DisableFade(); });
   if (timer) timer->Init();
-  co_await WaitForSeconds(2);
+}
 
-  // Step 2: play, or the tutorial tour.
+Routine GameController::Opening(Ref<UI_Manager> ui) {
+  co_await WaitForSeconds(2);
   if (ui) SetShown(ui->hintPanel, false);
   if (!isTutorial) {
     EnableAllAI();
     co_return;
   }
   if (!ui) co_return;
-  if (playerType_ == 0) {
-    if (!pickableObjects.empty() && pickableObjects[0]) TourTo(pickableObjects[0]->transform());
-    SetShown(ui->runnerHint1, true);
-    co_await WaitForSeconds(4);
-    // Step 3: the hunters to fear.
-    if (!ui) co_return;
-    SetShown(ui->runnerHint1, false);
-    if (!hunters.empty() && hunters[0]) TourTo(hunters[0]->transform());
-    SetShown(ui->runnerHint2, true);
-    co_await WaitForSeconds(3);
-    // Step 4: the runner's tour is over.
-    if (!ui) co_return;
-    SetShown(ui->runnerHint2, false);
-  } else {
-    if (!runners.empty() && runners[0]) TourTo(runners[0]->transform());
-    SetShown(ui->hunterHint1, true);
-    co_await WaitForSeconds(4);
-    // Step 5: the hunter's tour is over.
-    if (!ui) co_return;
-    SetShown(ui->hunterHint1, false);
-  }
+  if (playerType_ == Role::Runner)
+    co_await RunnerTour(ui);
+  else
+    co_await HunterTour(ui);
+  if (!ui) co_return;
   SetShown(tutorialCam, false);
   ui->EnableControls();
+}
+
+Routine GameController::RunnerTour(Ref<UI_Manager> ui) {
+  // The first banana, then the hunters to fear.
+  if (!pickableObjects.empty() && pickableObjects[0]) TourTo(pickableObjects[0]->transform());
+  SetShown(ui->runnerHint1, true);
+  co_await WaitForSeconds(4);
+  if (!ui) co_return;
+  SetShown(ui->runnerHint1, false);
+  if (!hunters.empty() && hunters[0]) TourTo(hunters[0]->transform());
+  SetShown(ui->runnerHint2, true);
+  co_await WaitForSeconds(3);
+  if (!ui) co_return;
+  SetShown(ui->runnerHint2, false);
+}
+
+Routine GameController::HunterTour(Ref<UI_Manager> ui) {
+  // The runners to catch.
+  if (!runners.empty() && runners[0]) TourTo(runners[0]->transform());
+  SetShown(ui->hunterHint1, true);
+  co_await WaitForSeconds(4);
+  if (!ui) co_return;
+  SetShown(ui->hunterHint1, false);
 }
 
 void GameController::SpawnAI(const Prefab& prefab, const char* role, std::vector<Ref<AI_Manager>>& team) {
@@ -199,7 +219,7 @@ void GameController::EndMatch(bool won, std::string loseText) {
   if (!ui || ui->isLeaving()) return;
   outcome_ = won ? MatchOutcome::win : MatchOutcome::lose;
   if (won) {
-    AddCoins(UI_Manager::kWinCoins);
+    Wallet::Earn(Wallet::kWinReward);
     ui->WinGame();
   } else {
     SetText(ui->LoseText, loseText);
@@ -207,7 +227,7 @@ void GameController::EndMatch(bool won, std::string loseText) {
   }
   MatchTrace::Emit("result", {{"outcome", std::string(won ? "win" : "lose")},
                               {"text", std::move(loseText)},
-                              {"coins", std::int64_t{PlayerPrefs::GetInt(PrefKeys::Coins)}}});
+                              {"coins", std::int64_t{Wallet::Balance()}}});
 }
 
 void GameController::EnableAllAI() { SetAllAI(true); }
@@ -219,11 +239,11 @@ void GameController::SetAllAI(bool active) {
       if (ai) ai->ai_isActive = active;
 }
 
-void GameController::CompleteTutorial(int role) {
+void GameController::CompleteTutorial(Role role) {
   if (!isTutorial) return;
   isTutorial = false;
   if (UI_Manager* ui = UI_Manager::instance.get()) SetShown(ui->TutorialComplete, true);
-  PlayerPrefs::SetInt(PrefKeys::Tutorial(role), 1);
+  PlayerPrefs::SetInt(TutorialKey(role), 1);
   EnableAllAI();
 }
 

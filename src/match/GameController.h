@@ -5,7 +5,7 @@
 // points, runs the start sequence (with the guided tutorial on a role's first match), keeps the
 // two team scores and decides the result: at once when every banana is delivered, otherwise when
 // the clock runs out (strictly more points wins; a tie loses for the player). The controller pays
-// a win (UI_Manager::kWinCoins into "Coins"), traces the result and keeps the outcome, which
+// a win (Wallet::kWinReward), traces the result and keeps the outcome, which
 // UI_Manager shows and headless runs read. Once the match is being left it no longer ends.
 //
 // Spawned characters are named for the match trace, in this one place: "player", "runner0".."2",
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/MatchRules.h"
+#include "game/Role.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -30,6 +31,7 @@ class HudNavigationSystem;
 class PickObj;
 class TPMovementRB;
 class Timer;
+class UI_Manager;
 class VirtualCamera;
 
 enum class MatchOutcome { none, win, lose };
@@ -59,8 +61,8 @@ class GameController : public MatchRules {
 
   // Called by the arena's cut-scene end: starts the start routine Init.
   void InitGame();
-  // The start routine: spawn (at once), fade-in and clock after 1.5 s of real time, AI or the
-  // tutorial tour 2 s of game time later.
+  // The start routine, one nested routine a phase: spawn (at once), fade-in and clock after 1.5 s
+  // of real time, AI or the tutorial tour 2 s of game time later.
   Routine Init();
   void DisableFade();
   void TimerEnd();
@@ -69,9 +71,9 @@ class GameController : public MatchRules {
   void EnableAllAI();
   void DisableAllAI();
 
-  // The player's first delivery (role 0) or catch (role 1) during the tutorial: the tutorial is
+  // The player's first delivery (Runner) or catch (Hunter) during the tutorial: the tutorial is
   // done ("Tutorial_<role>" = 1) and the AI wakes up. Does nothing outside the tutorial.
-  void CompleteTutorial(int role);
+  void CompleteTutorial(Role role);
 
   std::vector<Banana*> Bananas() const override;
   void ShowJailed(bool jailed) override;
@@ -80,14 +82,23 @@ class GameController : public MatchRules {
   void Awake() override;
   void ShowScore() override;
   void AllBananasDelivered() override;
+  void Delivered() override { CompleteTutorial(Role::Runner); }
 
  private:
+  // Init's phases. Each holds the UI by a Ref and stops when it went during a wait.
+  // Spawns the player and the AI behind the fade; false when the arena has too few spawn points.
+  bool SpawnMatch(UI_Manager* ui);
+  void WirePlayerView();  // the chosen camera follows the player; a Runner sees the bananas outlined
+  Routine FadeIn(Ref<UI_Manager> ui);
+  Routine Opening(Ref<UI_Manager> ui);
+  Routine RunnerTour(Ref<UI_Manager> ui);
+  Routine HunterTour(Ref<UI_Manager> ui);
   void SpawnAI(const Prefab& prefab, const char* role, std::vector<Ref<AI_Manager>>& team);
   void SetAllAI(bool active);
   void TourTo(Transform& target);
   // Ends the match for the player: a win (empty loseText) or a loss with its reason.
   void EndMatch(bool won, std::string loseText);
 
-  int playerType_ = 0;  // Init's role, read at its first step
+  Role playerType_ = Role::Runner;  // Init's role, read at its first step
   MatchOutcome outcome_ = MatchOutcome::none;
 };

@@ -1,9 +1,8 @@
 #include "match/SetPlayerPos.h"
 
-#include "game/PrefKeys.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "game/Role.h"
 
 void SetPlayerPos::Start() {
-  const Ref<Transform>& place = PlayerPrefs::GetInt(PrefKeys::Character) != 0 ? hunterPos : runnerPos;
+  const Ref<Transform>& place = StoredRole() == Role::Hunter ? hunterPos : runnerPos;
   if (player && place) player->SetPositionAndRotation(place->position(), place->rotation());
 }

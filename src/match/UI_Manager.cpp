@@ -3,10 +3,10 @@
 #include <string>
 
 #include "ads/AddsCalling.h"
-#include "game/Coins.h"
 #include "game/MatchTrace.h"
 #include "game/PrefKeys.h"
 #include "game/SceneObjects.h"
+#include "game/Wallet.h"
 #include "match/GameController.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -92,7 +92,7 @@ void UI_Manager::WinGame() {
   if (leaving_) return;
   SetHudShown(false);
   TimeFreeze::Hold(WinPanel.get());
-  SetText(WinCoins, std::to_string(kWinCoins) + " Coins");
+  SetText(WinCoins, std::to_string(Wallet::kWinReward) + " Coins");
   SetShown(WinPanel, true);
   AskForInterstitial();
   KelmorAnalytics::Log(PlayerIsHunter() ? "Player_Hunter_Win" : "Player_Runner_Win");
@@ -114,7 +114,7 @@ void UI_Manager::Free2xCoins() {
   if (!ads) return;
   ads->ShowRewardedAds();
   SetShown(freeCoinsBtn, false);
-  DOVirtual::Int(kWinCoins, 2 * kWinCoins, kDoubleCoinsSeconds, [this](int val) { UpdateCoins(val); })
+  DOVirtual::Int(Wallet::kWinReward, 2 * Wallet::kWinReward, kDoubleCoinsSeconds, [this](int val) { UpdateCoins(val); })
       .SetDelay(kDoubleCoinsDelaySeconds)
       .SetUpdate(true)
       .SetLink(*this);

@@ -9,49 +9,20 @@
 // wait can freeze time again and hold back the load.
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "match/MatchPanels.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
-class Image;
-class Text;
-
-class UI_Manager : public Behaviour {
+// Its panels (PausePanel, hintPanel, ...) are MatchPanels' members, set by the scene in one go.
+class UI_Manager : public Behaviour, public MatchPanels {
  public:
   static Ref<UI_Manager> instance;
 
-  Ref<GameObject> PausePanel;
-  Ref<GameObject> WinPanel;
-  Ref<GameObject> LosePanel;
-  Ref<GameObject> LoadingPanel;
-  Ref<GameObject> AdLoadingPanel;
-  Ref<GameObject> hitEffect;
-  Ref<GameObject> bananaEffect;
-  Ref<GameObject> freeCoinsBtn;
-  std::vector<Ref<GameObject>> controls;
-  Ref<Image> FadeImg;
-  Ref<Text> runnerScore;
-  Ref<Text> chaserScore;
-  Ref<Text> WinCoins;
-  Ref<Text> HintText;
-  Ref<Text> LoseText;
-  Ref<GameObject> hintPanel;
-  Ref<GameObject> jailedPanel;
-  Ref<GameObject> TutorialPanel;
-  Ref<GameObject> runnerHint1;
-  Ref<GameObject> runnerHint2;
-  Ref<GameObject> runnerHint3;
-  Ref<GameObject> hunterHint1;
-  Ref<GameObject> hunterHint2;
-  Ref<GameObject> TutorialComplete;
-  Ref<GameObject> TutorialStart;
   // The app's store page that RateUs opens, its query naming the app (`id`), as the deployment
   // configuration gives it (the scene sets it); empty opens nothing.
   std::string storePage;
-
-  static constexpr int kWinCoins = 300;  // what a win pays
 
   void UpdateScore();
   void EnableControls();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/AddsCalling.h"
-#include "game/Coins.h"
+#include "game/Wallet.h"
 #include "game/PrefKeys.h"
 #include "menus/Item.h"
 #include "menus/ItemSelection.h"
@@ -87,13 +87,13 @@ void CharacterCustomizations::rewardCoins() {
   AddsCalling* ads = AddsCalling::Instance();
   if (!ads) return;
   ads->ShowRewardedAds();
-  AddCoins(200);
+  Wallet::Earn(Wallet::kRewardedAdReward);
   ShowCoins();
   SetShown(notEnoughCoinsPanel, false);
 }
 
 void CharacterCustomizations::CheatMoney() {
-  AddCoins(1000);
+  Wallet::Earn(Wallet::kCheatReward);
   ShowCoins();
 }
 
@@ -145,5 +145,5 @@ std::vector<Ref<GameObject>>* CharacterCustomizations::ObjectsOf(int category) {
 }
 
 void CharacterCustomizations::ShowCoins() {
-  if (Coins) Coins->text = std::to_string(PlayerPrefs::GetInt(PrefKeys::Coins));
+  if (Coins) Coins->text = std::to_string(Wallet::Balance());
 }

@@ -44,7 +44,7 @@ class CharacterCustomizations : public Behaviour {
   void SelectHat(int id);
   void EquipItem();
   void BuyItem();
-  // +200 coins at once (the rewarded ad is not waited for); hides the not-enough-coins panel.
+  // Wallet::kRewardedAdReward coins at once (the rewarded ad is not waited for); hides the not-enough-coins panel.
   void rewardCoins();
   void CheatMoney();
   void NextBtn();

@@ -1,15 +1,14 @@
 #include "menus/Item.h"
 
 #include "game/PrefKeys.h"
+#include "game/Wallet.h"
 #include "menus/MenuHelpers.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "services/KelmorAnalytics.h"
 
 bool Item::BuyThisItem(int price) {
-  const int balance = PlayerPrefs::GetInt(PrefKeys::Coins);
-  if (balance < price) return false;
-  PlayerPrefs::SetInt(PrefKeys::Coins, balance - price);
+  if (!Wallet::TrySpend(price)) return false;
   PlayerPrefs::SetInt(PrefKeys::ItemOwned(itemName, itemId), 1);
   ShowOwned();
   isUnlocked = true;

@@ -4,6 +4,7 @@
 
 #include "ads/AddsCalling.h"
 #include "game/PrefKeys.h"
+#include "game/Wallet.h"
 #include "menus/DeploymentConfig.h"
 #include "menus/LinkMessage.h"
 #include "menus/MenuHelpers.h"
@@ -38,7 +39,7 @@ void MainMenuController::Start() {
   // The sliders' listeners store the same values again, as the scene binds them.
   if (MusicSlider) MusicSlider->SetValue(PlayerPrefs::GetFloat(PrefKeys::Music));
   if (SoundSlider) SoundSlider->SetValue(PlayerPrefs::GetFloat(PrefKeys::Sound));
-  if (Coins) Coins->text = std::to_string(PlayerPrefs::GetInt(PrefKeys::Coins));
+  if (Coins) Coins->text = std::to_string(Wallet::Balance());
   CheckFirstTime();
 }
 

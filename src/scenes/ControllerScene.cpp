@@ -23,31 +23,7 @@ void Bind(const Ref<Button>& button, const Ref<UI_Manager>& ui, void (UI_Manager
 
 UI_Manager& BuildUiManager(const HudRefs& hud) {
   auto& ui = GameObject::Create("UI_Manager").AddComponent<UI_Manager>();
-  ui.PausePanel = hud.PausePanel;
-  ui.WinPanel = hud.WinPanel;
-  ui.LosePanel = hud.LosePanel;
-  ui.LoadingPanel = hud.LoadingPanel;
-  ui.AdLoadingPanel = hud.AdLoadingPanel;
-  ui.hitEffect = hud.hitEffect;
-  ui.bananaEffect = hud.bananaEffect;
-  ui.freeCoinsBtn = hud.freeCoinsBtn;
-  ui.controls = hud.controls;
-  ui.FadeImg = hud.FadeImg;
-  ui.runnerScore = hud.runnerScore;
-  ui.chaserScore = hud.chaserScore;
-  ui.WinCoins = hud.WinCoins;
-  ui.HintText = hud.HintText;
-  ui.LoseText = hud.LoseText;
-  ui.hintPanel = hud.hintPanel;
-  ui.jailedPanel = hud.jailedPanel;
-  ui.TutorialPanel = hud.TutorialPanel;
-  ui.runnerHint1 = hud.runnerHint1;
-  ui.runnerHint2 = hud.runnerHint2;
-  ui.runnerHint3 = hud.runnerHint3;
-  ui.hunterHint1 = hud.hunterHint1;
-  ui.hunterHint2 = hud.hunterHint2;
-  ui.TutorialComplete = hud.TutorialComplete;
-  ui.TutorialStart = hud.TutorialStart;
+  static_cast<MatchPanels&>(ui) = hud;  // every panel the builder made, in one go
   ui.storePage = DeploymentConfig::Get().StoreUrl();
 
   const Ref<UI_Manager> self = ui;

@@ -8,8 +8,6 @@
 #include "scenes/arena/ArenaSceneBuilder.h"
 #include "scenes/menus/MenuScenes.h"
 
-std::string ArenaSceneName(int arenaIndex) { return "Environment_" + std::to_string(arenaIndex); }
-
 void RegisterGameScenes(SceneRegistry& registry) {
   // A scene's build index is its place in this list. Empty builders are filled by the scene
   // builders as each scene gets its content.

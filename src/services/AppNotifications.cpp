@@ -7,7 +7,9 @@
 
 AppNotifications AppNotifications::Parse(const std::string& text, std::string_view source) {
   AppNotifications list;
-  const auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  std::string problem;
+  const auto doc = TryParseJson(text, kLimits, problem);
+  if (!problem.empty()) Debug::LogError(std::string(source) + ": " + problem);
   const auto field = doc.is_object() ? doc.find("Notifications") : doc.end();
   if (!doc.is_object() || field == doc.end() || !field->is_array()) {
     Debug::LogError(std::string(source) + ": field 'Notifications' is missing or not a list; no reminders");
@@ -25,6 +27,6 @@ AppNotifications AppNotifications::Parse(const std::string& text, std::string_vi
 }
 
 std::shared_ptr<const AppNotifications> AppNotifications::Load(std::string_view resourceName) {
-  const auto text = Resources::Load(resourceName);
+  const auto text = Resources::Load(resourceName, kLimits.maxBytes);
   return std::make_shared<const AppNotifications>(text ? Parse(*text, resourceName) : AppNotifications{});
 }

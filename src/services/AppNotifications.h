@@ -8,7 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/JsonReader.h"
+
 struct AppNotifications {
+  // Far above the shipped list: 64 kB of text, 2 levels, texts of at most 1 kB, 256 entries.
+  static constexpr JsonLimits kLimits{.maxBytes = 64u << 10, .maxDepth = 2, .maxTextBytes = 1024, .maxEntries = 256};
+
   std::vector<std::string> Notifications;
 
   // `source` names the text in messages.

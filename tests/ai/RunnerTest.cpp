@@ -35,6 +35,9 @@ class RunnerTest : public AiWorld {
     return banana;
   }
 
+  // A hunter's touch as its catch trigger passes it on.
+  void Touch(Component& runner) { game->Catch(GameObject::Create("hunter0"), runner.gameObject()); }
+
   GameController* game = nullptr;
   GameObject* jail = nullptr;
   GameObject* reset = nullptr;
@@ -88,8 +91,8 @@ TEST_F(RunnerTest, ACaughtRunnerIsJailedFiveSecondsThenReleasedWithWhatItCarries
   GameObject& carried = GameObject::Create("Carried");
   carried.transform().SetParent(&runner.transform(), false);
   engine.RunFor(0.5, kFrame);
-  runner.Caught();
-  runner.Caught();  // a second hunter in the same step: one tag, one point
+  Touch(runner);
+  Touch(runner);  // a second hunter in the same step: one tag, one point
   EXPECT_EQ(game->chaserScore, 1);
   EXPECT_FALSE(runner.agent->enabled());
   ExpectNear(runner.transform().position(), jail->transform().position(), 1e-3f);
@@ -99,7 +102,7 @@ TEST_F(RunnerTest, ACaughtRunnerIsJailedFiveSecondsThenReleasedWithWhatItCarries
   EXPECT_TRUE(runner.agent->enabled());
   EXPECT_LT(Vec3::Distance(runner.transform().position(), reset->transform().position()), 0.5f);
   EXPECT_EQ(carried.transform().parent(), &runner.transform());
-  runner.Caught();  // free again: a new catch counts
+  Touch(runner);  // free again: a new catch counts
   EXPECT_EQ(game->chaserScore, 2);
 }
 

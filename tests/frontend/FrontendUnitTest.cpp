@@ -326,9 +326,9 @@ TEST(WorldThemeTest, EachShippedArenaPaletteReadsAsItsOwnTheme) {
   EXPECT_EQ(ThemeOf({0.3f, 0.55f, 0.22f}), WorldTheme::Grass);
   EXPECT_EQ(ThemeOf({0.76f, 0.68f, 0.5f}), WorldTheme::Sand);
   EXPECT_EQ(ThemeOf({0.5f, 0.46f, 0.4f}), WorldTheme::Stone);
-  EXPECT_EQ(SurfaceOf("ArenaGround"), WorldSurface::Ground);
-  EXPECT_EQ(SurfaceOf("ArenaClimbable"), WorldSurface::Climbable);
-  EXPECT_EQ(SurfaceOf("ArenaObstacle"), WorldSurface::Obstacle);
-  EXPECT_EQ(SurfaceOf("Banana"), WorldSurface::Plain);
-  EXPECT_EQ(SurfaceOf("ArenaGroundish"), WorldSurface::Plain);
+  EXPECT_EQ(SurfaceOf(SurfaceHint::Ground), WorldSurface::Ground);
+  EXPECT_EQ(SurfaceOf(SurfaceHint::Climbable), WorldSurface::Climbable);
+  EXPECT_EQ(SurfaceOf(SurfaceHint::Obstacle), WorldSurface::Obstacle);
+  EXPECT_EQ(SurfaceOf(SurfaceHint::Plain), WorldSurface::Plain);
+  EXPECT_EQ(SurfaceOf(SurfaceHint::RopeBridge), WorldSurface::Plain);  // its planks are drawn as planks
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderHint.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
 namespace {
@@ -84,16 +85,20 @@ TEST(SkinningTest, EachDrawGetsItsBonesMovesFromRestSharedByThePartsOfOneBody) {
 
 TEST(DrawListTest, TreeTrunksGetFoliagePuffsAsDrawsOnly) {
   Engine engine;
-  const MaterialPtr bark = Material::Create("ArenaClimbable", {0.35f, 0.28f, 0.18f});
+  const MaterialPtr bark = Material::Create("Bark", {0.35f, 0.28f, 0.18f}, SurfaceHint::Climbable);
   struct Case {
     const char* name;
     MeshKind kind;
+    bool trunk;
     std::size_t draws;
   };
-  const Case cases[] = {
-      {"Tree1", MeshKind::Box, 1 + kCrownPuffs}, {"VineWall", MeshKind::Box, 1}, {"Tree2", MeshKind::Wedge, 1}};
+  const Case cases[] = {{"Tree1", MeshKind::Box, true, 1 + kCrownPuffs},
+                        {"VineWall", MeshKind::Box, false, 1},
+                        {"Tree2", MeshKind::Wedge, true, 1},
+                        {"Tree3", MeshKind::Box, false, 1}};  // a name alone is no trunk
   for (const Case& c : cases) {
     GameObject& go = GameObject::Create(c.name);
+    if (c.trunk) go.AddComponent<RenderHint>(RenderRole::Trunk);
     auto& r = go.AddComponent<MeshRenderer>();
     r.mesh = Mesh::Primitive(c.kind, {1.5f, 8, 1.5f});
     r.SetSharedMaterial(bark);

@@ -81,11 +81,11 @@ TEST(DrawListTest, ARopeBridgePieceIsDrawnAsABridgeAndAPlainPieceAsBefore) {
   bridge.transform().SetPosition({3, 1, 2});
   auto& br = bridge.AddComponent<MeshRenderer>();
   br.mesh = Mesh::Primitive(MeshKind::Box, {2, 0.2f, 6});
-  br.SetSharedMaterial(Material::Create("RopeBridge", {0.55f, 0.4f, 0.24f}));
+  br.SetSharedMaterial(Material::Create("Deck", {0.55f, 0.4f, 0.24f}, SurfaceHint::RopeBridge));
   GameObject& block = GameObject::Create("Block");
   auto& bl = block.AddComponent<MeshRenderer>();
   bl.mesh = Mesh::Primitive(MeshKind::Box, {2, 0.2f, 6});
-  bl.SetSharedMaterial(Material::Create("Wood", {0.55f, 0.4f, 0.24f}));
+  bl.SetSharedMaterial(Material::Create("RopeBridge", {0.55f, 0.4f, 0.24f}));  // the name alone is nothing
   const std::size_t objects = engine.objects().size();
   DrawList list;
   CollectDrawList(list, {});

@@ -18,6 +18,8 @@ class Rules : public MatchRules {
   std::vector<Banana*> bananas;
   std::vector<bool> jailedShown;
   int delivered = 0;
+  const std::vector<std::string>* trace = nullptr;
+  std::vector<size_t> toldAfter;  // the trace's length each time Delivered() ran
 
   std::vector<Banana*> Bananas() const override { return bananas; }
   void ShowJailed(bool jailed) override { jailedShown.push_back(jailed); }
@@ -25,6 +27,7 @@ class Rules : public MatchRules {
  protected:
   void ShowScore() override {}
   void AllBananasDelivered() override { ++delivered; }
+  void Delivered() override { toldAfter.push_back(trace->size()); }
 };
 
 class TestMonkey : public Monkey {
@@ -46,6 +49,7 @@ class MonkeyTest : public ::testing::Test {
   GameObject& hunter = GameObject::Create("hunter0");
 
   MonkeyTest() {
+    rules.trace = &lines;
     rules.jailPoint = GameObject::Create("jail").transform();
     rules.jailPoint->SetPosition({50, 0, 50});
     for (float x : {1.f, 2.f}) {
@@ -69,8 +73,8 @@ class MonkeyTest : public ::testing::Test {
 
 TEST_F(MonkeyTest, ARunnerIsJailedOnceForTwoTouchesAndReleasedAtAResetPointAfterTheJailTime) {
   TestMonkey& runner = Make("runner0", false);
-  rules.Tag(runner, hunter);
-  rules.Tag(runner, hunter);  // a second hunter in the same step
+  rules.Catch(hunter, runner.gameObject());
+  rules.Catch(hunter, runner.gameObject());  // a second hunter in the same step
   EXPECT_EQ(rules.chaserScore, 1);
   EXPECT_EQ(runner.jailed, 1);
   EXPECT_EQ(runner.transform().position(), rules.jailPoint->position());
@@ -85,19 +89,22 @@ TEST_F(MonkeyTest, ARunnerIsJailedOnceForTwoTouchesAndReleasedAtAResetPointAfter
   EXPECT_EQ(runner.released, 1);
   EXPECT_LT(runner.transform().position().x, 3.f);
   EXPECT_EQ(Events("release").size(), 1u);
-  rules.Tag(runner, hunter);  // free again: a new catch counts
+  rules.Catch(hunter, runner.gameObject());  // free again: a new catch counts
   EXPECT_EQ(rules.chaserScore, 2);
 }
 
-TEST_F(MonkeyTest, AHunterIgnoresACatchAndACatchOutsideATouchIsNotReportedAsOne) {
+TEST_F(MonkeyTest, AHunterIgnoresACatchAndOnlyTheRulesScoreOne) {
   TestMonkey& other = Make("hunter1", true);
-  rules.Tag(other, hunter);
+  EXPECT_TRUE(rules.Catch(hunter, other.gameObject()));
   EXPECT_EQ(rules.chaserScore, 0);
   EXPECT_EQ(other.jailed, 0);
   TestMonkey& runner = Make("runner1", false);
-  runner.Caught();  // no hunter's touch under way
-  EXPECT_EQ(rules.chaserScore, 1);
+  EXPECT_TRUE(runner.Caught());  // no hunter's touch under way: jailed, but the point is the rules'
+  EXPECT_EQ(runner.jailed, 1);
+  EXPECT_EQ(rules.chaserScore, 0);
   EXPECT_TRUE(Events("caught").empty());
+  EXPECT_FALSE(rules.Catch(hunter, GameObject::Create("rock")));  // nothing to catch
+  EXPECT_EQ(rules.chaserScore, 0);
 }
 
 TEST_F(MonkeyTest, TheRunnersScoreReachingTheBananasEndsTheDeliveries) {
@@ -112,6 +119,32 @@ TEST_F(MonkeyTest, TheRunnersScoreReachingTheBananasEndsTheDeliveries) {
   rules.AddtoRunnerScore();
   EXPECT_EQ(rules.delivered, 1);
   EXPECT_EQ(Events("score").back()["runner"], 2);
+}
+
+TEST_F(MonkeyTest, ADeliveryDropsTheBananaTracesItThenScoresOneRunnerPoint) {
+  struct TestBanana : Banana {
+    int drops = 0;
+    Vector3 Pick(PickUpObject&, bool) override { return {}; }
+    void Drop() override { ++drops; }
+  };
+  auto& first = GameObject::Create("banana0").AddComponent<TestBanana>();
+  auto& second = GameObject::Create("banana1").AddComponent<TestBanana>();
+  rules.bananas = {&first, &second};
+  GameObject& carrier = GameObject::Create("runner0");
+  rules.Deliver(carrier, second);
+  EXPECT_EQ(second.drops, 1);
+  EXPECT_EQ(first.drops, 0);
+  EXPECT_EQ(rules.runnerScore, 1);
+  auto deliveries = Events("deliver");
+  ASSERT_EQ(deliveries.size(), 1u);
+  EXPECT_EQ(deliveries[0]["who"], "runner0");
+  EXPECT_EQ(deliveries[0]["banana"], 1);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(lines[1])["ev"], "score");
+  EXPECT_EQ(rules.toldAfter, std::vector<size_t>{1});  // between the trace and the score
+  EXPECT_EQ(rules.delivered, 0);
+  rules.Deliver(carrier, first);
+  EXPECT_EQ(rules.delivered, 1);
 }
 
 }  // namespace

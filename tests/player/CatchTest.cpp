@@ -30,6 +30,9 @@ class CatchTest : public PlayerStage {
     return go.transform();
   }
 
+  // A hunter's touch as its catch trigger passes it on.
+  void Touch(Component& runner) { game->Catch(GameObject::Create("hunter0"), runner.gameObject()); }
+
   GameController* game = nullptr;
   GameObject* hitEffect = nullptr;
   GameObject* jailedPanel = nullptr;
@@ -42,7 +45,7 @@ TEST_F(CatchTest, RunnerSitsInJailFiveSecondsThenReappearsAtAResetPoint) {
   Frames(30);
   Stick(0, 0);
   Frames(2);
-  m.Caught();
+  Touch(m);
   Stick(1, 0);
   EXPECT_EQ(game->chaserScore, 1);
   EXPECT_TRUE(hitEffect->activeSelf());
@@ -72,10 +75,10 @@ TEST_F(CatchTest, SecondTouchInJailScoresNothing) {
   game->ResetPosition->push_back(Point("Reset", {-10, 0, 5}));
   TPMovementRB& m = Monkey({0, 0, 0});
   Frames(5);
-  m.Caught();
-  m.Caught();  // two hunters in one step
+  Touch(m);
+  Touch(m);  // two hunters in one step
   Frames(100);
-  m.Caught();  // a touch in jail
+  Touch(m);  // a touch in jail
   EXPECT_EQ(game->chaserScore, 1);
   Frames(160);  // 5.2 s after the first catch
   EXPECT_TRUE(m.isControlable);
@@ -110,7 +113,7 @@ TEST_F(CatchTest, CaughtHunterDoesNothing) {
   TPMovementRB& m = Monkey({0, 0, 0}, true);
   Frames(5);
   Vector3 at = m.transform().position();
-  m.Caught();
+  Touch(m);
   Frames(5);
   EXPECT_EQ(game->chaserScore, 0);
   EXPECT_TRUE(m.isControlable);
@@ -125,7 +128,7 @@ TEST_F(CatchTest, ReleaseGoesToOneOfTheResetPoints) {
   TPMovementRB& m = Monkey({0, 0, 0});
   for (int round = 0; round < 4; ++round) {
     Frames(5);
-    m.Caught();
+    Touch(m);
     Frames(251);
     ASSERT_TRUE(m.isControlable);
     float nearest = 1e9f;

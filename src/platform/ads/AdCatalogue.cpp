@@ -69,7 +69,12 @@ bool ReadSize(const json& node, AdSizeClass& out) {
 
 AdCatalogue::Parsed AdCatalogue::Parse(std::string_view text) {
   Parsed out;
-  const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  std::string problem;
+  const json doc = TryParseJson(text, kLimits, problem);
+  if (!problem.empty()) {
+    out.error = problem;
+    return out;
+  }
   if (!doc.is_object()) {
     out.error = "not a JSON object";
     return out;

@@ -19,6 +19,7 @@
 
 #include "platform/ads/AdCreative.h"
 #include "platform/ads/AdFormat.h"
+#include "platform/core/JsonReader.h"
 
 enum class AdSizeClass { FullScreen, Banner, Mrec };
 
@@ -35,6 +36,10 @@ struct AdCatalogue {
 
   // The slot a unit of that format draws from, or null when the catalogue has none of its size.
   const AdSlot* SlotFor(AdFormat format, const std::string& unit) const;
+
+  // Far above the shipped catalogue (under 3 kB): 256 kB of text, 8 levels, texts of at most 2 kB,
+  // 256 members in any list or object.
+  static constexpr JsonLimits kLimits{.maxBytes = 256u << 10, .maxDepth = 8, .maxTextBytes = 2048, .maxEntries = 256};
 
   struct Parsed;
   static Parsed Parse(std::string_view text);

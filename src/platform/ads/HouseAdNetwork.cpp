@@ -11,7 +11,7 @@ constexpr const char* kCatalogue = "ads/catalogue";
 HouseAdNetwork::HouseAdNetwork(AdCatalogue catalogue) : catalogue_(std::move(catalogue)) {}
 
 AdCatalogue HouseAdNetwork::LoadCatalogue() {
-  auto text = Resources::Load(kCatalogue);
+  auto text = Resources::Load(kCatalogue, AdCatalogue::kLimits.maxBytes);
   if (!text) return {};
   AdCatalogue::Parsed parsed = AdCatalogue::Parse(*text);
   if (!parsed.ok) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 
 #include "platform/core/Debug.h"
@@ -21,6 +22,9 @@ struct ApplicationState {
   // The OS is asked again only once this much real time has passed since the last answer.
   std::optional<float> probedAt;
   NetworkReachability probed = NetworkReachability::NotReachable;
+  // ... and as much time on the wall: a headless run's real time runs far ahead of the wall's, and
+  // each question to the OS is a netlink dump of every interface.
+  std::optional<std::chrono::steady_clock::time_point> osAskedAt;
   Application::UrlOpener opener;
 };
 
@@ -73,8 +77,16 @@ NetworkReachability Application::internetReachability() {
   if (s.reachabilityOverride) return *s.reachabilityOverride;
   const float now = Time::realtimeSinceStartup();
   if (!s.probedAt || now - *s.probedAt >= kReachabilityRecheckSeconds) {
-    s.probed = s.probe ? s.probe() : ReachabilityFromOs();
     s.probedAt = now;
+    if (s.probe) {
+      s.probed = s.probe();
+    } else {
+      const auto wall = std::chrono::steady_clock::now();
+      if (!s.osAskedAt || wall - *s.osAskedAt >= std::chrono::duration<float>(kReachabilityRecheckSeconds)) {
+        s.probed = ReachabilityFromOs();
+        s.osAskedAt = wall;
+      }
+    }
   }
   return s.probed;
 }
@@ -83,6 +95,7 @@ void Application::SetReachabilityProbe(ReachabilityProbe probe) {
   ApplicationState& s = State();
   s.probe = std::move(probe);
   s.probedAt.reset();
+  s.osAskedAt.reset();
 }
 
 void Application::SetInternetReachabilityOverride(std::optional<NetworkReachability> reachability) {

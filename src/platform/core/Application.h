@@ -20,8 +20,9 @@ class Application {
 
   // From the OS: reachable when a non-loopback network interface is up with an address (desktop
   // machines have no carrier network). Says nothing about whether a server answers. The OS is
-  // asked at most once per kReachabilityRecheckSeconds of real time; calls in between get the
-  // last answer, so a per-frame check costs nothing.
+  // asked at most once per kReachabilityRecheckSeconds of real time, and of the wall clock too (a
+  // headless run's real time runs far ahead); calls in between get the last answer, so a
+  // per-frame check costs nothing.
   static NetworkReachability internetReachability();
   static void SetInternetReachabilityOverride(std::optional<NetworkReachability> reachability);
   static constexpr float kReachabilityRecheckSeconds = 1;

@@ -53,8 +53,10 @@ class Engine {
   const PrefStore& prefs() const { return *prefs_; }
   void SetPrefs(std::unique_ptr<PrefStore> store);
 
-  // A subsystem's state, made on first use and destroyed after every object. Looked up by a
-  // slot number fixed per type, so the lookup is an index, not a hash.
+  // A subsystem's state, destroyed after every object. The services that work in the frame are
+  // made at start (StartEngineServices); a state-only service (a record the game and tests read
+  // and write, with no frame work of its own) is made here on first use. Looked up by a slot
+  // number fixed per type, so the lookup is an index, not a hash.
   template <class T>
   T& Service() {
     const std::size_t slot = ServiceSlot<T>();

@@ -93,6 +93,16 @@ json ParseJson(std::string_view text, const JsonLimits& limits) {
   }
 }
 
+json TryParseJson(std::string_view text, const JsonLimits& limits, std::string& problem) {
+  problem.clear();
+  try {
+    return ParseJson(text, limits);
+  } catch (const JsonError& e) {
+    problem = e.Message();
+    return json(json::value_t::discarded);
+  }
+}
+
 std::string JsonChild(const std::string& path, std::string_view key) {
   return path.empty() ? std::string(key) : path + "." + std::string(key);
 }

@@ -35,6 +35,10 @@ struct JsonError {
 
 // The document in `text`; throws JsonError.
 nlohmann::json ParseJson(std::string_view text, const JsonLimits& limits);
+// ParseJson for a loader that falls back instead of throwing: the document, or a discarded value
+// (is_discarded(), so every check of its shape fails) with the JsonError's message in `problem`,
+// which is left empty otherwise.
+nlohmann::json TryParseJson(std::string_view text, const JsonLimits& limits, std::string& problem);
 
 // "path.key" and "path[index]": the names JsonError uses for fields.
 std::string JsonChild(const std::string& path, std::string_view key);

@@ -12,6 +12,11 @@
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
 
+// What a surface is to the renderer's procedural detail, set by the scene that makes the
+// material (the renderer never reads a material's name): an arena's ground, climbable wall or
+// obstacle, or a rope bridge's deck (a box drawn as planks and ropes).
+enum class SurfaceHint { Plain, Ground, Climbable, Obstacle, RopeBridge };
+
 struct TextureSlot {
   TexturePtr texture;
   Vector2 offset{0, 0};
@@ -24,11 +29,14 @@ class Material {
 
   std::string name;
   Color color = Color::white();
+  SurfaceHint surface = SurfaceHint::Plain;
   std::string mainTexturePropertyName = "_BaseMap";
 
-  static std::shared_ptr<Material> Create(std::string name, Color color = Color::white()) {
+  static std::shared_ptr<Material> Create(std::string name, Color color = Color::white(),
+                                          SurfaceHint surface = SurfaceHint::Plain) {
     auto m = std::make_shared<Material>(std::move(name));
     m->color = color;
+    m->surface = surface;
     return m;
   }
 

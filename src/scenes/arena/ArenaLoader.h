@@ -24,8 +24,8 @@
 #include <string>
 #include <string_view>
 
-#include "scenes/SceneList.h"
 #include "scenes/arena/ArenaData.h"
+#include "scenes/arena/ArenaScenes.h"
 
 struct ArenaLoadResult {
   std::optional<ArenaData> arena;  // set on success

@@ -13,22 +13,23 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/EnvironmentLighting.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/SceneList.h"
+#include "platform/render/RenderHint.h"
 #include "scenes/arena/ArenaGeometry.h"
 #include "scenes/arena/ArenaLoader.h"
+#include "scenes/arena/ArenaScenes.h"
 
 namespace {
 
 // One shared material per kind of surface, coloured from the arena's palette.
 struct ArenaMaterials {
   explicit ArenaMaterials(const ArenaPalette& p)
-      : ground(Material::Create("ArenaGround", p.ground)),
-        wall(Material::Create("ArenaClimbable", p.wall)),
-        obstacle(Material::Create("ArenaObstacle", Mix(p.ground, p.wall))),
+      : ground(Material::Create("ArenaGround", p.ground, SurfaceHint::Ground)),
+        wall(Material::Create("ArenaClimbable", p.wall, SurfaceHint::Climbable)),
+        obstacle(Material::Create("ArenaObstacle", Mix(p.ground, p.wall), SurfaceHint::Obstacle)),
         banana(Material::Create("Banana", {1.f, 0.85f, 0.2f})),
         dropZone(Material::Create("DropZone", {1.f, 0.9f, 0.3f, 0.35f})),
         beam(Material::Create("DropZoneBeam", {1.f, 0.95f, 0.5f, 0.22f})),
-        ropeBridge(Material::Create("RopeBridge", {0.55f, 0.4f, 0.24f})) {}
+        ropeBridge(Material::Create("RopeBridge", {0.55f, 0.4f, 0.24f}, SurfaceHint::RopeBridge)) {}
   const MaterialPtr& For(const GeometryPiece& piece) const {
     if (piece.dress == PieceDress::RopeBridge) return ropeBridge;
     return piece.surface == SurfaceKind::Ground          ? ground
@@ -88,12 +89,21 @@ void AddPiece(Transform& parent, const GeometryPiece& piece, const std::string& 
   go.layer = LayerOf(piece.surface);
   const bool box = piece.shape == ShapeKind::Box;
   AddRenderer(go, Mesh::Primitive(box ? MeshKind::Box : MeshKind::Wedge, piece.size), materials.For(piece));
+  // The arenas' trees are climbable boxes named "Tree...": the renderer gives them a crown.
+  if (box && piece.surface == SurfaceKind::ClimbableWall && name.starts_with("Tree"))
+    go.AddComponent<RenderHint>(RenderRole::Trunk);
   if (box) {
     go.AddComponent<BoxCollider>(piece.size);
     return;
   }
   LocalMesh mesh = WedgeMesh(piece.size);
   go.AddComponent<MeshCollider>(std::move(mesh.vertices), std::move(mesh.indices));
+}
+
+// A place of the match that no dressing prop may cover.
+GameObject& KeptClear(GameObject& go) {
+  go.AddComponent<RenderHint>(RenderRole::KeepOutSpot);
+  return go;
 }
 
 GameObject& Trigger(GameObject& go, int layer) {
@@ -129,7 +139,9 @@ ArenaRefs BuildArenaScene(const ArenaData& arena, const std::string& rootName) {
     const GeometryPiece& piece = arena.geometry[i];
     AddPiece(geometry, piece, piece.name.empty() ? "Piece_" + std::to_string(i) : piece.name, materials);
   }
-  Transform& jail = Child(top, "Jail", arena.jail.point).transform();
+  GameObject& pen = Child(top, "Jail", arena.jail.point);
+  pen.AddComponent<RenderHint>(RenderRole::SeeThrough);
+  Transform& jail = pen.transform();
   for (const GeometryPiece& piece : JailPieces(arena.jail)) AddPiece(jail, piece, piece.name, materials);
   refs.jailPoint = jail;
 
@@ -137,14 +149,15 @@ ArenaRefs BuildArenaScene(const ArenaData& arena, const std::string& rootName) {
   for (size_t i = 0; i < arena.spawnPoints.size(); ++i) {
     const SpawnPoint& s = arena.spawnPoints[i];
     refs.spawnPoints.emplace_back(
-        Child(spawns, "SpawnPoint_" + std::to_string(i), s.position, Quat::Euler(0, s.yaw, 0)).transform());
+        KeptClear(Child(spawns, "SpawnPoint_" + std::to_string(i), s.position, Quat::Euler(0, s.yaw, 0))).transform());
   }
 
   Transform& bananas = Child(top, "Bananas", Vec3::zero).transform();
   Transform& zones = Child(top, "DropZones", Vec3::zero).transform();
   for (size_t i = 0; i < arena.bananas.size(); ++i) {
     const BananaData& b = arena.bananas[i];
-    GameObject& banana = Child(bananas, "Banana_" + std::to_string(i), b.position + Vector3(0, kBananaLift, 0));
+    GameObject& banana =
+        KeptClear(Child(bananas, "Banana_" + std::to_string(i), b.position + Vector3(0, kBananaLift, 0)));
     banana.AddComponent<SphereCollider>(kBananaRadius);
     AddBananaLook(banana, materials);
     refs.bananas.emplace_back(Trigger(banana, Layer::Banana));
@@ -152,6 +165,7 @@ ArenaRefs BuildArenaScene(const ArenaData& arena, const std::string& rootName) {
     const Vector3 size = b.dropZone.size;
     GameObject& zone = Child(zones, "DropZone_" + std::to_string(i), b.dropZone.position + Vector3(0, size.y / 2, 0));
     zone.AddComponent<BoxCollider>(size);
+    zone.AddComponent<RenderHint>(RenderRole::KeepOutFootprint);
     AddRenderer(zone, Mesh::Primitive(MeshKind::Box, size), materials.dropZone);
     // A beam of light over the zone, seen across the arena while the zone is open.
     GameObject& beam = Child(zone.transform(), "Beam", zone.transform().position() + Vector3(0, kBeamHeight / 2, 0));
@@ -168,8 +182,8 @@ ArenaRefs BuildArenaScene(const ArenaData& arena, const std::string& rootName) {
 
   for (size_t i = 0; i < arena.jumpLinks.size(); ++i) {
     const JumpLink& link = arena.jumpLinks[i];
-    refs.jumpLinks.push_back({Child(top, "JumpStart_" + std::to_string(i), link.from),
-                              Child(top, "JumpTarget_" + std::to_string(i), link.to)});
+    refs.jumpLinks.push_back({KeptClear(Child(top, "JumpStart_" + std::to_string(i), link.from)),
+                              KeptClear(Child(top, "JumpTarget_" + std::to_string(i), link.to))});
   }
 
   refs.setupHolder = Child(top, "SceneSetupController", Vec3::zero);

@@ -15,31 +15,24 @@
 // tutorial cards' own buttons (which only hide their card) are bound here.
 // The on-screen controls are plain images the window turns into input: "Joystick" (with its
 // "Knob"), "LookArea", "JumpButton", "RunButton".
-#include <vector>
-
+#include "match/MatchPanels.h"
 #include "platform/core/Ref.h"
 
 class Button;
 class GameObject;
 class HudNavigationSystem;
-class Image;
 class Text;
 class Transform;
 
-struct HudRefs {
+// The panels UI_Manager takes over are the MatchPanels part; the rest goes to the scene's other
+// components.
+struct HudRefs : MatchPanels {
   Ref<GameObject> canvas;  // the root, with the Canvas
   Ref<GameObject> hudCanvas;
   Ref<HudNavigationSystem> hudSystem;  // on an inactive object: the start routine shows it
 
-  Ref<GameObject> PausePanel, WinPanel, LosePanel, LoadingPanel, AdLoadingPanel;
   Ref<GameObject> winCard, loseCard;
-  Ref<GameObject> hitEffect, bananaEffect;
-  Ref<GameObject> freeCoinsBtn;
-  std::vector<Ref<GameObject>> controls;
-  Ref<Image> FadeImg;
-  Ref<Text> runnerScore, chaserScore, timeText, WinCoins, HintText, LoseText;
-  Ref<GameObject> hintPanel, jailedPanel, TutorialPanel;
-  Ref<GameObject> runnerHint1, runnerHint2, runnerHint3, hunterHint1, hunterHint2, TutorialComplete, TutorialStart;
+  Ref<Text> timeText;
 
   // To be bound to UI_Manager's operations.
   Ref<Button> pauseButton, noAdsButton;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game/PrefKeys.h"
+#include "game/Role.h"
 #include "menus/CharacterCustomizations.h"
 #include "menus/Item.h"
 #include "menus/ItemSelection.h"
@@ -83,7 +84,7 @@ void BuildCustomizationsScene() {
   monkey.transform().SetPosition({-1.1f, 0, 0});
   monkey.transform().SetRotation(Quat::Euler(0, 200, 0));
   // The monkey of the role just picked: a hunter's monkey or a runner's gorilla.
-  const bool hunter = PlayerPrefs::GetInt(PrefKeys::Character) == 1;
+  const bool hunter = StoredRole() == Role::Hunter;
   MonkeyBody body = BuildMonkeyBody(monkey, hunter ? MonkeyBodyOptions::Monkey() : MonkeyBodyOptions::Gorilla());
   Wardrobe wardrobe = BuildWardrobe(body, catalog);
   shop.character = monkey;

@@ -1,6 +1,8 @@
 // The arena scene builder: the objects the match picks up, on the layers it queries.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/navigation/NavigationService.h"
@@ -9,6 +11,8 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderHint.h"
 #include "scenes/SceneList.h"
 #include "scenes/arena/ArenaSceneBuilder.h"
 
@@ -88,6 +92,38 @@ TEST_P(BuiltArena, JailWallsAndRoofCloseThePenOnEverySide) {
 }
 
 std::string SceneNameOf(const ::testing::TestParamInfo<int>& param) { return ArenaSceneName(param.param); }
+TEST_P(BuiltArena, MarksWhatTheRendererDrawsApartWithTypedHints) {
+  auto role = [](const GameObject* go) {
+    const RenderHint* hint = go ? go->GetComponent<RenderHint>() : nullptr;
+    return hint ? std::optional<RenderRole>(hint->role) : std::nullopt;
+  };
+  EXPECT_EQ(role(&refs.jailPoint->gameObject()), RenderRole::SeeThrough);
+  for (const auto& banana : refs.bananas) EXPECT_EQ(role(banana.get()), RenderRole::KeepOutSpot) << banana->name;
+  for (const auto& zone : refs.dropZones) EXPECT_EQ(role(zone.get()), RenderRole::KeepOutFootprint) << zone->name;
+  for (const auto& point : refs.spawnPoints) EXPECT_EQ(role(&point->gameObject()), RenderRole::KeepOutSpot);
+  for (const auto& link : refs.jumpLinks) {
+    EXPECT_EQ(role(link.start.get()), RenderRole::KeepOutSpot);
+    EXPECT_EQ(role(link.target.get()), RenderRole::KeepOutSpot);
+  }
+  int trunks = 0;
+  for (MeshRenderer* r : refs.root->GetComponentsInChildren<MeshRenderer>(true)) {
+    const GameObject& go = r->gameObject();
+    const SurfaceHint surface = r->sharedMaterial()->surface;
+    if (go.layer == Layer::Ground) {  // a rope bridge is walked on as ground
+      EXPECT_TRUE(surface == SurfaceHint::Ground || surface == SurfaceHint::RopeBridge) << go.name;
+    }
+    if (go.layer == Layer::Wall) {
+      EXPECT_EQ(surface, SurfaceHint::Climbable) << go.name;
+    }
+    if (role(&go) == RenderRole::Trunk) {
+      ++trunks;
+      EXPECT_EQ(surface, SurfaceHint::Climbable) << go.name;
+      EXPECT_TRUE(go.name.starts_with("Tree")) << go.name;
+    }
+  }
+  EXPECT_EQ(trunks > 0, GetParam() == 0) << "the jungle arena has its trees, the others none";
+}
+
 INSTANTIATE_TEST_SUITE_P(Arenas, BuiltArena, ::testing::Range(0, kArenaCount), SceneNameOf);
 
 TEST(ArenaSceneBuilder, AnArenaThatDoesNotLoadBuildsNothing) {
