@@ -1,14 +1,16 @@
 #include "platform/ads/CreativeAdNetwork.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Application.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Time.h"
 #include "platform/net/HttpClient.h"
 
 namespace {
-// Tracking calls are fire-and-forget; a slow tracker must not pile up.
-const HttpLimits kTrackerLimits{5, 10, 64 * 1024, 5};
+// Tracking calls are fire-and-forget; a slow tracker must not pile up nor hold up a load.
+const HttpLimits kTrackerLimits{5, 10, 64 * 1024, 5, true};
 }  // namespace
 
 void CreativeAdNetwork::BeginLoad(AdFormat format, const std::string& id) {
@@ -153,7 +155,11 @@ std::vector<std::string> CreativeAdNetwork::DebuggerRows() const {
 void CreativeAdNetwork::OpenDebugger() { presenter_.ShowDebugger(DebuggerRows()); }
 
 void CreativeAdNetwork::Track(const std::vector<std::string>& urls) {
-  for (const auto& url : urls) trackers_.push_back(HttpClient::current().Get(url, kTrackerLimits));
+  const std::size_t told = std::min(urls.size(), kMaxTrackersPerEvent);
+  if (told < urls.size())
+    Debug::LogWarning("ad tracking: " + std::to_string(urls.size() - told) + " of " + std::to_string(urls.size()) +
+                      " addresses dropped (at most " + std::to_string(kMaxTrackersPerEvent) + " per event)");
+  for (std::size_t i = 0; i < told; ++i) trackers_.push_back(HttpClient::current().Get(urls[i], kTrackerLimits));
 }
 
 void CreativeAdNetwork::Pump() {

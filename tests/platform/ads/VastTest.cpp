@@ -9,6 +9,7 @@
 #include "platform/ads/AdNetworkFixture.h"
 #include "platform/ads/VastAdNetwork.h"
 #include "platform/ads/VastDocument.h"
+#include "platform/core/Debug.h"
 #include "platform/net/LoopbackServer.h"
 #include "platform/ui/Image.h"
 
@@ -214,6 +215,33 @@ TEST_F(VastNetworkTest, FailuresAreLoadFailuresWithAClearText) {
   net.OpenDebugger();
   const auto rows = net.DebuggerRows();
   EXPECT_EQ(rows.size(), 10u);
+}
+
+// An ad with 5,000 Impression addresses that never answer: the first few per event are told, a
+// handful at a time, and the next ad still loads while they hang.
+TEST_F(VastNetworkTest, ManyTrackersThatNeverAnswerAreCappedAndHoldUpNoLoad) {
+  const std::string base = server.Url("/t");
+  std::string impressions;
+  for (int i = 0; i < 5000; ++i) impressions += "<Impression>" + server.Url("/hang?n=" + std::to_string(i)) + "</Impression>";
+  std::string many = InLine(base);
+  many.insert(many.find("<Impression>"), impressions);
+  server.Held("/hang", "");
+  server.Serve("/vast/many.xml", many, 200, "application/xml");
+  server.Serve("/vast/next.xml", InLine(base), 200, "application/xml");
+  server.Serve("/t/image.png", Png(), 200, "image/png");
+  for (const char* t : {"/t/impression", "/t/start"}) server.Serve(t, "");
+  ASSERT_EQ(LoadAndWait(AdFormat::Interstitial, "many").kind, AdEventKind::Loaded);
+
+  LogCapture log;
+  net.Show(AdFormat::Interstitial, "many");
+  Frame();
+  EXPECT_LE(HttpClient::current().active(), 2 * CreativeAdNetwork::kMaxTrackersPerEvent);
+  EXPECT_TRUE(log.Contains("4981 of 5001 addresses dropped")) << "impressions: 5,000 hanging and one answered";
+  const AdEvent& next = LoadAndWait(AdFormat::Rewarded, "next");
+  EXPECT_EQ(next.kind, AdEventKind::Loaded) << next.error.message;
+  // The hanging trackers hold background slots only, never more at once.
+  EXPECT_LE(server.Hits("/hang"), static_cast<int>(HttpClient::kMaxBackground));
+  EXPECT_GT(server.Hits("/hang"), 0);
 }
 
 TEST(VastAddressTest, TheUnitGoesIntoTheServerAddress) {
