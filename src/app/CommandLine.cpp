@@ -44,6 +44,16 @@ Apply Text(T AppOptions::*field) {
   };
 }
 
+// A name (of a scene, of a file): an empty one is refused rather than read as "not given".
+template <class T>
+Apply Name(T AppOptions::*field, std::string_view what) {
+  return [field, what](AppOptions& o, std::string_view v) {
+    if (v.empty()) return "the " + std::string(what) + " must not be empty";
+    o.*field = std::string(v);
+    return std::string();
+  };
+}
+
 // A folder: an empty name is refused rather than read as "not given".
 Apply Folder(std::optional<std::filesystem::path> AppOptions::*field) {
   return [field](AppOptions& o, std::string_view v) {
@@ -138,7 +148,7 @@ const std::vector<Option>& Options() {
       {"--frames", "N", "run N frames (default 600)", Number(&AppOptions::frames, "a whole number of frames"),
        kHeadless},
       {"--seconds", "T", "run T seconds of game time, then quit", Number(&AppOptions::seconds, "a number of seconds")},
-      {"--scene", "NAME", "load scene NAME first (default: the start-up scene)", Text(&AppOptions::scene)},
+      {"--scene", "NAME", "load scene NAME first (default: the start-up scene)", Name(&AppOptions::scene, "scene name")},
       {"--screenshot", "FILE", "render --seconds of game time in a hidden window, save it as a PNG, quit",
        Text(&AppOptions::screenshot)},
       {"--show-ads", "LIST", "show these ads as soon as they load (interstitial,rewarded,app_open,banner,mrec)",
@@ -160,7 +170,7 @@ const std::vector<Option>& Options() {
        Switch(&AppOptions::autoplay), kHeadless},
       {"--tutorial", "", "match: play the role's tutorial if it is not done yet", Switch(&AppOptions::tutorial),
        kHeadless},
-      {"--trace", "FILE", "match: write the match trace to FILE (JSON Lines)", Text(&AppOptions::trace), kHeadless},
+      {"--trace", "FILE", "match: write the match trace to FILE (JSON Lines)", Name(&AppOptions::trace, "file name"), kHeadless},
       {"--narrate", "", "match: print the clock, the scores and the events as they happen",
        Switch(&AppOptions::narrate), kHeadless},
       {"--keep-log", "", "keep the debug log on after the ads start (they switch it off)",

@@ -8,12 +8,16 @@
 #include "game/PrefKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 
-// Adds `amount` to "Coins", saturating at the int range; returns the new balance.
-inline int AddCoins(int amount) {
+// balance + amount, stopped at the int range.
+inline int SaturatedCoins(int balance, int amount) {
   constexpr auto lowest = std::int64_t{std::numeric_limits<int>::min()};
   constexpr auto highest = std::int64_t{std::numeric_limits<int>::max()};
-  const std::int64_t sum = std::int64_t{PlayerPrefs::GetInt(PrefKeys::Coins)} + amount;
-  const int balance = static_cast<int>(std::clamp(sum, lowest, highest));
+  return static_cast<int>(std::clamp(std::int64_t{balance} + amount, lowest, highest));
+}
+
+// Adds `amount` to "Coins", saturating at the int range; returns the new balance.
+inline int AddCoins(int amount) {
+  const int balance = SaturatedCoins(PlayerPrefs::GetInt(PrefKeys::Coins), amount);
   PlayerPrefs::SetInt(PrefKeys::Coins, balance);
   return balance;
 }

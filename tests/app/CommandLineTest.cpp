@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <tuple>
@@ -181,6 +182,36 @@ TEST_F(Quillfen, UnknownOptionsAndBadNumbersPrintTheUsage) {
     EXPECT_EQ(r.exitCode, 2) << args[0];
     EXPECT_NE(r.err.find("usage:"), std::string::npos) << args[0];
   }
+}
+
+// A trace that cannot be made is a bad argument (2); one that cannot be written in full fails the
+// run (1); either way one line says so. An empty scene name is a bad argument too.
+TEST_F(Quillfen, TracesThatCannotBeWrittenAndEmptyNamesSayOneLineAndFail) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* says;
+  };
+  const std::string missing = (scratch.path() / "missing" / "t.jsonl").string();
+  for (const Case& c : {Case{{"--headless", "--match", "--seed", "3", "--trace", "/dev/full"}, 1, "No space left"},
+                        Case{{"--headless", "--match", "--seed", "3", "--trace", missing}, 2, missing.c_str()},
+                        Case{{"--headless", "--scene", "", "--memory-store"}, 2, "--scene: the scene name"},
+                        Case{{"--headless", "--match", "--trace", ""}, 2, "--trace: the file name"}}) {
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.args.back() << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    const auto usage = r.err.find("\nusage:");
+    const std::string said = usage == std::string::npos ? r.err : r.err.substr(0, usage);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line: " << r.err;
+  }
+}
+
+// The flow's own sums stop at the int range as the game's do.
+TEST_F(Quillfen, AFlowOnABalanceNearTheTopOfTheRangeChecksOut) {
+  ASSERT_EQ(Prefs({"set", "Coins", "2147483600"}).exitCode, 0);
+  const Result r = Run({"--headless", "--flow", "--seed", "4", "--data-dir", data.path().string()});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("flow=ok"), std::string::npos) << r.out;
 }
 
 TEST_F(Quillfen, HeadlessRunsTheFramesAndSummarises) {
