@@ -170,6 +170,44 @@ TEST_F(Quillfen, AFlowThatCouldNotSaveFailsAndSaysTheDiskIsFull) {
   EXPECT_EQ(err.find("disk I/O error"), std::string::npos) << err;
 }
 
+// Without the shell's trap: a file-size limit fails the writes, it does not end the game.
+TEST_F(Quillfen, AFileSizeLimitFailsTheWritesAndTheRunSaysSo) {
+  const std::string command = "ulimit -f 16; exec " + std::string(QUILLFEN_BINARY) +
+                              " --headless --flow --seed 4 --data-dir " + data.path().string() + " 2>" +
+                              (scratch.path() / "err").string();
+  const ShellResult r = RunShell(command);
+  const std::string err = ReadFile(scratch.path() / "err");
+  EXPECT_EQ(r.exitCode, 1) << r.out << err;
+  EXPECT_NE(err.find("the disk is full"), std::string::npos) << err;
+}
+
+// A real read-only mount (a private one, where the system lets root make it): the reason is the
+// folder, and a WAL without its -shm beside it is read in full.
+TEST_F(Quillfen, AReadOnlyMountSaysSoAndStillReadsAWalWithoutItsSharedMemoryFile) {
+  if (RunShell("unshare -m true 2>/dev/null && echo yes").out != "yes\n") GTEST_SKIP() << "no mount namespaces here";
+  auto readOnly = [&](const std::string& what) {
+    const std::string dir = data.path().string();
+    return RunShell("unshare -m sh -c 'mount --bind " + dir + " " + dir + " && mount -o remount,ro,bind " + dir + " " +
+                    dir + " && exec " + QUILLFEN_BINARY + " --data-dir " + dir + " " + what + "' 2>" +
+                    (scratch.path() / "err").string());
+  };
+  const ShellResult empty = readOnly("prefs list");
+  EXPECT_EQ(empty.exitCode, 1);
+  EXPECT_NE(ReadFile(scratch.path() / "err").find("the folder is read-only"), std::string::npos)
+      << ReadFile(scratch.path() / "err");
+
+  {  // a game killed with its last writes in the WAL
+    TempFolder live;
+    auto store = SqlitePrefStore::Open(live.path());
+    for (int i = 0; i < 3; ++i) store->Set("Key_" + std::to_string(i), i + 1);
+    std::filesystem::copy_file(live.path() / "prefs.db", data.path() / "prefs.db");
+    std::filesystem::copy_file(live.path() / "prefs.db-wal", data.path() / "prefs.db-wal");
+  }
+  const ShellResult list = readOnly("prefs list");
+  EXPECT_EQ(list.exitCode, 0) << ReadFile(scratch.path() / "err");
+  EXPECT_EQ(list.out, "Key_0 int 1\nKey_1 int 2\nKey_2 int 3\n");
+}
+
 TEST_F(Quillfen, UnknownOptionsAndBadNumbersPrintTheUsage) {
   for (std::vector<std::string> args : {std::vector<std::string>{"--fly"},
                                         {"--headless", "--frames", "ten"},
