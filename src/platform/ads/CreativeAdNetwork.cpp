@@ -13,11 +13,13 @@ namespace {
 const HttpLimits kTrackerLimits{5, 10, 64 * 1024, 5, true};
 }  // namespace
 
+double CreativeAdNetwork::LoadClockSeconds() const { return Time::realtimeSinceStartup(); }
+
 void CreativeAdNetwork::BeginLoad(AdFormat format, const std::string& id) {
   Unit& unit = units_[id];
   unit.format = format;
   unit.state = State::Loading;
-  unit.loadStarted = Time::realtimeSinceStartup();
+  unit.loadStarted = LoadClockSeconds();
   Report("load", format, id);
   StartLoad(format, id);
 }
@@ -51,7 +53,7 @@ void CreativeAdNetwork::Succeed(const std::string& id, AdCreative creative) {
   Unit& unit = units_[id];
   unit.state = State::Ready;
   unit.creative = std::move(creative);
-  unit.lastLatencyMillis = std::llround((Time::realtimeSinceStartup() - unit.loadStarted) * 1000.0);
+  unit.lastLatencyMillis = std::llround((LoadClockSeconds() - unit.loadStarted) * 1000.0);
   unit.lastError.clear();
   Queue(Event(id, AdEventKind::Loaded));
   if (!IsFullScreen(unit.format) && unit.viewWanted) PresentView(id, unit);
@@ -60,7 +62,7 @@ void CreativeAdNetwork::Succeed(const std::string& id, AdCreative creative) {
 void CreativeAdNetwork::Fail(const std::string& id, const std::string& error) {
   Unit& unit = units_[id];
   unit.state = State::Empty;
-  unit.lastLatencyMillis = std::llround((Time::realtimeSinceStartup() - unit.loadStarted) * 1000.0);
+  unit.lastLatencyMillis = std::llround((LoadClockSeconds() - unit.loadStarted) * 1000.0);
   unit.lastError = error;
   Queue(Event(id, AdEventKind::LoadFailed));
 }

@@ -50,6 +50,9 @@ class CreativeAdNetwork : public AdNetwork {
   virtual std::string_view name() const = 0;
   virtual void StartLoad(AdFormat format, const std::string& unit) = 0;
   virtual void Advance() = 0;
+  // Seconds on the clock a load's latency is measured by: the engine's real time, unless the
+  // network's loads take time the engine does not see (network requests under a manual clock).
+  virtual double LoadClockSeconds() const;
   void Succeed(const std::string& unit, AdCreative creative);
   void Fail(const std::string& unit, const std::string& error);
 

@@ -222,16 +222,16 @@ struct Attempt {
     rc = Run(db, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* row) {
       std::string_view key = ColumnText(row, 0);
       if (key.size() > kMaxPrefKeyBytes) {
-        Debug::LogWarning("a preference in '" + file.string() + "' has a key of " + std::to_string(key.size()) +
+        Debug::Report("a preference in '" + file.string() + "' has a key of " + std::to_string(key.size()) +
                           " bytes, over the " + std::to_string(kMaxPrefKeyBytes) +
-                          " this build reads; it is left as it is and reads as absent");
+                          " this build reads; it is left as it is and reads as absent", LogType::Warning);
         return;
       }
       if (auto value = DecodeValue(row))
         values.Set(key, *value);
       else
-        Debug::LogWarning("preference '" + std::string(key) + "' in '" + file.string() +
-                          "' has a value this build cannot read; it is left as it is and reads as absent");
+        Debug::Report("preference '" + PrintableText(key) + "' in '" + file.string() +
+                          "' has a value this build cannot read; it is left as it is and reads as absent", LogType::Warning);
     });
     if (rc != SQLITE_OK) return Fail(rc);
     if (writes && (rc = sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr)) != SQLITE_OK) return Fail(rc);
@@ -353,11 +353,11 @@ void MoveOddCompanionAside(const fs::path& file, const std::string& suffix) {
   std::error_code ec;
   fs::rename(companion, target, ec);
   if (ec)
-    Debug::LogError("'" + companion.string() + "' is " + kind + ", not a file, and could not be moved aside: " +
+    Debug::Report("'" + companion.string() + "' is " + kind + ", not a file, and could not be moved aside: " +
                     ec.message());
   else
-    Debug::LogWarning("'" + companion.string() + "' was " + kind + ", not a file; moved it to '" + target.string() +
-                      "'");
+    Debug::Report("'" + companion.string() + "' was " + kind + ", not a file; moved it to '" + target.string() +
+                      "'", LogType::Warning);
 }
 
 // SQLite would drop the committed frames of a damaged WAL and then write over it; a copy keeps them.
@@ -369,12 +369,12 @@ void KeepDamagedWal(const fs::path& file) {
   std::error_code ec;
   fs::copy_file(wal, copy, ec);
   if (ec) {
-    Debug::LogError("the preference store's journal '" + wal.string() + "' is damaged (" + damage +
+    Debug::Report("the preference store's journal '" + wal.string() + "' is damaged (" + damage +
                     "); values saved after the damage are lost, and no copy could be kept: " + ec.message());
     return;
   }
-  Debug::LogWarning("the preference store's journal '" + wal.string() + "' is damaged (" + damage +
-                    "); values saved after the damage cannot be read; kept a copy in '" + copy.string() + "'");
+  Debug::Report("the preference store's journal '" + wal.string() + "' is damaged (" + damage +
+                    "); values saved after the damage cannot be read; kept a copy in '" + copy.string() + "'", LogType::Warning);
 }
 
 // An open that failed on a store it was making (a full disk) leaves no empty file behind, which
@@ -390,7 +390,7 @@ void RemoveWhatAFailedCreateLeft(const fs::path& file) {
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder, const char* vfs, std::string* refusal) {
   auto refuse = [&](const std::string& why) {
-    Debug::LogError("cannot keep preferences in the data folder '" + folder.string() + "': " + why);
+    Debug::Report("cannot keep preferences in the data folder '" + folder.string() + "': " + why);
     if (refusal) *refusal = why;
     return nullptr;
   };
@@ -428,8 +428,8 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder, c
         Attempt reader;
         reader.Open(file, Access::ReadOnly, vfs);
         if (reader.outcome == Outcome::Ok) {
-          Debug::LogWarning("the preference store '" + file.string() + "' cannot be written (" + attempt.reason +
-                            "); its values are loaded, but changes will not be kept");
+          Debug::Report("the preference store '" + file.string() + "' cannot be written (" + attempt.reason +
+                            "); its values are loaded, but changes will not be kept", LogType::Warning);
           return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(reader.TakeDb(), nullptr, file,
                                                                       std::move(reader.values), attempt.reason));
         }
@@ -443,8 +443,8 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder, c
     auto moved = MoveAside(file);
     if (auto* error = std::get_if<std::string>(&moved))
       return refuse("'" + file.string() + "' is damaged (" + damage + ") and could not be moved aside: " + *error);
-    Debug::LogWarning("the preference store '" + file.string() + "' was damaged (" + damage + "); moved it to '" +
-                      std::get<fs::path>(moved).string() + "' and started a fresh store");
+    Debug::Report("the preference store '" + file.string() + "' was damaged (" + damage + "); moved it to '" +
+                      std::get<fs::path>(moved).string() + "' and started a fresh store", LogType::Warning);
   }
   return refuse("a fresh store could not be made in place of the damaged one");
 }
@@ -486,7 +486,7 @@ void SqlitePrefStore::Set(std::string_view key, PrefValue value) {
   sqlite3_reset(upsert_);
   if (lastWriteSaved_) return;
   if (saveProblem_.empty()) saveProblem_ = why;
-  Debug::LogError("could not save preference '" + std::string(key) + "' to '" + file_.string() + "': " + why +
+  Debug::Report("could not save preference '" + PrintableText(key) + "' to '" + file_.string() + "': " + why +
                   "; the value is kept in memory for this session only");
 }
 
@@ -495,9 +495,9 @@ std::unique_ptr<PrefStore> OpenPrefStore(const fs::path& folder) {
   try {
     if (auto store = SqlitePrefStore::Open(folder, nullptr, &refusal)) return store;
   } catch (const std::exception& e) {
-    Debug::LogError(std::string("cannot open the preference store: ") + e.what());
+    Debug::Report(std::string("cannot open the preference store: ") + e.what());
     refusal = e.what();
   }
-  Debug::LogWarning("preferences are kept in memory for this session and will not be saved");
+  Debug::Report("preferences are kept in memory for this session and will not be saved", LogType::Warning);
   return std::make_unique<MemoryPrefStore>(refusal);
 }

@@ -217,6 +217,22 @@ TEST_F(VastNetworkTest, FailuresAreLoadFailuresWithAClearText) {
   EXPECT_EQ(rows.size(), 10u);
 }
 
+// A headless run's clock races ahead of the network; a load's latency is the time it took.
+TEST_F(VastNetworkTest, ALoadThatTimesOutReportsTheTimeItTook) {
+  server.Held("/vast/slow.xml", "<VAST/>");
+  const std::size_t before = events.size();
+  net.Load(AdFormat::Interstitial, "slow");
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (events.size() == before && std::chrono::steady_clock::now() < giveUp) {
+    HttpClient::current().Wait(20);
+    engine.Step(60.0);  // a minute of the engine's real time per frame
+  }
+  ASSERT_GT(events.size(), before);
+  EXPECT_EQ(events.back().kind, AdEventKind::LoadFailed);
+  EXPECT_GE(events.back().error.latencyMillis, 400);  // the 0.4 s limit
+  EXPECT_LT(events.back().error.latencyMillis, 10000) << events.back().error.ToString();
+}
+
 // An ad with 5,000 Impression addresses that never answer: the first few per event are told, a
 // handful at a time, and the next ad still loads while they hang.
 TEST_F(VastNetworkTest, ManyTrackersThatNeverAnswerAreCappedAndHoldUpNoLoad) {

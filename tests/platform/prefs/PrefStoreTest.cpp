@@ -319,6 +319,17 @@ TEST(SqlitePrefStore, CompanionsThatAreNotFilesAreMovedAsideAndTheStoreKept) {
     }
 }
 
+// A stored key reaches the terminal escaped, and what the store cannot do is said with the log off.
+TEST(SqlitePrefStore, StoredKeysAreEscapedAndProblemsReportedWithTheLogSwitchedOff) {
+  TempFolder folder;
+  RewriteWithSql(folder.path(), "INSERT INTO prefs VALUES (char(27) || '[31mRed', 'int', 'text')");
+  LogCapture log;
+  Debug::SetLogEnabled(false);
+  auto store = SqlitePrefStore::Open(folder.path());
+  EXPECT_TRUE(log.Contains("preference '\\x1b[31mRed'")) << (log.lines().empty() ? "" : log.lines()[0].text);
+  for (const auto& line : log.lines()) EXPECT_EQ(line.text.find('\x1b'), std::string::npos) << line.text;
+}
+
 TEST(SqlitePrefStore, AKeyOverTheBoundIsLeftInTheFileAndReadsAsAbsent) {
   TempFolder folder;
   const std::string huge(kMaxPrefKeyBytes + 1, 'k');
