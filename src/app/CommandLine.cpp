@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "app/NumberText.h"
 #include "app/PrefsCommand.h"
 #include "app/Window.h"
+#include "platform/core/Application.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -175,6 +177,7 @@ const std::vector<Option>& Options() {
        Switch(&AppOptions::narrate), kHeadless},
       {"--keep-log", "", "keep the debug log on after the ads start (they switch it off)",
        Switch(&AppOptions::keepLog)},
+      {"--offline", "", "read the network as unreachable (as QUILLFEN_OFFLINE=1 does)", Switch(&AppOptions::offline)},
       {"--flow", "", "press through the menus, play a match with the autopilot, check the store",
        Switch(&AppOptions::flow), kHeadless},
       {"--rounds", "N", "flow: go round the loop N times in one process, printing each round's peak memory",
@@ -266,6 +269,12 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
     if (options.headless) return command + " cannot be combined with --headless";
   }
   return options;
+}
+
+void ApplyOfflineOption(const AppOptions& options) {
+  const char* env = std::getenv("QUILLFEN_OFFLINE");
+  const bool fromEnv = env && *env && std::string_view(env) != "0";
+  if (options.offline || fromEnv) Application::SetInternetReachabilityOverride(NetworkReachability::NotReachable);
 }
 
 int RunQuillfen(int argc, char** argv) {

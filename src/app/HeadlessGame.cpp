@@ -5,6 +5,7 @@
 #include <ostream>
 #include <random>
 
+#include "app/CommandLine.h"
 #include "app/HeadlessMatch.h"
 #include "game/MatchTrace.h"
 #include "platform/core/Engine.h"
@@ -28,6 +29,7 @@ std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions&
                                                std::ostream& err) {
   engine.SetNeverPresenting();  // no one sees these frames
   StartEngineServices(engine);
+  ApplyOfflineOption(options);
   RegisterGameScenes(engine.scenes());
   const bool onDisk =
       store == DefaultStore::DataFolder ? !options.memoryStore : options.dataDir && !options.memoryStore;
