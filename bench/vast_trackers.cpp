@@ -1,0 +1,62 @@
+// What a shown VAST ad with 5,000 Impression addresses that never answer costs a frame: the ad is
+// loaded from a loopback server, shown in the first of 120 frames run with its trackers hanging; the longest
+// frame (wall time of the engine's step) is the figure that matters, against a 50 ms budget.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stb_image_write.h>
+
+#include "platform/ads/VastAdNetwork.h"
+#include "platform/core/Engine.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/LoopbackServer.h"
+
+namespace {
+std::string Png() {
+  std::vector<unsigned char> rgba(4 * 4 * 4, 200);
+  std::string out;
+  stbi_write_png_to_func([](void* context, void* data,
+                            int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
+                         &out, 4, 4, 4, rgba.data(), 4 * 4);
+  return out;
+}
+
+std::string ManyImpressions(const LoopbackServer& server, int count) {
+  std::string impressions;
+  for (int i = 0; i < count; ++i) impressions += "<Impression>" + server.Url("/hang?n=" + std::to_string(i)) + "</Impression>";
+  return "<VAST version=\"4.2\"><Ad><InLine><AdTitle>t</AdTitle>" + impressions +
+         "<Creatives><Creative><NonLinearAds><NonLinear><StaticResource creativeType=\"image/png\">" +
+         server.Url("/image.png") + "</StaticResource></NonLinear></NonLinearAds></Creative></Creatives></InLine></Ad></VAST>";
+}
+
+void ShownAdWithHangingTrackers(benchmark::State& state) {
+  LoopbackServer server;
+  server.Held("/hang", "");
+  server.Serve("/vast/u.xml", ManyImpressions(server, static_cast<int>(state.range(0))), 200, "application/xml");
+  server.Serve("/image.png", Png(), 200, "image/png");
+  double longest = 0;
+  for (auto _ : state) {
+    Engine engine;
+    auto owned = std::make_unique<VastAdNetwork>(server.Url("/vast/{unit}.xml"));
+    VastAdNetwork& net = *owned;
+    AdNetwork::Install(std::move(owned));
+    net.Load(AdFormat::Interstitial, "u");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!net.IsReady(AdFormat::Interstitial, "u") && std::chrono::steady_clock::now() < giveUp) {
+      HttpClient::current().Wait(5);
+      engine.Step(1.0 / 60.0);
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      if (frame == 0) net.Show(AdFormat::Interstitial, "u");  // as the game shows it, within a frame
+      engine.Step(1.0 / 60.0);
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    net.presenter().Close();
+    engine.Step(1.0 / 60.0);
+  }
+  state.counters["longest_frame_ms"] = longest;
+}
+BENCHMARK(ShownAdWithHangingTrackers)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
+}  // namespace
