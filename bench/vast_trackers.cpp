@@ -3,9 +3,9 @@
 // frame (wall time of the engine's step) is the figure that matters, against a 50 ms budget.
 #include <benchmark/benchmark.h>
 
+#include <stb_image_write.h>
 #include <algorithm>
 #include <chrono>
-#include <stb_image_write.h>
 
 #include "platform/ads/VastAdNetwork.h"
 #include "platform/core/Engine.h"
@@ -24,10 +24,12 @@ std::string Png() {
 
 std::string ManyImpressions(const LoopbackServer& server, int count) {
   std::string impressions;
-  for (int i = 0; i < count; ++i) impressions += "<Impression>" + server.Url("/hang?n=" + std::to_string(i)) + "</Impression>";
+  for (int i = 0; i < count; ++i)
+    impressions += "<Impression>" + server.Url("/hang?n=" + std::to_string(i)) + "</Impression>";
   return "<VAST version=\"4.2\"><Ad><InLine><AdTitle>t</AdTitle>" + impressions +
          "<Creatives><Creative><NonLinearAds><NonLinear><StaticResource creativeType=\"image/png\">" +
-         server.Url("/image.png") + "</StaticResource></NonLinear></NonLinearAds></Creative></Creatives></InLine></Ad></VAST>";
+         server.Url("/image.png") +
+         "</StaticResource></NonLinear></NonLinearAds></Creative></Creatives></InLine></Ad></VAST>";
 }
 
 void ShownAdWithHangingTrackers(benchmark::State& state) {
@@ -51,7 +53,8 @@ void ShownAdWithHangingTrackers(benchmark::State& state) {
       const auto start = std::chrono::steady_clock::now();
       if (frame == 0) net.Show(AdFormat::Interstitial, "u");  // as the game shows it, within a frame
       engine.Step(1.0 / 60.0);
-      longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      longest = std::max(longest,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     net.presenter().Close();
     engine.Step(1.0 / 60.0);

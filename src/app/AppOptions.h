@@ -37,4 +37,3 @@ struct AppOptions {
   std::optional<double> showAt;  // screenshot: seconds into the run for `show` (default: half a second before the shot)
   std::vector<std::string> command;  // the words that are not options: "prefs", "get", KEY, ...
 };
-

@@ -201,7 +201,8 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed, FlowStart from) {
     const int price = ItemCatalog::Get().categories[0].items.at(kFlowSkin).price;
     const int winnings = summary.match.outcome == "win" ? 300 : 0;
     // The game's own sums saturate, so these do too (a stored balance near the top stays there).
-    Expect(std::string(PrefKeys::Coins), SaturatedCoins(SaturatedCoins(coinsBefore, 200) - (buys ? price : 0), winnings));
+    Expect(std::string(PrefKeys::Coins),
+           SaturatedCoins(SaturatedCoins(coinsBefore, 200) - (buys ? price : 0), winnings));
     Expect(std::string(PrefKeys::FirstStart), 1);
     Expect(std::string(PrefKeys::GraphicsSetting), 1);
     Expect(std::string(PrefKeys::Character), summary.role);

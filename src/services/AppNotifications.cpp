@@ -18,8 +18,7 @@ AppNotifications AppNotifications::Parse(const std::string& text, std::string_vi
     if (entry.is_string() && !entry.get<std::string>().empty())
       list.Notifications.push_back(entry.get<std::string>());
     else
-      Debug::Report(std::string(source) + ": field 'Notifications[" + std::to_string(i) +
-                      "]' is not a text; left out");
+      Debug::Report(std::string(source) + ": field 'Notifications[" + std::to_string(i) + "]' is not a text; left out");
   }
   return list;
 }

@@ -282,10 +282,9 @@ TEST(OfflineOptionTest, TheFlagOrTheEnvironmentMakeTheNetworkUnreachable) {
     NetworkReachability expected;
   };
   const auto online = NetworkReachability::ReachableViaLocalAreaNetwork;
-  for (const Case& c : {Case{{"--offline"}, std::nullopt, NetworkReachability::NotReachable},
-                        Case{{}, "1", NetworkReachability::NotReachable},
-                        Case{{}, "0", online},
-                        Case{{}, std::nullopt, online}}) {
+  for (const Case& c :
+       {Case{{"--offline"}, std::nullopt, NetworkReachability::NotReachable},
+        Case{{}, "1", NetworkReachability::NotReachable}, Case{{}, "0", online}, Case{{}, std::nullopt, online}}) {
     Engine engine;
     Application::SetReachabilityProbe([online] { return online; });
     ScopedEnv env("QUILLFEN_OFFLINE", c.env);

@@ -224,14 +224,16 @@ struct Attempt {
       if (key.size() > kMaxPrefKeyBytes) {
         Debug::Report("a preference in '" + file.string() + "' has a key of " + std::to_string(key.size()) +
                           " bytes, over the " + std::to_string(kMaxPrefKeyBytes) +
-                          " this build reads; it is left as it is and reads as absent", LogType::Warning);
+                          " this build reads; it is left as it is and reads as absent",
+                      LogType::Warning);
         return;
       }
       if (auto value = DecodeValue(row))
         values.Set(key, *value);
       else
         Debug::Report("preference '" + PrintableText(key) + "' in '" + file.string() +
-                          "' has a value this build cannot read; it is left as it is and reads as absent", LogType::Warning);
+                          "' has a value this build cannot read; it is left as it is and reads as absent",
+                      LogType::Warning);
     });
     if (rc != SQLITE_OK) return Fail(rc);
     if (writes && (rc = sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr)) != SQLITE_OK) return Fail(rc);
@@ -353,11 +355,11 @@ void MoveOddCompanionAside(const fs::path& file, const std::string& suffix) {
   std::error_code ec;
   fs::rename(companion, target, ec);
   if (ec)
-    Debug::Report("'" + companion.string() + "' is " + kind + ", not a file, and could not be moved aside: " +
-                    ec.message());
+    Debug::Report("'" + companion.string() + "' is " + kind +
+                  ", not a file, and could not be moved aside: " + ec.message());
   else
-    Debug::Report("'" + companion.string() + "' was " + kind + ", not a file; moved it to '" + target.string() +
-                      "'", LogType::Warning);
+    Debug::Report("'" + companion.string() + "' was " + kind + ", not a file; moved it to '" + target.string() + "'",
+                  LogType::Warning);
 }
 
 // SQLite would drop the committed frames of a damaged WAL and then write over it; a copy keeps them.
@@ -370,11 +372,12 @@ void KeepDamagedWal(const fs::path& file) {
   fs::copy_file(wal, copy, ec);
   if (ec) {
     Debug::Report("the preference store's journal '" + wal.string() + "' is damaged (" + damage +
-                    "); values saved after the damage are lost, and no copy could be kept: " + ec.message());
+                  "); values saved after the damage are lost, and no copy could be kept: " + ec.message());
     return;
   }
   Debug::Report("the preference store's journal '" + wal.string() + "' is damaged (" + damage +
-                    "); values saved after the damage cannot be read; kept a copy in '" + copy.string() + "'", LogType::Warning);
+                    "); values saved after the damage cannot be read; kept a copy in '" + copy.string() + "'",
+                LogType::Warning);
 }
 
 // An open that failed on a store it was making (a full disk) leaves no empty file behind, which
@@ -429,9 +432,10 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder, c
         reader.Open(file, Access::ReadOnly, vfs);
         if (reader.outcome == Outcome::Ok) {
           Debug::Report("the preference store '" + file.string() + "' cannot be written (" + attempt.reason +
-                            "); its values are loaded, but changes will not be kept", LogType::Warning);
-          return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(reader.TakeDb(), nullptr, file,
-                                                                      std::move(reader.values), attempt.reason));
+                            "); its values are loaded, but changes will not be kept",
+                        LogType::Warning);
+          return std::unique_ptr<SqlitePrefStore>(
+              new SqlitePrefStore(reader.TakeDb(), nullptr, file, std::move(reader.values), attempt.reason));
         }
         if (reader.outcome == Outcome::Damaged)
           return refuse("'" + file.string() + "' is damaged (" + reader.reason + ") and cannot be moved aside (" +
@@ -444,7 +448,8 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const fs::path& folder, c
     if (auto* error = std::get_if<std::string>(&moved))
       return refuse("'" + file.string() + "' is damaged (" + damage + ") and could not be moved aside: " + *error);
     Debug::Report("the preference store '" + file.string() + "' was damaged (" + damage + "); moved it to '" +
-                      std::get<fs::path>(moved).string() + "' and started a fresh store", LogType::Warning);
+                      std::get<fs::path>(moved).string() + "' and started a fresh store",
+                  LogType::Warning);
   }
   return refuse("a fresh store could not be made in place of the damaged one");
 }
@@ -482,12 +487,13 @@ void SqlitePrefStore::Set(std::string_view key, PrefValue value) {
     sqlite3_bind_double(upsert_, 3, static_cast<double>(std::get<float>(value)));
   int rc = sqlite3_step(upsert_);
   lastWriteSaved_ = rc == SQLITE_DONE;
-  const std::string why = lastWriteSaved_ ? std::string() : Refusal(db_, rc, file_.parent_path());  // before reset clears the cause
+  const std::string why =
+      lastWriteSaved_ ? std::string() : Refusal(db_, rc, file_.parent_path());  // before reset clears the cause
   sqlite3_reset(upsert_);
   if (lastWriteSaved_) return;
   if (saveProblem_.empty()) saveProblem_ = why;
   Debug::Report("could not save preference '" + PrintableText(key) + "' to '" + file_.string() + "': " + why +
-                  "; the value is kept in memory for this session only");
+                "; the value is kept in memory for this session only");
 }
 
 std::unique_ptr<PrefStore> OpenPrefStore(const fs::path& folder) {

@@ -78,7 +78,9 @@ std::string WalDamage(const fs::path& wal) {
 
   const std::size_t frameBytes = kFrameHeaderBytes + pageSize;
   const std::uint32_t salt1 = BigEndian(header + 16), salt2 = BigEndian(header + 20);
-  auto ours = [&](const unsigned char* frame) { return BigEndian(frame + 8) == salt1 && BigEndian(frame + 12) == salt2; };
+  auto ours = [&](const unsigned char* frame) {
+    return BigEndian(frame + 8) == salt1 && BigEndian(frame + 12) == salt2;
+  };
   std::size_t at = kWalHeaderBytes;
   for (; at + frameBytes <= size; at += frameBytes) {
     const unsigned char* frame = bytes.data() + at;

@@ -238,7 +238,8 @@ TEST_F(VastNetworkTest, ALoadThatTimesOutReportsTheTimeItTook) {
 TEST_F(VastNetworkTest, ManyTrackersThatNeverAnswerAreCappedAndHoldUpNoLoad) {
   const std::string base = server.Url("/t");
   std::string impressions;
-  for (int i = 0; i < 5000; ++i) impressions += "<Impression>" + server.Url("/hang?n=" + std::to_string(i)) + "</Impression>";
+  for (int i = 0; i < 5000; ++i)
+    impressions += "<Impression>" + server.Url("/hang?n=" + std::to_string(i)) + "</Impression>";
   std::string many = InLine(base);
   many.insert(many.find("<Impression>"), impressions);
   server.Held("/hang", "");

@@ -109,7 +109,8 @@ TEST(HttpClientTest, HangingBackgroundRequestsHoldUpNoOtherAndTheQueueIsBounded)
   const HttpResponse& ok = Fetch(client, server.Url("/ok"));
   EXPECT_TRUE(ok.ok) << ok.error;
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (server.Hits("/hang") < static_cast<int>(HttpClient::kMaxBackground) && std::chrono::steady_clock::now() < giveUp)
+  while (server.Hits("/hang") < static_cast<int>(HttpClient::kMaxBackground) &&
+         std::chrono::steady_clock::now() < giveUp)
     client.Wait(20);
   for (int i = 0; i < 5; ++i) client.Wait(20);
   EXPECT_EQ(server.Hits("/hang"), static_cast<int>(HttpClient::kMaxBackground));

@@ -189,7 +189,9 @@ void ALinkLoop(const fs::path& folder, const fs::path&) {
   fs::create_symlink(folder / "loop", PrefsFileIn(folder));
   fs::create_symlink(PrefsFileIn(folder), folder / "loop");
 }
-void ALinkToAFolder(const fs::path& folder, const fs::path& outside) { fs::create_symlink(outside, PrefsFileIn(folder)); }
+void ALinkToAFolder(const fs::path& folder, const fs::path& outside) {
+  fs::create_symlink(outside, PrefsFileIn(folder));
+}
 void ALinkToTheNullDevice(const fs::path& folder, const fs::path&) {
   fs::create_symlink("/dev/null", PrefsFileIn(folder));
 }
@@ -226,25 +228,21 @@ std::vector<std::string> Listing(const fs::path& folder) {
 }
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedStore,
-                         ::testing::Values(DamageCase{"Garbage", WriteGarbage},
-                                           DamageCase{"TruncatedDatabase", TruncateARealStore},
-                                           DamageCase{"PrefsWithoutItsColumns", PrefsWithoutItsColumns},
-                                           DamageCase{"PrefsIsAView", PrefsIsAView},
-                                           DamageCase{"PrefsWithoutAPrimaryKey", PrefsWithoutAPrimaryKey},
-                                           DamageCase{"UnsupportedFileFormat", UnsupportedFileFormat},
-                                           DamageCase{"CutToNothing", CutToNothing},
-                                           DamageCase{"CutToOneByte", CutToOneByte},
-                                           DamageCase{"ARaisingTrigger", ARaisingTrigger},
-                                           DamageCase{"ANamedPipe", nullptr, ANamedPipe},
-                                           DamageCase{"AFolder", nullptr, AFolder},
-                                           DamageCase{"ALinkToAnotherProgramsStore", nullptr,
-                                                      ALinkToAnotherProgramsStore},
-                                           DamageCase{"ADanglingLink", nullptr, ADanglingLink},
-                                           DamageCase{"ALinkLoop", nullptr, ALinkLoop},
-                                           DamageCase{"ALinkToAFolder", nullptr, ALinkToAFolder},
-                                           DamageCase{"ALinkToTheNullDevice", nullptr, ALinkToTheNullDevice}),
-                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStore,
+    ::testing::Values(DamageCase{"Garbage", WriteGarbage}, DamageCase{"TruncatedDatabase", TruncateARealStore},
+                      DamageCase{"PrefsWithoutItsColumns", PrefsWithoutItsColumns},
+                      DamageCase{"PrefsIsAView", PrefsIsAView},
+                      DamageCase{"PrefsWithoutAPrimaryKey", PrefsWithoutAPrimaryKey},
+                      DamageCase{"UnsupportedFileFormat", UnsupportedFileFormat},
+                      DamageCase{"CutToNothing", CutToNothing}, DamageCase{"CutToOneByte", CutToOneByte},
+                      DamageCase{"ARaisingTrigger", ARaisingTrigger}, DamageCase{"ANamedPipe", nullptr, ANamedPipe},
+                      DamageCase{"AFolder", nullptr, AFolder},
+                      DamageCase{"ALinkToAnotherProgramsStore", nullptr, ALinkToAnotherProgramsStore},
+                      DamageCase{"ADanglingLink", nullptr, ADanglingLink}, DamageCase{"ALinkLoop", nullptr, ALinkLoop},
+                      DamageCase{"ALinkToAFolder", nullptr, ALinkToAFolder},
+                      DamageCase{"ALinkToTheNullDevice", nullptr, ALinkToTheNullDevice}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_P(DamagedStore, IsMovedAsideUntouchedAndAFreshStoreStarts) {
   TempFolder folder, outside;
@@ -435,8 +433,9 @@ TEST(SqlitePrefStore, ADamagedWalIsCopiedAsideBeforeSqliteDropsItsCommits) {
     std::streamoff at;  // the byte flipped
     const char* says;
   };
-  for (const Case& c : {Case{"header salt", 16, "its header is damaged"},
-                        Case{"a frame's page", 32 + 24 + 4096 + 24 + 200, "a frame is damaged before a later commit"}}) {
+  for (const Case& c :
+       {Case{"header salt", 16, "its header is damaged"},
+        Case{"a frame's page", 32 + 24 + 4096 + 24 + 200, "a frame is damaged before a later commit"}}) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     LeaveInTheWal(folder.path(), 20);
