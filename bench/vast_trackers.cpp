@@ -3,40 +3,23 @@
 // frame (wall time of the engine's step) is the figure that matters, against a 50 ms budget.
 #include <benchmark/benchmark.h>
 
-#include <stb_image_write.h>
 #include <algorithm>
 #include <chrono>
 
 #include "platform/ads/VastAdNetwork.h"
+#include "platform/ads/VastSamples.h"
 #include "platform/core/Engine.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/LoopbackServer.h"
 
 namespace {
-std::string Png() {
-  std::vector<unsigned char> rgba(4 * 4 * 4, 200);
-  std::string out;
-  stbi_write_png_to_func([](void* context, void* data,
-                            int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
-                         &out, 4, 4, 4, rgba.data(), 4 * 4);
-  return out;
-}
-
-std::string ManyImpressions(const LoopbackServer& server, int count) {
-  std::string impressions;
-  for (int i = 0; i < count; ++i)
-    impressions += "<Impression>" + server.Url("/hang?n=" + std::to_string(i)) + "</Impression>";
-  return "<VAST version=\"4.2\"><Ad><InLine><AdTitle>t</AdTitle>" + impressions +
-         "<Creatives><Creative><NonLinearAds><NonLinear><StaticResource creativeType=\"image/png\">" +
-         server.Url("/image.png") +
-         "</StaticResource></NonLinear></NonLinearAds></Creative></Creatives></InLine></Ad></VAST>";
-}
-
 void ShownAdWithHangingTrackers(benchmark::State& state) {
   LoopbackServer server;
   server.Held("/hang", "");
-  server.Serve("/vast/u.xml", ManyImpressions(server, static_cast<int>(state.range(0))), 200, "application/xml");
-  server.Serve("/image.png", Png(), 200, "image/png");
+  server.Serve("/vast/u.xml",
+               VastWithImpressions(server.Url("/hang"), static_cast<int>(state.range(0)), server.Url("/image.png")),
+               200, "application/xml");
+  server.Serve("/image.png", SolidPng(4, 4), 200, "image/png");
   double longest = 0;
   for (auto _ : state) {
     Engine engine;
