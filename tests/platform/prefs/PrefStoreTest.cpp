@@ -247,6 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(DamagedStore, IsMovedAsideUntouchedAndAFreshStoreStarts) {
   TempFolder folder, outside;
   const std::string outsideBytes = MakeOutside(outside.path());
+  const bool nullJournalBefore = fs::exists("/dev/null-journal");  // what a followed link to the device makes
   if (GetParam().odd)
     GetParam().odd(folder.path(), outside.path());
   else
@@ -270,6 +271,7 @@ TEST_P(DamagedStore, IsMovedAsideUntouchedAndAFreshStoreStarts) {
   EXPECT_EQ(reopened->Get("Coins"), PrefValue(42));
   EXPECT_EQ(ReadBytes(outside.path() / "other.db"), outsideBytes);
   EXPECT_EQ(Listing(outside.path()), std::vector<std::string>{"other.db"});
+  EXPECT_EQ(fs::exists("/dev/null-journal"), nullJournalBefore);
 }
 
 // A journal, shared-memory or lock file beside a good store that is a link, a folder or a named
