@@ -14,10 +14,10 @@
 #include "app/HeadlessFlow.h"
 #include "app/HeadlessMatch.h"
 #include "game/MatchTrace.h"
+#include "platform/ads/CreativeAdNetwork.h"
 #include "platform/ads/VastSamples.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/net/HttpClient.h"
 #include "platform/net/LoopbackServer.h"
 #include "scenes/SceneList.h"
 
@@ -104,7 +104,8 @@ TEST_F(FlowAdsTest, TheSecondRoundTakesTheOtherHalfOfTheRequestsAndKeepsTheBanne
   EXPECT_TRUE(BannerUpAtTheEnd(marks));
 }
 // An ad server whose every ad carries 5,000 Impression addresses that never answer: the loop goes
-// round as it does on the house network, telling a few of them per ad, a handful at a time.
+// round as it does on the house network, telling the first few of each full-screen ad shown (a
+// handful at a time; a slow run sees some time out and the next start).
 TEST_F(FlowAdsTest, AnAdServerWithThousandsOfTrackersThatNeverAnswerHoldsUpNothing) {
   LoopbackServer server;
   server.Held("/hang", "");
@@ -119,9 +120,11 @@ TEST_F(FlowAdsTest, AnAdServerWithThousandsOfTrackersThatNeverAnswerHoldsUpNothi
   EXPECT_TRUE(summary.ok()) << summary.failure;
   EXPECT_GT(server.Hits("/vast/ad.xml"), 0);
   const Marks marks = Landmarks(lines);
-  const auto shown =
-      std::count_if(marks.begin(), marks.end(), [](const std::string& m) { return m.starts_with("show:"); });
+  const auto shown = std::count_if(marks.begin(), marks.end(), [](const std::string& m) {
+    return m.starts_with("show:") && m != "show:banner";  // views tell no impressions
+  });
   EXPECT_GT(shown, 0);
-  EXPECT_LE(server.Hits("/hang"), static_cast<int>(HttpClient::kMaxBackground));
+  EXPECT_GT(server.Hits("/hang"), 0);
+  EXPECT_LE(server.Hits("/hang"), static_cast<int>(shown * CreativeAdNetwork::kMaxTrackersPerEvent));
 }
 }  // namespace
