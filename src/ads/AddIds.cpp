@@ -72,7 +72,7 @@ class Reader {
 
  private:
   bool Refuse(const char* key) {
-    Debug::LogError(source_ + ": field '" + key + "' is missing or not valid; its built-in default stays");
+    Debug::Report(source_ + ": field '" + key + "' is missing or not valid; its built-in default stays");
     return false;
   }
   const nlohmann::json& doc_;
@@ -85,7 +85,7 @@ void AddIds::ApplyConfig(const std::string& text, const std::string& source) {
   const nlohmann::json doc = TryParseJson(text, kAdsConfigLimits, problem);
   if (!problem.empty()) Debug::LogError(source + ": " + problem);
   if (!doc.is_object()) {
-    Debug::LogError(source + ": not a JSON object; the ad configuration keeps its built-in defaults");
+    Debug::Report(source + ": not a JSON object; the ad configuration keeps its built-in defaults");
     return;
   }
   Reader r(doc, source);

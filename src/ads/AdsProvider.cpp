@@ -55,14 +55,14 @@ Routine AdsProvider::Download() {
   if (response.ok)
     Apply(response.body);
   else
-    Debug::LogWarning("AdsProvider: the ad document could not be fetched: " + response.error);
+    Debug::Report("AdsProvider: the ad document could not be fetched: " + response.error, LogType::Warning);
   Is_JsonLoaded = true;
 }
 
 void AdsProvider::Apply(const std::string& body) {
   const AdIdsDocument doc = ParseAdIdsDocument(body);
   if (!doc.ok) {
-    Debug::LogWarning("AdsProvider: " + doc.error + "; nothing is applied");
+    Debug::Report("AdsProvider: " + doc.error + "; nothing is applied", LogType::Warning);
     return;
   }
   AdsPolicySeam* policy = AdsPolicySeam::Instance();

@@ -48,7 +48,7 @@ Routine AppLovinAdsManager::SetUp() {
     n->SetSdkKey(key->ApplovinSdkKey);
     Debug::Log("AppLovin SDK key set");
   } else {
-    Debug::LogError("AppLovin SDK key asset is missing; the SDK starts without a key");
+    Debug::Report("AppLovin SDK key asset is missing; the SDK starts without a key");
   }
   n->InitializeSdk();
   Logger("Initializing");

@@ -28,7 +28,7 @@ std::vector<ApplovinSDKProperties> SdkKeyManager::BuildTable(const std::string& 
     if (keys && keys->contains(account) && (*keys)[account].is_string() &&
         IsSdkKey((*keys)[account].get<std::string>()))
       return (*keys)[account].get<std::string>();
-    Debug::LogError(source + ": field 'SdkKeys." + account + "' is missing or not a key");
+    Debug::Report(source + ": field 'SdkKeys." + account + "' is missing or not a key");
     return std::string();
   };
   const std::string a = key("Kelmor"), b = key("Orvel"), c = key("Pettak"), d = key("Sundri");

@@ -10,7 +10,7 @@ std::optional<SdkKeyScriptable> SdkKeyScriptable::Parse(const std::string& text,
   if (!problem.empty()) Debug::LogError(source + ": " + problem);
   auto it = doc.is_object() ? doc.find("ApplovinSdkKey") : doc.end();
   if (!doc.is_object() || it == doc.end() || !it->is_string()) {
-    Debug::LogError(source + ": field 'ApplovinSdkKey' is missing or not text");
+    Debug::Report(source + ": field 'ApplovinSdkKey' is missing or not text");
     return std::nullopt;
   }
   return SdkKeyScriptable{it->get<std::string>()};

@@ -40,7 +40,7 @@ bool ReadItem(const nlohmann::json& j, ToDoList::TextObject& item) {
 ToDoList ToDoList::Load(const std::string& asset) {
   const auto text = Resources::Load(asset, kLimits.maxBytes);
   if (!text) {
-    Debug::LogError(asset + ": the to-do list asset is missing; the list starts with one new item");
+    Debug::Report(asset + ": the to-do list asset is missing; the list starts with one new item");
     ToDoList list;
     list.Loaded();
     return list;
@@ -56,7 +56,7 @@ ToDoList ToDoList::Parse(const std::string& text, const std::string& source) {
   auto title = doc.is_object() ? doc.find("title") : doc.end();
   auto items = doc.is_object() ? doc.find("textList") : doc.end();
   if (!doc.is_object() || (title != doc.end() && !title->is_string()) || (items != doc.end() && !items->is_array())) {
-    Debug::LogError(source + ": not a to-do list (an object with a text \"title\" and an array \"textList\")");
+    Debug::Report(source + ": not a to-do list (an object with a text \"title\" and an array \"textList\")");
   } else {
     if (title != doc.end()) list.title = title->get<std::string>();
     if (items != doc.end()) {
@@ -65,7 +65,7 @@ ToDoList ToDoList::Parse(const std::string& text, const std::string& source) {
         if (ReadItem((*items)[i], item))
           list.textList.push_back(std::move(item));
         else
-          Debug::LogError(source + ": textList item " + std::to_string(i) + " is not valid; it is left out");
+          Debug::Report(source + ": textList item " + std::to_string(i) + " is not valid; it is left out");
       }
     }
   }

@@ -26,6 +26,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> trace;       // match: write the match trace here
   bool narrate = false;                             // match: print the clock, scores and events as they happen
   bool keepLog = false;                             // the debug log stays on after the ads start (diagnosis)
+  bool offline = false;                             // the network reads as unreachable
   bool flow = false;                                // headless: press through the menus and a match (HeadlessFlow.h)
   std::optional<std::uint64_t> rounds;              // flow: times round the loop in one process (default 1)
   std::optional<std::filesystem::path> screenshot;  // window: render --seconds hidden, save this PNG, quit

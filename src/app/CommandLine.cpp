@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "app/NumberText.h"
 #include "app/PrefsCommand.h"
 #include "app/Window.h"
+#include "platform/core/Application.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -39,6 +41,16 @@ Apply Switch(bool AppOptions::*field) {
 template <class T>
 Apply Text(T AppOptions::*field) {
   return [field](AppOptions& o, std::string_view v) {
+    o.*field = std::string(v);
+    return std::string();
+  };
+}
+
+// A name (of a scene, of a file): an empty one is refused rather than read as "not given".
+template <class T>
+Apply Name(T AppOptions::*field, std::string_view what) {
+  return [field, what](AppOptions& o, std::string_view v) {
+    if (v.empty()) return "the " + std::string(what) + " must not be empty";
     o.*field = std::string(v);
     return std::string();
   };
@@ -138,7 +150,8 @@ const std::vector<Option>& Options() {
       {"--frames", "N", "run N frames (default 600)", Number(&AppOptions::frames, "a whole number of frames"),
        kHeadless},
       {"--seconds", "T", "run T seconds of game time, then quit", Number(&AppOptions::seconds, "a number of seconds")},
-      {"--scene", "NAME", "load scene NAME first (default: the start-up scene)", Text(&AppOptions::scene)},
+      {"--scene", "NAME", "load scene NAME first (default: the start-up scene)",
+       Name(&AppOptions::scene, "scene name")},
       {"--screenshot", "FILE", "render --seconds of game time in a hidden window, save it as a PNG, quit",
        Text(&AppOptions::screenshot)},
       {"--show-ads", "LIST", "show these ads as soon as they load (interstitial,rewarded,app_open,banner,mrec)",
@@ -160,11 +173,13 @@ const std::vector<Option>& Options() {
        Switch(&AppOptions::autoplay), kHeadless},
       {"--tutorial", "", "match: play the role's tutorial if it is not done yet", Switch(&AppOptions::tutorial),
        kHeadless},
-      {"--trace", "FILE", "match: write the match trace to FILE (JSON Lines)", Text(&AppOptions::trace), kHeadless},
+      {"--trace", "FILE", "match: write the match trace to FILE (JSON Lines)", Name(&AppOptions::trace, "file name"),
+       kHeadless},
       {"--narrate", "", "match: print the clock, the scores and the events as they happen",
        Switch(&AppOptions::narrate), kHeadless},
       {"--keep-log", "", "keep the debug log on after the ads start (they switch it off)",
        Switch(&AppOptions::keepLog)},
+      {"--offline", "", "read the network as unreachable (as QUILLFEN_OFFLINE=1 does)", Switch(&AppOptions::offline)},
       {"--flow", "", "press through the menus, play a match with the autopilot, check the store",
        Switch(&AppOptions::flow), kHeadless},
       {"--rounds", "N", "flow: go round the loop N times in one process, printing each round's peak memory",
@@ -256,6 +271,12 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
     if (options.headless) return command + " cannot be combined with --headless";
   }
   return options;
+}
+
+void ApplyOfflineOption(const AppOptions& options) {
+  const char* env = std::getenv("QUILLFEN_OFFLINE");
+  const bool fromEnv = env && *env && std::string_view(env) != "0";
+  if (options.offline || fromEnv) Application::SetInternetReachabilityOverride(NetworkReachability::NotReachable);
 }
 
 int RunQuillfen(int argc, char** argv) {

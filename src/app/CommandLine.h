@@ -14,3 +14,7 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
 std::string UsageText();
 
 int RunQuillfen(int argc, char** argv);
+
+// With --offline, or QUILLFEN_OFFLINE set to anything but "" or "0", the current engine reads the
+// network as unreachable, so the game's offline paths can be seen without cutting the network.
+void ApplyOfflineOption(const AppOptions& options);

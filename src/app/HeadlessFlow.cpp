@@ -201,7 +201,10 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed, FlowStart from) {
       throw FlowError{"store: progress could not be saved: " + problem};
     const int price = ItemCatalog::Get().categories[0].items.at(kFlowSkin).price;
     const int winnings = summary.match.outcome == "win" ? Wallet::kWinReward : 0;
-    Expect(std::string(PrefKeys::Coins), coinsBefore + Wallet::kRewardedAdReward - (buys ? price : 0) + winnings);
+    // The game's own sums saturate, so these do too (a stored balance near the top stays there).
+    Expect(std::string(PrefKeys::Coins),
+           Wallet::Saturated(Wallet::Saturated(coinsBefore, Wallet::kRewardedAdReward) - (buys ? price : 0),
+                             winnings));
     Expect(std::string(PrefKeys::FirstStart), 1);
     Expect(std::string(PrefKeys::GraphicsSetting), 1);
     Expect(std::string(PrefKeys::Character), summary.role);
@@ -230,7 +233,7 @@ std::string FlowSummaryLine(const FlowSummary& summary, std::uint32_t seed) {
 int RunHeadlessFlow(const AppOptions& options, std::ostream& out, std::ostream& err) {
   Engine engine;
   const auto seed = SetUpHeadlessGame(engine, options, DefaultStore::ThrowAway, err);
-  if (!seed) return 1;
+  if (!seed) return 2;
   const std::uint64_t rounds = options.rounds.value_or(1);
   for (std::uint64_t round = 1; round <= rounds; ++round) {
     // A player starts the game once and then goes round from the main menu.
@@ -243,5 +246,5 @@ int RunHeadlessFlow(const AppOptions& options, std::ostream& out, std::ostream& 
       return 1;
     }
   }
-  return 0;
+  return HeadlessExitCode(engine, options, err);
 }

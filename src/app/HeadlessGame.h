@@ -14,10 +14,13 @@ class Engine;
 enum class DefaultStore { DataFolder, ThrowAway };
 
 // Returns the seed in use (--seed, or one from the system), or nothing when the trace file cannot
-// be written (the message went to `err`).
+// be made (one line went to `err`; the run exits 2, as for any bad argument).
 std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions& options, DefaultStore store,
                                                std::ostream& err);
 
 // After a run: when the store could not keep a change, says so and why on `err` ("progress
 // could not be saved: the disk is full") and returns true; the run then exits 1.
 bool ReportUnsavedProgress(const Engine& engine, std::ostream& err);
+// After a run that went well: 0, or 1 with one line on `err` for each of a trace that could not be
+// written in full and progress that could not be saved.
+int HeadlessExitCode(const Engine& engine, const AppOptions& options, std::ostream& err);

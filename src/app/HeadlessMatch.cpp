@@ -120,7 +120,7 @@ std::string SummaryLine(const MatchSummary& summary, std::uint32_t seed) {
 int RunHeadlessMatch(const AppOptions& options, std::ostream& out, std::ostream& err) {
   Engine engine;
   const auto seed = SetUpHeadlessGame(engine, options, DefaultStore::ThrowAway, err);
-  if (!seed) return 1;
+  if (!seed) return 2;
   if (options.narrate) NarrateMatch(out);
 
   MatchSettings settings;
@@ -139,5 +139,5 @@ int RunHeadlessMatch(const AppOptions& options, std::ostream& out, std::ostream&
     err << "quillfen: the match showed no result within " << settings.gameSecondsLimit << " game seconds\n";
     return 1;
   }
-  return ReportUnsavedProgress(engine, err) ? 1 : 0;
+  return HeadlessExitCode(engine, options, err);
 }

@@ -21,7 +21,7 @@ std::string SceneNames(const SceneRegistry& scenes) {
 int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err) {
   Engine engine;
   const auto seed = SetUpHeadlessGame(engine, options, DefaultStore::DataFolder, err);
-  if (!seed) return 1;
+  if (!seed) return 2;
   const std::string scene = options.scene.empty() ? engine.scenes().NameAt(0) : options.scene;
   if (engine.scenes().IndexOf(scene) < 0) {
     err << "quillfen: unknown scene '" << scene << "'; the scenes are " << SceneNames(engine.scenes()) << '\n';
@@ -40,5 +40,5 @@ int RunHeadless(const AppOptions& options, std::ostream& out, std::ostream& err)
 
   out << "scene=" << SceneManager::GetActiveScene().name << " frames=" << ran << std::fixed << std::setprecision(3)
       << " game_seconds=" << Time::timeAsDouble() << " wall_ms=" << wallMs << " seed=" << *seed << '\n';
-  return ReportUnsavedProgress(engine, err) ? 1 : 0;
+  return HeadlessExitCode(engine, options, err);
 }

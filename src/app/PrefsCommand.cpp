@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <ostream>
 
 #include "app/NumberText.h"
 #include "game/PrefKeys.h"
+#include "platform/core/Debug.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/SqlitePrefStore.h"
 
@@ -45,35 +45,17 @@ std::variant<PrefValue, std::string> ParseValue(std::string_view text, std::opti
   return type ? "the key holds a float and " + quoted + " is not a float" : quoted + " is not a number";
 }
 
-bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
-
 // Why a key given on the command line is refused, or empty when it is fine.
 std::string KeyProblem(std::string_view key) {
   if (key.empty()) return "a key must not be empty";
   if (key.size() > kMaxPrefKeyBytes) return "a key is at most " + std::to_string(kMaxPrefKeyBytes) + " bytes";
   for (char c : key)
-    if (IsControl(c)) return "a key must not contain control characters";
+    if (IsControlCharacter(c)) return "a key must not contain control characters";
   return {};
 }
 
-// The key as a terminal may show it: control characters (which a store may hold from elsewhere)
-// as \xNN.
-std::string Printable(std::string_view key) {
-  std::string out;
-  for (char c : key) {
-    if (!IsControl(c)) {
-      out += c;
-      continue;
-    }
-    char escaped[5];
-    std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
-    out += escaped;
-  }
-  return out;
-}
-
 void PrintEntry(std::ostream& out, std::string_view key, const PrefValue& v) {
-  out << Printable(key) << ' ' << TypeName(v) << ' ' << ValueText(v) << '\n';
+  out << PrintableText(key) << ' ' << TypeName(v) << ' ' << ValueText(v) << '\n';
 }
 }  // namespace
 
@@ -87,7 +69,7 @@ int RunPrefsCommand(const AppOptions& options, std::ostream& out, std::ostream& 
   }
   if (wanted > 2) {
     if (std::string problem = KeyProblem(words[2]); !problem.empty()) {
-      err << "quillfen: '" << Printable(words[2]) << "' is refused: " << problem << '\n';
+      err << "quillfen: '" << PrintableText(words[2]) << "' is refused: " << problem << '\n';
       return 2;
     }
   }

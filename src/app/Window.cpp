@@ -11,6 +11,7 @@
 
 #include "app/AdPreview.h"
 #include "app/ButtonPresses.h"
+#include "app/CommandLine.h"
 #include "app/HeadlessMatch.h"
 #include "frontend/FramePacer.h"
 #include "frontend/GameWindow.h"
@@ -26,6 +27,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "platform/reminders/Reminders.h"
+#include "platform/reminders/ServiceManagerReminders.h"
 #include "platform/startup/EngineServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Notices.h"
@@ -98,12 +100,17 @@ double FrameCap(const GameWindow& window) {
   return target > 0 ? target : window.refreshRate();
 }
 
-// The player quit (a closed window, SIGTERM): the store is closed and the process leaves at once.
+// The player quit (a closed window, SIGTERM): that is leaving as a focus loss is, so the game's
+// goodbye (the reminder it sets) runs if the window still had the focus, and reminders that would
+// die with the process go to the service manager or are reported as lost. Then the store is closed
+// and the process leaves at once.
 // Taking the world down piece by piece first cost a tenth of a second and more: SDL's audio
 // thread waits out two buffers (and a sound server's drain) before it joins, and every object,
 // GL resource and physics body is freed for nothing. Every write is committed when made, so
 // nothing is lost.
-[[noreturn]] void QuitNow(Engine& engine) {
+[[noreturn]] void QuitNow(Engine& engine, const GameWindow& window) {
+  if (!window.away()) engine.SetApplicationFocus(false);
+  Reminders::Closing(ServiceManagerReminders::Available() ? std::make_unique<ServiceManagerReminders>() : nullptr);
   engine.SetPrefs(std::make_unique<MemoryPrefStore>());
   std::cout.flush();
   std::fflush(nullptr);
@@ -136,7 +143,7 @@ void PlayLive(Engine& engine, HoldableClock& clock, GameWindow& window, const Ap
     pacer.SetRate(FrameCap(window));
     std::this_thread::sleep_for(std::chrono::duration<double>(pacer.WaitBeforeNextFrame(wall.Now())));
   }
-  QuitNow(engine);
+  QuitNow(engine, window);
 }
 
 Outcome Play(const AppOptions& options, std::string& error) {
@@ -145,6 +152,7 @@ Outcome Play(const AppOptions& options, std::string& error) {
   HoldableClock* clock = liveClock.get();
   Engine engine(std::move(liveClock));
   StartEngineServices(engine);
+  ApplyOfflineOption(options);
   RegisterGameScenes(engine.scenes());
   const std::string scene = options.scene.empty() ? engine.scenes().NameAt(0) : options.scene;
   if (engine.scenes().IndexOf(scene) < 0) {

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Debug.h"
+#include <cerrno>
+#include <cstring>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -47,13 +49,29 @@ void MatchTrace::Write(std::string_view ev, std::initializer_list<Field> fields)
 }
 
 bool MatchTrace::OpenFile(const std::filesystem::path& path) {
+  errno = 0;
   file_.open(path, std::ios::out | std::ios::trunc);
-  if (!file_) {
-    Debug::LogError("cannot write the match trace to " + path.string());
-    return false;
-  }
-  AddSink([this](const std::string& line) { file_ << line << '\n'; });
+  if (!file_) return false;
+  AddSink([this](const std::string& line) {
+    if (!fileProblem_.empty()) return;
+    errno = 0;
+    file_ << line << '\n';
+    NoteFileProblem();
+  });
   return true;
+}
+
+void MatchTrace::NoteFileProblem() {
+  if (file_ || !fileProblem_.empty()) return;
+  fileProblem_ = errno != 0 ? std::strerror(errno) : "a write failed";
+}
+
+std::string MatchTrace::FinishFile() {
+  if (!file_.is_open()) return fileProblem_;
+  errno = 0;
+  file_.flush();
+  NoteFileProblem();
+  return fileProblem_;
 }
 
 const std::vector<std::string>& MatchTrace::CaptureLines() {

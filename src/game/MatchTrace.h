@@ -37,14 +37,19 @@ class MatchTrace {
   bool enabled() const { return !sinks_.empty(); }
   // Every attached sink receives every line.
   void AddSink(Sink sink) { sinks_.push_back(std::move(sink)); }
-  // Appends to a file (truncated first); false with a logged error when it cannot be opened.
+  // Appends to a file (truncated first); false when it cannot be opened (errno says why).
   bool OpenFile(const std::filesystem::path& path);
+  // Flushes the file and says why it could not be written in full ("No space left on device"),
+  // or "" when every line reached it (or no file is open).
+  std::string FinishFile();
   // Keeps every line in memory (for tests); returns the list that fills.
   const std::vector<std::string>& CaptureLines();
 
  private:
   void Write(std::string_view ev, std::initializer_list<Field> fields);
+  void NoteFileProblem();
   std::vector<Sink> sinks_;
   std::ofstream file_;
+  std::string fileProblem_;  // the first failed write's cause
   std::vector<std::string> captured_;
 };

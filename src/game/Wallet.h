@@ -18,11 +18,16 @@ inline constexpr int kCheatReward = 1000;      // the shop's cheat button
 
 inline int Balance() { return PlayerPrefs::GetInt(PrefKeys::Coins); }
 
-// Adds `amount` to the balance, saturating at the int range; returns the new balance.
-inline int Earn(int amount) {
+// balance + amount, stopped at the int range: the sum every earning makes.
+inline int Saturated(int balance, int amount) {
   constexpr auto lowest = std::int64_t{std::numeric_limits<int>::min()};
   constexpr auto highest = std::int64_t{std::numeric_limits<int>::max()};
-  const int balance = static_cast<int>(std::clamp(std::int64_t{Balance()} + amount, lowest, highest));
+  return static_cast<int>(std::clamp(std::int64_t{balance} + amount, lowest, highest));
+}
+
+// Adds `amount` to the balance, saturating at the int range; returns the new balance.
+inline int Earn(int amount) {
+  const int balance = Saturated(Balance(), amount);
   PlayerPrefs::SetInt(PrefKeys::Coins, balance);
   return balance;
 }

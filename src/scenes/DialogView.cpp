@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "match/GameController.h"
+#include "platform/core/TimeFreeze.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/BackAction.h"
 #include "platform/ui/Button.h"
@@ -36,16 +38,23 @@ void DialogView::LateUpdate() {
 
 void DialogView::Rebuild() {
   if (content_) {
+    if (holdsTime_) TimeFreeze::Release(content_.get());
     content_->SetActive(false);
     Object::Destroy(*content_);
   }
   content_ = nullptr;
+  holdsTime_ = false;
   const NativeDialog* dialog = Dialogs::current();
   drawn_ = dialog ? Dialogs::currentSerial() : 0;
   if (!dialog || !canvas_) return;
 
   Image& cover = MakePanel("DialogCover", canvas_->transform(), UiPlace::Fill(), {0, 0, 0, 0.6f}, false);
   content_ = cover.gameObject();
+  // Over a match the popup holds the game's time, as the pause does, until it closes.
+  if (GameController::instance) {
+    TimeFreeze::Hold(content_.get());
+    holdsTime_ = true;
+  }
   cover.gameObject().AddComponent<BackAction>().onBack.AddListener([] { Dismiss(); });
   Image& panel =
       MakePanel("DialogPanel", cover.transform(), UiPlace::At({0.5f, 0.5f}, {0, 0}, {kPanelWidth, 520}), kPanelColor);

@@ -12,7 +12,7 @@ AppNotifications AppNotifications::Parse(const std::string& text, std::string_vi
   if (!problem.empty()) Debug::LogError(std::string(source) + ": " + problem);
   const auto field = doc.is_object() ? doc.find("Notifications") : doc.end();
   if (!doc.is_object() || field == doc.end() || !field->is_array()) {
-    Debug::LogError(std::string(source) + ": field 'Notifications' is missing or not a list; no reminders");
+    Debug::Report(std::string(source) + ": field 'Notifications' is missing or not a list; no reminders");
     return list;
   }
   for (std::size_t i = 0; i < field->size(); ++i) {
@@ -20,8 +20,7 @@ AppNotifications AppNotifications::Parse(const std::string& text, std::string_vi
     if (entry.is_string() && !entry.get<std::string>().empty())
       list.Notifications.push_back(entry.get<std::string>());
     else
-      Debug::LogError(std::string(source) + ": field 'Notifications[" + std::to_string(i) +
-                      "]' is not a text; left out");
+      Debug::Report(std::string(source) + ": field 'Notifications[" + std::to_string(i) + "]' is not a text; left out");
   }
   return list;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "ads/AddIds.h"
 #include "ads/SdkKeyManager.h"
@@ -97,5 +98,21 @@ TEST(SdkKeyManagerTest, TheKeyAssetIsReadOnEveryCall) {
   EXPECT_EQ(first->ApplovinSdkKey.size(), 86u);
   EXPECT_FALSE(SdkKeyScriptable::Parse(R"({"ApplovinSdkKey": 5})", "k"));
   EXPECT_FALSE(SdkKeyScriptable::Parse("[]", "k"));
+}
+// The ads switch the debug log off at start; a refused configuration or key file is still said,
+// naming the file.
+TEST(AdsConfigurationTest, RefusedFilesAreReportedWithTheLogSwitchedOff) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"ads.json", [] { AddIds::ApplyConfig("[]", "ads.json"); }},
+      {"ApplovinSdkKey.json", [] { SdkKeyScriptable::Parse("{}", "ApplovinSdkKey.json"); }},
+      {"sdk-keys.json", [] { SdkKeyManager::BuildTable("{}", "sdk-keys.json"); }},
+  };
+  for (const auto& [file, refuse] : cases) {
+    LogCapture log;
+    Debug::SetLogEnabled(false);
+    refuse();
+    EXPECT_TRUE(log.Contains(file)) << file;
+  }
+  AddIds::ResetToBuiltIn();
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <tuple>
@@ -169,6 +170,44 @@ TEST_F(Quillfen, AFlowThatCouldNotSaveFailsAndSaysTheDiskIsFull) {
   EXPECT_EQ(err.find("disk I/O error"), std::string::npos) << err;
 }
 
+// Without the shell's trap: a file-size limit fails the writes, it does not end the game.
+TEST_F(Quillfen, AFileSizeLimitFailsTheWritesAndTheRunSaysSo) {
+  const std::string command = "ulimit -f 16; exec " + std::string(QUILLFEN_BINARY) +
+                              " --headless --flow --seed 4 --data-dir " + data.path().string() + " 2>" +
+                              (scratch.path() / "err").string();
+  const ShellResult r = RunShell(command);
+  const std::string err = ReadFile(scratch.path() / "err");
+  EXPECT_EQ(r.exitCode, 1) << r.out << err;
+  EXPECT_NE(err.find("the disk is full"), std::string::npos) << err;
+}
+
+// A real read-only mount (a private one, where the system lets root make it): the reason is the
+// folder, and a WAL without its -shm beside it is read in full.
+TEST_F(Quillfen, AReadOnlyMountSaysSoAndStillReadsAWalWithoutItsSharedMemoryFile) {
+  if (RunShell("unshare -m true 2>/dev/null && echo yes").out != "yes\n") GTEST_SKIP() << "no mount namespaces here";
+  auto readOnly = [&](const std::string& what) {
+    const std::string dir = data.path().string();
+    return RunShell("unshare -m sh -c 'mount --bind " + dir + " " + dir + " && mount -o remount,ro,bind " + dir + " " +
+                    dir + " && exec " + QUILLFEN_BINARY + " --data-dir " + dir + " " + what + "' 2>" +
+                    (scratch.path() / "err").string());
+  };
+  const ShellResult empty = readOnly("prefs list");
+  EXPECT_EQ(empty.exitCode, 1);
+  EXPECT_NE(ReadFile(scratch.path() / "err").find("the folder is read-only"), std::string::npos)
+      << ReadFile(scratch.path() / "err");
+
+  {  // a game killed with its last writes in the WAL
+    TempFolder live;
+    auto store = SqlitePrefStore::Open(live.path());
+    for (int i = 0; i < 3; ++i) store->Set("Key_" + std::to_string(i), i + 1);
+    std::filesystem::copy_file(live.path() / "prefs.db", data.path() / "prefs.db");
+    std::filesystem::copy_file(live.path() / "prefs.db-wal", data.path() / "prefs.db-wal");
+  }
+  const ShellResult list = readOnly("prefs list");
+  EXPECT_EQ(list.exitCode, 0) << ReadFile(scratch.path() / "err");
+  EXPECT_EQ(list.out, "Key_0 int 1\nKey_1 int 2\nKey_2 int 3\n");
+}
+
 TEST_F(Quillfen, UnknownOptionsAndBadNumbersPrintTheUsage) {
   for (std::vector<std::string> args : {std::vector<std::string>{"--fly"},
                                         {"--headless", "--frames", "ten"},
@@ -181,6 +220,36 @@ TEST_F(Quillfen, UnknownOptionsAndBadNumbersPrintTheUsage) {
     EXPECT_EQ(r.exitCode, 2) << args[0];
     EXPECT_NE(r.err.find("usage:"), std::string::npos) << args[0];
   }
+}
+
+// A trace that cannot be made is a bad argument (2); one that cannot be written in full fails the
+// run (1); either way one line says so. An empty scene name is a bad argument too.
+TEST_F(Quillfen, TracesThatCannotBeWrittenAndEmptyNamesSayOneLineAndFail) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* says;
+  };
+  const std::string missing = (scratch.path() / "missing" / "t.jsonl").string();
+  for (const Case& c : {Case{{"--headless", "--match", "--seed", "3", "--trace", "/dev/full"}, 1, "No space left"},
+                        Case{{"--headless", "--match", "--seed", "3", "--trace", missing}, 2, missing.c_str()},
+                        Case{{"--headless", "--scene", "", "--memory-store"}, 2, "--scene: the scene name"},
+                        Case{{"--headless", "--match", "--trace", ""}, 2, "--trace: the file name"}}) {
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.args.back() << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    const auto usage = r.err.find("\nusage:");
+    const std::string said = usage == std::string::npos ? r.err : r.err.substr(0, usage);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line: " << r.err;
+  }
+}
+
+// The flow's own sums stop at the int range as the game's do.
+TEST_F(Quillfen, AFlowOnABalanceNearTheTopOfTheRangeChecksOut) {
+  ASSERT_EQ(Prefs({"set", "Coins", "2147483600"}).exitCode, 0);
+  const Result r = Run({"--headless", "--flow", "--seed", "4", "--data-dir", data.path().string()});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("flow=ok"), std::string::npos) << r.out;
 }
 
 TEST_F(Quillfen, HeadlessRunsTheFramesAndSummarises) {

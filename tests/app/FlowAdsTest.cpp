@@ -9,12 +9,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AddIds.h"
 #include "ads/AddsCalling.h"
 #include "app/HeadlessFlow.h"
 #include "app/HeadlessMatch.h"
 #include "game/MatchTrace.h"
+#include "platform/ads/CreativeAdNetwork.h"
+#include "platform/ads/VastSamples.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/net/LoopbackServer.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -98,5 +102,29 @@ TEST_F(FlowAdsTest, TheSecondRoundTakesTheOtherHalfOfTheRequestsAndKeepsTheBanne
   auto firstHide = Find(marks, "hide:banner");
   EXPECT_GT(firstHide, Find(marks, "screen:Enivoronment_0_Selected"));
   EXPECT_TRUE(BannerUpAtTheEnd(marks));
+}
+// An ad server whose every ad carries 5,000 Impression addresses that never answer: the loop goes
+// round as it does on the house network, telling the first few of each full-screen ad shown (a
+// handful at a time; a slow run sees some time out and the next start).
+TEST_F(FlowAdsTest, AnAdServerWithThousandsOfTrackersThatNeverAnswerHoldsUpNothing) {
+  LoopbackServer server;
+  server.Held("/hang", "");
+  server.Serve("/vast/ad.xml", VastWithImpressions(server.Url("/hang"), 5000, server.Url("/image.png")), 200,
+               "application/xml");
+  server.Serve("/image.png", SolidPng(4, 4), 200, "image/png");
+  AddIds::Init();
+  AddIds::AdServer = server.Url("/vast/ad.xml");
+  Debug::SetLogEnabled(false);
+  const FlowSummary summary = RunFlow(engine, 4);
+  AddIds::ResetToBuiltIn();
+  EXPECT_TRUE(summary.ok()) << summary.failure;
+  EXPECT_GT(server.Hits("/vast/ad.xml"), 0);
+  const Marks marks = Landmarks(lines);
+  const auto shown = std::count_if(marks.begin(), marks.end(), [](const std::string& m) {
+    return m.starts_with("show:") && m != "show:banner";  // views tell no impressions
+  });
+  EXPECT_GT(shown, 0);
+  EXPECT_GT(server.Hits("/hang"), 0);
+  EXPECT_LE(server.Hits("/hang"), static_cast<int>(shown * CreativeAdNetwork::kMaxTrackersPerEvent));
 }
 }  // namespace

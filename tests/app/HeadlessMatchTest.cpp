@@ -19,6 +19,7 @@
 #include "match/GameController.h"
 #include "match/UI_Manager.h"
 #include "platform/TestEnvironment.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
@@ -271,4 +272,24 @@ TEST(RefusedArena, TheHeadlessMatchExitsWithCode2AndTheMessage) {
   const ShellResult r = RunShell(command);
   EXPECT_EQ(r.exitCode, 2) << r.out;
   EXPECT_NE(r.out.find("the arena cannot be played: Environment_0.json: matchLength"), std::string::npos) << r.out;
+}
+
+// --offline and QUILLFEN_OFFLINE make the network read as unreachable, whatever the machine has.
+TEST(OfflineOptionTest, TheFlagOrTheEnvironmentMakeTheNetworkUnreachable) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::string> env;
+    NetworkReachability expected;
+  };
+  const auto online = NetworkReachability::ReachableViaLocalAreaNetwork;
+  for (const Case& c :
+       {Case{{"--offline"}, std::nullopt, NetworkReachability::NotReachable},
+        Case{{}, "1", NetworkReachability::NotReachable}, Case{{}, "0", online}, Case{{}, std::nullopt, online}}) {
+    Engine engine;
+    Application::SetReachabilityProbe([online] { return online; });
+    ScopedEnv env("QUILLFEN_OFFLINE", c.env);
+    ApplyOfflineOption(std::get<AppOptions>(ParseCommandLine(c.args)));
+    EXPECT_EQ(Application::internetReachability(), c.expected) << c.env.value_or("unset");
+    Application::SetReachabilityProbe({});
+  }
 }

@@ -18,11 +18,14 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "player/TPMovementRB.h"
+#include "scenes/AppServices.h"
+#include "scenes/DialogView.h"
 #include "scenes/SceneList.h"
 #include "scenes/arena/ArenaLoader.h"
 
@@ -50,6 +53,25 @@ class ControllerSceneTest : public ::testing::Test {
   }
   Engine engine;
 };
+
+// Started past the menus with the rating armed: the prompt comes up over the match and holds its
+// time as the pause does, until it is answered.
+TEST_F(ControllerSceneTest, TheRatingPromptOverAMatchHoldsItsTimeUntilAnswered) {
+  BuildAppServices();
+  PlayerPrefs::SetInt(PrefKeys::CanShowRate, 1);
+  Load(0);
+  ASSERT_TRUE(RunUntil([] { return Dialogs::current() != nullptr; }, 10));
+  engine.Step(kFrame);  // drawn
+  EXPECT_EQ(Time::timeScale(), 0.f);
+  const double frozenAt = Time::timeAsDouble();
+  engine.RunFor(2);
+  EXPECT_EQ(Time::timeAsDouble(), frozenAt);
+  ASSERT_TRUE(DialogView::Dismiss());
+  engine.Step(kFrame);
+  EXPECT_EQ(Time::timeScale(), 1.f);
+  engine.RunFor(1);
+  EXPECT_GT(Time::timeAsDouble(), frozenAt + 0.5);
+}
 
 TEST_F(ControllerSceneTest, EveryHudObjectOfUiManagerIsSet) {
   Load(0);

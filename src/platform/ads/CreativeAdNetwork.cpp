@@ -1,21 +1,25 @@
 #include "platform/ads/CreativeAdNetwork.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Application.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Time.h"
 #include "platform/net/HttpClient.h"
 
 namespace {
-// Tracking calls are fire-and-forget; a slow tracker must not pile up.
-const HttpLimits kTrackerLimits{5, 10, 64 * 1024, 5};
+// Tracking calls are fire-and-forget; a slow tracker must not pile up nor hold up a load.
+const HttpLimits kTrackerLimits{5, 10, 64 * 1024, 5, true};
 }  // namespace
+
+double CreativeAdNetwork::LoadClockSeconds() const { return Time::realtimeSinceStartup(); }
 
 void CreativeAdNetwork::BeginLoad(AdFormat format, const std::string& id) {
   Unit& unit = units_[id];
   unit.format = format;
   unit.state = State::Loading;
-  unit.loadStarted = Time::realtimeSinceStartup();
+  unit.loadStarted = LoadClockSeconds();
   Report("load", format, id);
   StartLoad(format, id);
 }
@@ -49,7 +53,7 @@ void CreativeAdNetwork::Succeed(const std::string& id, AdCreative creative) {
   Unit& unit = units_[id];
   unit.state = State::Ready;
   unit.creative = std::move(creative);
-  unit.lastLatencyMillis = std::llround((Time::realtimeSinceStartup() - unit.loadStarted) * 1000.0);
+  unit.lastLatencyMillis = std::llround((LoadClockSeconds() - unit.loadStarted) * 1000.0);
   unit.lastError.clear();
   Queue(Event(id, AdEventKind::Loaded));
   if (!IsFullScreen(unit.format) && unit.viewWanted) PresentView(id, unit);
@@ -58,7 +62,7 @@ void CreativeAdNetwork::Succeed(const std::string& id, AdCreative creative) {
 void CreativeAdNetwork::Fail(const std::string& id, const std::string& error) {
   Unit& unit = units_[id];
   unit.state = State::Empty;
-  unit.lastLatencyMillis = std::llround((Time::realtimeSinceStartup() - unit.loadStarted) * 1000.0);
+  unit.lastLatencyMillis = std::llround((LoadClockSeconds() - unit.loadStarted) * 1000.0);
   unit.lastError = error;
   Queue(Event(id, AdEventKind::LoadFailed));
 }
@@ -153,7 +157,11 @@ std::vector<std::string> CreativeAdNetwork::DebuggerRows() const {
 void CreativeAdNetwork::OpenDebugger() { presenter_.ShowDebugger(DebuggerRows()); }
 
 void CreativeAdNetwork::Track(const std::vector<std::string>& urls) {
-  for (const auto& url : urls) trackers_.push_back(HttpClient::current().Get(url, kTrackerLimits));
+  const std::size_t told = std::min(urls.size(), kMaxTrackersPerEvent);
+  if (told < urls.size())
+    Debug::LogWarning("ad tracking: " + std::to_string(urls.size() - told) + " of " + std::to_string(urls.size()) +
+                      " addresses dropped (at most " + std::to_string(kMaxTrackersPerEvent) + " per event)");
+  for (std::size_t i = 0; i < told; ++i) trackers_.push_back(HttpClient::current().Get(urls[i], kTrackerLimits));
 }
 
 void CreativeAdNetwork::Pump() {

@@ -1,7 +1,8 @@
 #pragma once
 // What the game's two real networks share: the state of each unit (loading, ready, on screen),
 // load latencies and errors, showing through the AdPresenter, the views, the debugger, and the
-// tracking addresses of a creative (each told once, over the HTTP client). A network only says
+// tracking addresses of a creative (each told once, over the HTTP client, as background requests;
+// the first `kMaxTrackersPerEvent` of an event, the rest dropped with one warning). A network only says
 // how a unit's creative is fetched: StartLoad begins it, and Advance (every Pump) ends it with
 // Succeed or Fail.
 //
@@ -26,6 +27,8 @@ class HttpTransfer;
 
 class CreativeAdNetwork : public AdNetwork {
  public:
+  static constexpr std::size_t kMaxTrackersPerEvent = 20;
+
   void SetSdkKey(const std::string& /*key*/) override {}
   void InitializeSdk() override { QueueInitialized(); }
   void Load(AdFormat format, const std::string& unit) override;
@@ -47,6 +50,9 @@ class CreativeAdNetwork : public AdNetwork {
   virtual std::string_view name() const = 0;
   virtual void StartLoad(AdFormat format, const std::string& unit) = 0;
   virtual void Advance() = 0;
+  // Seconds on the clock a load's latency is measured by: the engine's real time, unless the
+  // network's loads take time the engine does not see (network requests under a manual clock).
+  virtual double LoadClockSeconds() const;
   void Succeed(const std::string& unit, AdCreative creative);
   void Fail(const std::string& unit, const std::string& error);
 

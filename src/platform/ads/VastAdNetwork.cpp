@@ -1,5 +1,7 @@
 #include "platform/ads/VastAdNetwork.h"
 
+#include <chrono>
+
 #include "platform/ads/AdPicture.h"
 #include "platform/ads/VastDocument.h"
 
@@ -14,6 +16,10 @@ std::string VastAdNetwork::UnitAddress(const std::string& unit) const {
   for (auto at = url.find("{unit}"); at != std::string::npos; at = url.find("{unit}", at + unit.size()))
     url.replace(at, 6, unit);
   return url;
+}
+
+double VastAdNetwork::LoadClockSeconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void VastAdNetwork::StartLoad(AdFormat /*format*/, const std::string& unit) {

@@ -25,6 +25,8 @@ class VastAdNetwork final : public CreativeAdNetwork {
   std::string_view name() const override { return "vast"; }
   void StartLoad(AdFormat format, const std::string& unit) override;
   void Advance() override;
+  // Wall time: a request takes as long as it takes, whatever the engine's clock does.
+  double LoadClockSeconds() const override;
 
  private:
   struct Chain {

@@ -18,6 +18,7 @@ void DefaultSink(LogType type, std::string_view message) {
 void Debug::Log(std::string_view message) { Write(LogType::Info, message); }
 void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
 void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
+void Debug::Report(std::string_view message, LogType type) { Write(type, message, /*always=*/true); }
 
 bool Debug::logEnabled() {
   std::lock_guard lock(gMutex);
@@ -44,9 +45,9 @@ bool Debug::isDebugBuild() {
 #endif
 }
 
-void Debug::Write(LogType type, std::string_view message) {
+void Debug::Write(LogType type, std::string_view message, bool always) {
   std::lock_guard lock(gMutex);
-  if (!gEnabled) return;
+  if (!gEnabled && !always) return;
   if (gSink)
     gSink(type, message);
   else
@@ -67,4 +68,20 @@ bool LogCapture::Contains(std::string_view fragment) const {
   for (const auto& l : lines_)
     if (l.text.find(fragment) != std::string::npos) return true;
   return false;
+}
+
+bool IsControlCharacter(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+std::string PrintableText(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (!IsControlCharacter(c)) {
+      out += c;
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
+    out += escaped;
+  }
+  return out;
 }

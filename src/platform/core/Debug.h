@@ -16,6 +16,9 @@ class Debug {
   static void Log(std::string_view message);
   static void LogWarning(std::string_view message);
   static void LogError(std::string_view message);
+  // A problem that changes what the player gets (a refused file, a fallback taken, a value not
+  // saved): written whatever the switch says, so it is never silent.
+  static void Report(std::string_view message, LogType type = LogType::Error);
 
   static bool logEnabled();
   static void SetLogEnabled(bool on);
@@ -25,8 +28,13 @@ class Debug {
   static bool isDebugBuild();
 
  private:
-  static void Write(LogType type, std::string_view message);
+  static void Write(LogType type, std::string_view message, bool always = false);
 };
+
+// True for the characters a terminal acts on rather than shows (C0 controls and DEL).
+bool IsControlCharacter(char c);
+// Text from outside (a stored key) as a terminal may show it: control characters as \xNN.
+std::string PrintableText(std::string_view text);
 
 // Captures log lines for the life of the object and restores the previous sink after; also
 // forces logging on while alive so a test sees what it provokes.

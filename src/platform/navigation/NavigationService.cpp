@@ -18,7 +18,7 @@ NavigationService::~NavigationService() { engine_->RemoveHook(hook_); }
 bool NavigationService::Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings) {
   std::string error;
   Use(NavMeshBakeCache::Bake(geometry, settings, error), settings);
-  if (!mesh_) Debug::LogError("Navmesh bake failed: " + error);
+  if (!mesh_) Debug::Report("Navmesh bake failed: " + error);
   return mesh_ != nullptr;
 }
 
@@ -32,8 +32,9 @@ bool NavigationService::Bake(const NavMeshGeometry& geometry, const NavMeshBuild
   std::shared_ptr<BakedNavMesh> stored;
   if (!storedBake.empty()) stored = NavMeshBakeFile::Read(storedBake, NavMeshInputHash(geometry, settings), why);
   if (!stored) {
-    Debug::LogWarning("Stored navmesh '" + std::string(storedName) + "' is " + why +
-                      "; baking it now instead. Run `quillfen bake-navmesh` to renew the stored navmeshes.");
+    Debug::Report("Stored navmesh '" + std::string(storedName) + "' is " + why +
+                      "; baking it now instead. Run `quillfen bake-navmesh` to renew the stored navmeshes.",
+                  LogType::Warning);
     return Bake(geometry, settings);
   }
   NavMeshBakeCache::Add(geometry, settings, stored);

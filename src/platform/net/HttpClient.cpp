@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <mutex>
 
 #include "platform/core/Engine.h"
@@ -23,17 +24,18 @@ std::string LowerScheme(const std::string& url) {
 }
 
 struct Running {
+  std::string url;
+  HttpLimits limits;
   CURL* easy = nullptr;
   std::shared_ptr<HttpTransfer> transfer;
   std::string body;
-  std::size_t maxBytes = 0;
   bool oversized = false;
 };
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
   auto& run = *static_cast<Running*>(user);
   const std::size_t n = size * count;
-  if (run.body.size() + n > run.maxBytes) {
+  if (run.body.size() + n > run.limits.maxBytes) {
     run.oversized = true;
     return 0;  // curl stops the transfer with a write error
   }
@@ -47,12 +49,32 @@ long Millis(double seconds) { return std::max(1L, static_cast<long>(seconds * 10
 struct HttpClient::Impl {
   CURLM* multi = nullptr;
   std::vector<std::unique_ptr<Running>> running;
+  std::deque<std::unique_ptr<Running>> foreground, background;
+
+  std::size_t RunningBackground() const {
+    return static_cast<std::size_t>(
+        std::count_if(running.begin(), running.end(), [](const auto& r) { return r->limits.background; }));
+  }
+  // Moves queued transfers into free slots, foreground ones first.
+  void StartQueued() {
+    while (running.size() < kMaxRunning && !foreground.empty()) {
+      Start(std::move(foreground.front()));
+      foreground.pop_front();
+    }
+    std::size_t inBackground = RunningBackground();
+    while (running.size() < kMaxRunning && inBackground < kMaxBackground && !background.empty()) {
+      Start(std::move(background.front()));
+      background.pop_front();
+      ++inBackground;
+    }
+  }
+  void Start(std::unique_ptr<Running> run);
 
   void Finish(Running& run, CURLcode code) {
     HttpResponse& r = run.transfer->response_;
     curl_easy_getinfo(run.easy, CURLINFO_RESPONSE_CODE, &r.status);
     if (run.oversized || code == CURLE_FILESIZE_EXCEEDED) {
-      r.error = "the answer is larger than " + std::to_string(run.maxBytes) + " bytes";
+      r.error = "the answer is larger than " + std::to_string(run.limits.maxBytes) + " bytes";
     } else if (code != CURLE_OK) {
       r.error = curl_easy_strerror(code);
     } else if (r.status != 0 && (r.status < 200 || r.status > 299)) {
@@ -67,6 +89,28 @@ struct HttpClient::Impl {
     run.easy = nullptr;
   }
 };
+
+void HttpClient::Impl::Start(std::unique_ptr<Running> run) {
+  const HttpLimits& limits = run->limits;
+  CURL* easy = run->easy = curl_easy_init();
+  curl_easy_setopt(easy, CURLOPT_URL, run->url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(limits.connectSeconds));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(limits.totalSeconds));
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, run.get());
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, run.get());
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quillfen");
+  curl_multi_add_handle(multi, easy);
+  running.push_back(std::move(run));
+}
 
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
   GlobalInit();
@@ -96,32 +140,22 @@ std::shared_ptr<const HttpTransfer> HttpClient::Get(const std::string& url, cons
     transfer->done_ = true;
     return transfer;
   }
+  auto& queue = limits.background ? impl_->background : impl_->foreground;
+  if (impl_->foreground.size() + impl_->background.size() >= kMaxQueued) {
+    transfer->response_.error = "too many requests waiting";
+    transfer->done_ = true;
+    return transfer;
+  }
   auto run = std::make_unique<Running>();
+  run->url = url;
+  run->limits = limits;
   run->transfer = transfer;
-  run->maxBytes = limits.maxBytes;
-  CURL* easy = run->easy = curl_easy_init();
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(limits.connectSeconds));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(limits.totalSeconds));
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, run.get());
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, run.get());
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quillfen");
-  curl_multi_add_handle(impl_->multi, easy);
-  impl_->running.push_back(std::move(run));
-  Poll();
+  queue.push_back(std::move(run));
   return transfer;
 }
 
 void HttpClient::Poll() {
+  impl_->StartQueued();
   if (impl_->running.empty()) return;
   int still = 0;
   curl_multi_perform(impl_->multi, &still);
@@ -136,9 +170,12 @@ void HttpClient::Poll() {
 }
 
 void HttpClient::Wait(int milliseconds) {
+  impl_->StartQueued();
   if (impl_->running.empty()) return;
   curl_multi_poll(impl_->multi, nullptr, 0, std::max(0, milliseconds), nullptr);
   Poll();
 }
 
-std::size_t HttpClient::active() const { return impl_->running.size(); }
+std::size_t HttpClient::active() const {
+  return impl_->running.size() + impl_->foreground.size() + impl_->background.size();
+}

@@ -3,7 +3,8 @@
 // same lock file run their sections one at a time. The lock file is created when missing and left
 // in place afterwards (removing it would let two processes lock two different files). Where it
 // cannot be opened at all (a read-only folder without one), the lock is not held and held() says
-// so; nobody can change that folder then anyway.
+// so; nobody can change that folder then anyway. A lock file that is a link or not a regular file
+// is neither followed nor waited on: the lock is not held then either.
 #include <filesystem>
 
 class FileLock {

@@ -30,7 +30,18 @@ void Reminders::Schedule(std::string title, std::string text, double delaySecond
   const Reminder reminder{std::move(title), std::move(text), delaySeconds};
   for (auto& backend : State().chain)
     if (backend->Schedule(reminder)) return;
-  Debug::LogWarning("reminder dropped: there is no service manager and no notification service");
+  Debug::Report("reminder dropped: there is no service manager and no notification service", LogType::Warning);
+}
+
+void Reminders::Closing(std::unique_ptr<ReminderBackend> outliving) {
+  for (auto& backend : State().chain)
+    for (const Reminder& r : backend->TakePending()) {
+      if (outliving && outliving->Schedule(r)) continue;
+      Debug::Report("the reminder \"" + PrintableText(r.text) + "\" due in " +
+                        std::to_string(static_cast<long long>(r.delaySeconds / 60)) +
+                        " min is lost: the game closes and no service manager can keep it",
+                    LogType::Warning);
+    }
 }
 
 void Reminders::CancelAll() {

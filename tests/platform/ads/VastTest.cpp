@@ -2,13 +2,13 @@
 // with wrapper chains, failures and tracking addresses told exactly once.
 #include <gtest/gtest.h>
 
-#include <stb_image_write.h>
-
 #include <chrono>
 
 #include "platform/ads/AdNetworkFixture.h"
 #include "platform/ads/VastAdNetwork.h"
 #include "platform/ads/VastDocument.h"
+#include "platform/ads/VastSamples.h"
+#include "platform/core/Debug.h"
 #include "platform/net/LoopbackServer.h"
 #include "platform/ui/Image.h"
 
@@ -35,16 +35,6 @@ std::string InLine(const std::string& base, const std::string& creative = "NonLi
          "<Impression><![CDATA[" +
          base + "/impression]]></Impression><Creatives><Creative>" + body +
          "</Creative></Creatives></InLine></Ad></VAST>";
-}
-
-// A 4 x 3 PNG of one colour.
-std::string Png() {
-  std::vector<unsigned char> rgba(4 * 3 * 4, 200);
-  std::string out;
-  stbi_write_png_to_func([](void* context, void* data,
-                            int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
-                         &out, 4, 3, 4, rgba.data(), 4 * 4);
-  return out;
 }
 
 std::string Wrapper(const std::string& base, const std::string& next, int n) {
@@ -135,7 +125,7 @@ TEST_F(VastNetworkTest, AnInLineAdIsShownAndEveryTrackerToldOnce) {
   const std::string base = server.Url("/t");
   server.Serve("/vast/u1.xml", InLine(base), 200, "application/xml");
   for (const char* t : {"/t/impression", "/t/start", "/t/complete", "/t/click"}) server.Serve(t, "");
-  server.Serve("/t/image.png", Png(), 200, "image/png");
+  server.Serve("/t/image.png", SolidPng(4, 3), 200, "image/png");
   const AdEvent& loaded = LoadAndWait(AdFormat::Interstitial, "u1");
   ASSERT_EQ(loaded.kind, AdEventKind::Loaded) << loaded.error.message;
   EXPECT_EQ(loaded.info.networkName, "vast");
@@ -165,7 +155,7 @@ TEST_F(VastNetworkTest, AWrapperChainUpToFiveDeep) {
     server.Serve("/w/" + std::to_string(i),
                  Wrapper(base, server.Url(i == 5 ? "/inline" : "/w/" + std::to_string(i + 1)), i));
   server.Serve("/inline", InLine(base));
-  server.Serve("/t/image.png", Png(), 200, "image/png");
+  server.Serve("/t/image.png", SolidPng(4, 3), 200, "image/png");
   server.Serve("/vast/ok.xml", Wrapper(base, server.Url("/w/2"), 1));
   const AdEvent& ok = LoadAndWait(AdFormat::Rewarded, "ok");
   EXPECT_EQ(ok.kind, AdEventKind::Loaded) << ok.error.message;
@@ -214,6 +204,50 @@ TEST_F(VastNetworkTest, FailuresAreLoadFailuresWithAClearText) {
   net.OpenDebugger();
   const auto rows = net.DebuggerRows();
   EXPECT_EQ(rows.size(), 10u);
+}
+
+// A headless run's clock races ahead of the network; a load's latency is the time it took.
+TEST_F(VastNetworkTest, ALoadThatTimesOutReportsTheTimeItTook) {
+  server.Held("/vast/slow.xml", "<VAST/>");
+  const std::size_t before = events.size();
+  net.Load(AdFormat::Interstitial, "slow");
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (events.size() == before && std::chrono::steady_clock::now() < giveUp) {
+    HttpClient::current().Wait(20);
+    engine.Step(60.0);  // a minute of the engine's real time per frame
+  }
+  ASSERT_GT(events.size(), before);
+  EXPECT_EQ(events.back().kind, AdEventKind::LoadFailed);
+  EXPECT_GE(events.back().error.latencyMillis, 300);  // about the 0.4 s limit
+  EXPECT_LT(events.back().error.latencyMillis, 10000) << events.back().error.ToString();
+}
+
+// An ad with 5,000 Impression addresses that never answer: the first few per event are told, a
+// handful at a time, and the next ad still loads while they hang.
+TEST_F(VastNetworkTest, ManyTrackersThatNeverAnswerAreCappedAndHoldUpNoLoad) {
+  const std::string base = server.Url("/t");
+  std::string impressions;
+  for (int i = 0; i < 5000; ++i)
+    impressions += "<Impression>" + server.Url("/hang?n=" + std::to_string(i)) + "</Impression>";
+  std::string many = InLine(base);
+  many.insert(many.find("<Impression>"), impressions);
+  server.Held("/hang", "");
+  server.Serve("/vast/many.xml", many, 200, "application/xml");
+  server.Serve("/vast/next.xml", InLine(base), 200, "application/xml");
+  server.Serve("/t/image.png", SolidPng(4, 3), 200, "image/png");
+  for (const char* t : {"/t/impression", "/t/start"}) server.Serve(t, "");
+  ASSERT_EQ(LoadAndWait(AdFormat::Interstitial, "many").kind, AdEventKind::Loaded);
+
+  LogCapture log;
+  net.Show(AdFormat::Interstitial, "many");
+  Frame();
+  EXPECT_LE(HttpClient::current().active(), 2 * CreativeAdNetwork::kMaxTrackersPerEvent);
+  EXPECT_TRUE(log.Contains("4981 of 5001 addresses dropped")) << "impressions: 5,000 hanging and one answered";
+  const AdEvent& next = LoadAndWait(AdFormat::Rewarded, "next");
+  EXPECT_EQ(next.kind, AdEventKind::Loaded) << next.error.message;
+  // The hanging trackers hold background slots only, never more at once.
+  EXPECT_LE(server.Hits("/hang"), static_cast<int>(HttpClient::kMaxBackground));
+  EXPECT_GT(server.Hits("/hang"), 0);
 }
 
 TEST(VastAddressTest, TheUnitGoesIntoTheServerAddress) {

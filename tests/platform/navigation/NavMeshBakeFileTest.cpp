@@ -94,6 +94,15 @@ TEST_F(NavMeshBakeFileTest, StaleMissingOrBrokenStoredBakeFallsBackToARealBakeAn
   }
 }
 
+// The ads switch the debug log off at start; a refused stored navmesh is still said.
+TEST_F(NavMeshBakeFileTest, ARefusedStoredBakeIsReportedWithTheLogSwitchedOff) {
+  NavMeshBakeCache::Clear();
+  LogCapture log;
+  Debug::SetLogEnabled(false);
+  ASSERT_TRUE(nav().Bake(geometry, {}, "not a navmesh", "navmesh/Split.navmesh"));
+  EXPECT_TRUE(log.Contains("navmesh/Split.navmesh"));
+}
+
 // Writes the checksum again after a change, so the checks behind it are reached.
 void Reseal(std::string& file) {
   Fnv1a h;

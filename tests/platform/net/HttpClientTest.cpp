@@ -91,3 +91,34 @@ TEST(HttpClientTest, FileAddressesAndRefusedSchemes) {
     EXPECT_EQ(t->response().error, "not an http, https or file address") << url;
   }
 }
+
+// Background requests that hang take their few slots and no more: a foreground request queued
+// after them still runs, nothing starts on Get, and a queue past its bound refuses at once.
+TEST(HttpClientTest, HangingBackgroundRequestsHoldUpNoOtherAndTheQueueIsBounded) {
+  Engine engine;
+  LoopbackServer server;
+  server.Held("/hang", "late");
+  server.Serve("/ok", "hello");
+  HttpClient client;
+  HttpLimits background = kShort;
+  background.totalSeconds = 30;
+  background.background = true;
+  std::vector<std::shared_ptr<const HttpTransfer>> hanging;
+  for (int i = 0; i < 10; ++i) hanging.push_back(client.Get(server.Url("/hang"), background));
+  EXPECT_EQ(server.Hits("/hang"), 0);  // queued, not started
+  const HttpResponse& ok = Fetch(client, server.Url("/ok"));
+  EXPECT_TRUE(ok.ok) << ok.error;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (server.Hits("/hang") < static_cast<int>(HttpClient::kMaxBackground) &&
+         std::chrono::steady_clock::now() < giveUp)
+    client.Wait(20);
+  for (int i = 0; i < 5; ++i) client.Wait(20);
+  EXPECT_EQ(server.Hits("/hang"), static_cast<int>(HttpClient::kMaxBackground));
+  EXPECT_EQ(client.active(), hanging.size());
+
+  while (client.active() < HttpClient::kMaxQueued + HttpClient::kMaxBackground)
+    hanging.push_back(client.Get(server.Url("/hang"), background));
+  auto refused = client.Get(server.Url("/ok"));
+  ASSERT_TRUE(refused->done());
+  EXPECT_EQ(refused->response().error, "too many requests waiting");
+}

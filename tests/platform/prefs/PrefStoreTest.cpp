@@ -2,7 +2,9 @@
 // files, unusable folders, failed writes; and where the data folder is.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -159,6 +161,11 @@ void CutToOneByte(const fs::path& folder) {
   fs::resize_file(PrefsFileIn(folder), 1);
 }
 
+// A trigger that refuses every write of ours.
+void ARaisingTrigger(const fs::path& folder) {
+  RewriteWithSql(folder, "CREATE TRIGGER no_writes BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+}
+
 void TruncateARealStore(const fs::path& folder) {
   {
     auto store = SqlitePrefStore::Open(folder);
@@ -168,28 +175,84 @@ void TruncateARealStore(const fs::path& folder) {
   fs::resize_file(file, fs::file_size(file) / 3);
 }
 
+// Kinds that are not a file at all. Each link points outside the data folder, at `outside`: the
+// test checks that nothing there changes and nothing is made there.
+void ANamedPipe(const fs::path& folder, const fs::path&) { ASSERT_EQ(mkfifo(PrefsFileIn(folder).c_str(), 0600), 0); }
+void AFolder(const fs::path& folder, const fs::path&) { fs::create_directory(PrefsFileIn(folder)); }
+void ALinkToAnotherProgramsStore(const fs::path& folder, const fs::path& outside) {
+  fs::create_symlink(outside / "other.db", PrefsFileIn(folder));
+}
+void ADanglingLink(const fs::path& folder, const fs::path& outside) {
+  fs::create_symlink(outside / "absent.db", PrefsFileIn(folder));
+}
+void ALinkLoop(const fs::path& folder, const fs::path&) {
+  fs::create_symlink(folder / "loop", PrefsFileIn(folder));
+  fs::create_symlink(PrefsFileIn(folder), folder / "loop");
+}
+void ALinkToAFolder(const fs::path& folder, const fs::path& outside) {
+  fs::create_symlink(outside, PrefsFileIn(folder));
+}
+void ALinkToTheNullDevice(const fs::path& folder, const fs::path&) {
+  fs::create_symlink("/dev/null", PrefsFileIn(folder));
+}
+
 struct DamageCase {
   const char* name;
   void (*damage)(const fs::path& folder);
+  void (*odd)(const fs::path& folder, const fs::path& outside) = nullptr;  // in place of damage
 };
 class DamagedStore : public ::testing::TestWithParam<DamageCase> {};
+
+// What a damaged entry is, to compare it before and after the move: a file's bytes, a link's
+// target, or the kind of anything else (a named pipe is never opened).
+std::string Fingerprint(const fs::path& path) {
+  const auto status = fs::symlink_status(path);
+  if (fs::is_symlink(status)) return "link to " + fs::read_symlink(path).string();
+  if (fs::is_regular_file(status)) return ReadBytes(path);
+  return "kind " + std::to_string(static_cast<int>(status.type()));
+}
+
+// Another program's SQLite file, and a file that must not appear, outside the data folder.
+std::string MakeOutside(const fs::path& outside) {
+  sqlite3* db = nullptr;
+  sqlite3_open((outside / "other.db").c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE notes (text); INSERT INTO notes VALUES ('theirs')", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return ReadBytes(outside / "other.db");
+}
+std::vector<std::string> Listing(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedStore,
-                         ::testing::Values(DamageCase{"Garbage", WriteGarbage},
-                                           DamageCase{"TruncatedDatabase", TruncateARealStore},
-                                           DamageCase{"PrefsWithoutItsColumns", PrefsWithoutItsColumns},
-                                           DamageCase{"PrefsIsAView", PrefsIsAView},
-                                           DamageCase{"PrefsWithoutAPrimaryKey", PrefsWithoutAPrimaryKey},
-                                           DamageCase{"UnsupportedFileFormat", UnsupportedFileFormat},
-                                           DamageCase{"CutToNothing", CutToNothing},
-                                           DamageCase{"CutToOneByte", CutToOneByte}),
-                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStore,
+    ::testing::Values(DamageCase{"Garbage", WriteGarbage}, DamageCase{"TruncatedDatabase", TruncateARealStore},
+                      DamageCase{"PrefsWithoutItsColumns", PrefsWithoutItsColumns},
+                      DamageCase{"PrefsIsAView", PrefsIsAView},
+                      DamageCase{"PrefsWithoutAPrimaryKey", PrefsWithoutAPrimaryKey},
+                      DamageCase{"UnsupportedFileFormat", UnsupportedFileFormat},
+                      DamageCase{"CutToNothing", CutToNothing}, DamageCase{"CutToOneByte", CutToOneByte},
+                      DamageCase{"ARaisingTrigger", ARaisingTrigger}, DamageCase{"ANamedPipe", nullptr, ANamedPipe},
+                      DamageCase{"AFolder", nullptr, AFolder},
+                      DamageCase{"ALinkToAnotherProgramsStore", nullptr, ALinkToAnotherProgramsStore},
+                      DamageCase{"ADanglingLink", nullptr, ADanglingLink}, DamageCase{"ALinkLoop", nullptr, ALinkLoop},
+                      DamageCase{"ALinkToAFolder", nullptr, ALinkToAFolder},
+                      DamageCase{"ALinkToTheNullDevice", nullptr, ALinkToTheNullDevice}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_P(DamagedStore, IsMovedAsideUntouchedAndAFreshStoreStarts) {
-  TempFolder folder;
-  GetParam().damage(folder.path());
-  const std::string damagedBytes = ReadBytes(PrefsFileIn(folder.path()));
+  TempFolder folder, outside;
+  const std::string outsideBytes = MakeOutside(outside.path());
+  const bool nullJournalBefore = fs::exists("/dev/null-journal");  // what a followed link to the device makes
+  if (GetParam().odd)
+    GetParam().odd(folder.path(), outside.path());
+  else
+    GetParam().damage(folder.path());
+  const std::string damagedBytes = Fingerprint(PrefsFileIn(folder.path()));
   {
     LogCapture log;
     auto store = SqlitePrefStore::Open(folder.path());
@@ -201,11 +264,70 @@ TEST_P(DamagedStore, IsMovedAsideUntouchedAndAFreshStoreStarts) {
   }
   auto aside = MovedAside(folder.path());
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(ReadBytes(aside[0]), damagedBytes);
+  EXPECT_EQ(Fingerprint(aside[0]), damagedBytes);
   LogCapture log;
   auto reopened = SqlitePrefStore::Open(folder.path());
   EXPECT_TRUE(log.lines().empty());
   EXPECT_EQ(reopened->Get("Coins"), PrefValue(42));
+  EXPECT_EQ(ReadBytes(outside.path() / "other.db"), outsideBytes);
+  EXPECT_EQ(Listing(outside.path()), std::vector<std::string>{"other.db"});
+  EXPECT_EQ(fs::exists("/dev/null-journal"), nullJournalBefore);
+}
+
+// A journal, shared-memory or lock file beside a good store that is a link, a folder or a named
+// pipe is moved aside, never followed nor waited on; the store keeps its values and its writes.
+TEST(SqlitePrefStore, CompanionsThatAreNotFilesAreMovedAsideAndTheStoreKept) {
+  struct Kind {
+    const char* name;
+    void (*make)(const fs::path& at, const fs::path& outside);
+  };
+  const Kind kinds[] = {
+      {"a link", [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside / "other.db", at); }},
+      {"a dangling link", [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside / "x", at); }},
+      {"a link to the null device", [](const fs::path& at, const fs::path&) { fs::create_symlink("/dev/null", at); }},
+      {"a folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
+      {"a named pipe", [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+  };
+  for (const char* suffix : {"-wal", "-shm", "-journal", ".lock"})
+    for (const Kind& kind : kinds) {
+      SCOPED_TRACE(std::string(suffix) + " is " + kind.name);
+      TempFolder folder, outside;
+      const std::string outsideBytes = MakeOutside(outside.path());
+      SqlitePrefStore::Open(folder.path())->Set("Coins", 5);
+      const fs::path companion = PrefsFileIn(folder.path()).string() + suffix;
+      std::error_code ec;
+      fs::remove(companion, ec);
+      kind.make(companion, outside.path());
+      const std::string before = Fingerprint(companion);
+      {
+        LogCapture log;
+        auto store = SqlitePrefStore::Open(folder.path());
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->Get("Coins"), PrefValue(5));
+        store->Set("Coins", 6);
+        EXPECT_TRUE(store->lastWriteSaved());
+        EXPECT_TRUE(log.Contains("not a file; moved it to")) << (log.lines().empty() ? "" : log.lines()[0].text);
+      }
+      EXPECT_EQ(SqlitePrefStore::Open(folder.path())->Get("Coins"), PrefValue(6));
+      bool keptAside = false;
+      for (const auto& e : fs::directory_iterator(folder.path()))
+        if (e.path().filename().string().starts_with("prefs.db.corrupt-") && e.path().string().ends_with(suffix))
+          keptAside = Fingerprint(e.path()) == before;
+      EXPECT_TRUE(keptAside);
+      EXPECT_EQ(ReadBytes(outside.path() / "other.db"), outsideBytes);
+      EXPECT_EQ(Listing(outside.path()), std::vector<std::string>{"other.db"});
+    }
+}
+
+// A stored key reaches the terminal escaped, and what the store cannot do is said with the log off.
+TEST(SqlitePrefStore, StoredKeysAreEscapedAndProblemsReportedWithTheLogSwitchedOff) {
+  TempFolder folder;
+  RewriteWithSql(folder.path(), "INSERT INTO prefs VALUES (char(27) || '[31mRed', 'int', 'text')");
+  LogCapture log;
+  Debug::SetLogEnabled(false);
+  auto store = SqlitePrefStore::Open(folder.path());
+  EXPECT_TRUE(log.Contains("preference '\\x1b[31mRed'")) << (log.lines().empty() ? "" : log.lines()[0].text);
+  for (const auto& line : log.lines()) EXPECT_EQ(line.text.find('\x1b'), std::string::npos) << line.text;
 }
 
 TEST(SqlitePrefStore, AKeyOverTheBoundIsLeftInTheFileAndReadsAsAbsent) {
@@ -265,6 +387,85 @@ namespace {
   std::_Exit(loaded && log.Contains("the disk is full") && log.Contains("changes will not be kept") ? 0 : 1);
 }
 }  // namespace
+
+namespace {
+// A new store on a disk with no room: no empty file is left for the next start to take for a damaged
+// store, the reason is the disk, and the limit's signal does not end the process.
+[[noreturn]] void CreateWithNoRoomLeft(const fs::path& folder) {
+  const rlimit limit{512, 512};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  LogCapture log;
+  std::string refusal;
+  const bool refused = SqlitePrefStore::Open(folder, nullptr, &refusal) == nullptr;
+  std::error_code ec;
+  const bool nothingLeft = !fs::exists(PrefsFileIn(folder), ec);
+  std::_Exit(refused && refusal == "the disk is full" && nothingLeft && !log.Contains("damaged") ? 0 : 1);
+}
+}  // namespace
+
+TEST(SqlitePrefStoreDeathTest, ANewStoreOnAFullDiskSaysSoAndLeavesNoFile) {
+  TempFolder folder;
+  EXPECT_EXIT(CreateWithNoRoomLeft(folder.path()), ::testing::ExitedWithCode(0), "");
+}
+
+namespace {
+// A store as a killed game leaves it: its writes still in the WAL, one commit per value.
+void LeaveInTheWal(const fs::path& folder, int commits) {
+  TempFolder live;
+  auto store = SqlitePrefStore::Open(live.path());
+  for (int i = 0; i < commits; ++i) store->Set("Key_" + std::to_string(i), i + 1);
+  fs::copy_file(PrefsFileIn(live.path()), PrefsFileIn(folder));
+  fs::copy_file(PrefsFileIn(live.path()).string() + "-wal", PrefsFileIn(folder).string() + "-wal");
+}
+void FlipByte(const fs::path& file, std::streamoff at) {
+  std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+  f.seekg(at);
+  char c = 0;
+  f.get(c);
+  f.seekp(at);
+  f.put(static_cast<char>(c ^ 0x5a));
+}
+}  // namespace
+
+// SQLite replays a WAL only up to its first bad frame and writes over the rest; committed frames
+// past the damage are kept in a copy beside the store before it opens.
+TEST(SqlitePrefStore, ADamagedWalIsCopiedAsideBeforeSqliteDropsItsCommits) {
+  struct Case {
+    const char* name;
+    std::streamoff at;  // the byte flipped
+    const char* says;
+  };
+  for (const Case& c :
+       {Case{"header salt", 16, "its header is damaged"},
+        Case{"a frame's page", 32 + 24 + 4096 + 24 + 200, "a frame is damaged before a later commit"}}) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    LeaveInTheWal(folder.path(), 20);
+    const fs::path wal = PrefsFileIn(folder.path()).string() + "-wal";
+    FlipByte(wal, c.at);
+    const std::string damaged = ReadBytes(wal);
+    LogCapture log;
+    auto store = SqlitePrefStore::Open(folder.path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(log.Contains(c.says)) << (log.lines().empty() ? "" : log.lines()[0].text);
+    EXPECT_TRUE(log.Contains("kept a copy"));
+    store->Set("Coins", 1);
+    bool kept = false;
+    for (const auto& e : fs::directory_iterator(folder.path()))
+      if (e.path().filename().string().starts_with("prefs.db.corrupt-") && e.path().string().ends_with("-wal"))
+        kept = ReadBytes(e.path()) == damaged;
+    EXPECT_TRUE(kept);
+  }
+  // A WAL whose last transaction was cut by a kill before its commit is no damage.
+  TempFolder torn;
+  LeaveInTheWal(torn.path(), 3);
+  const fs::path wal = PrefsFileIn(torn.path()).string() + "-wal";
+  fs::resize_file(wal, fs::file_size(wal) - 100);
+  LogCapture log;
+  auto store = SqlitePrefStore::Open(torn.path());
+  EXPECT_EQ(store->Get("Key_1"), PrefValue(2));
+  EXPECT_FALSE(log.Contains("damaged"));
+}
 
 TEST(SqlitePrefStoreDeathTest, AStoreOnAFullDiskLoadsItsValuesReadOnly) {
   TempFolder folder;

@@ -1,6 +1,9 @@
 #include <fnmatch.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/reminders/InProcessReminders.h"
+#include "platform/reminders/Reminders.h"
 #include "platform/reminders/ServiceManagerReminders.h"
 
 namespace {
@@ -71,22 +75,84 @@ TEST(ServiceManagerRemindersTest, ASpawnThatFailsRefusesTheReminder) {
 }
 
 TEST(InProcessRemindersTest, AReminderShowsOnceItsDelayHasPassedUnlessCancelled) {
-  Engine engine;
+  auto clock = std::make_shared<ManualClock>();
   std::vector<std::string> shown;
-  InProcessReminders backend([&](const Reminder& r) { shown.push_back(r.text); });
-  engine.Step(5);
+  InProcessReminders backend([&](const Reminder& r) { shown.push_back(r.text); }, clock, /*ownTimer=*/false);
+  clock->Advance(5);
   backend.Schedule({"Quillfen", "first", 10});
   backend.Schedule({"Quillfen", "second", 20});
-  backend.Poll(14.9);
+  clock->Advance(9.9);
+  backend.FireDue();
   EXPECT_TRUE(shown.empty());
-  backend.Poll(15);
+  clock->Advance(0.1);
+  backend.FireDue();
   EXPECT_EQ(shown, std::vector<std::string>{"first"});
-  backend.Poll(16);
+  clock->Advance(1);
+  backend.FireDue();
   EXPECT_EQ(shown.size(), 1u) << "shown twice";
   backend.CancelAll();
-  backend.Poll(100);
+  clock->Advance(100);
+  backend.FireDue();
   EXPECT_EQ(shown.size(), 1u);
   EXPECT_EQ(backend.pendingCount(), 0u);
+}
+
+// The engine's clock stands still while the player is away, which is when a reminder falls due;
+// the timer's does not.
+TEST(InProcessRemindersTest, AReminderFallsDueWhileTheEngineStandsStill) {
+  Engine engine;
+  auto clock = std::make_shared<ManualClock>();
+  std::vector<std::string> shown;
+  InProcessReminders backend([&](const Reminder& r) { shown.push_back(r.text); }, clock, /*ownTimer=*/false);
+  backend.Schedule({"Quillfen", "come back", 60});
+  engine.Step(120);  // the engine's own time, which the timer does not follow
+  backend.FireDue();
+  EXPECT_TRUE(shown.empty());
+  clock->Advance(60);  // a minute on the wall, no frame
+  backend.FireDue();
+  EXPECT_EQ(shown, std::vector<std::string>{"come back"});
+}
+
+// Closing the game: a pending in-process reminder goes to the backend that outlives the game with
+// what is left of its delay, or is reported as lost.
+TEST(InProcessRemindersTest, ClosingHandsPendingRemindersOnOrSaysTheyAreLost) {
+  Engine engine;
+  auto clock = std::make_shared<ManualClock>();
+  auto owned = std::make_unique<InProcessReminders>([](const Reminder&) {}, clock, /*ownTimer=*/false);
+  owned->Schedule({"Quillfen", "come back", 3600});
+  clock->Advance(600);
+  Reminders::SetBackend(std::move(owned));
+  std::vector<Argv> spawned;
+  Reminders::Closing(std::make_unique<ServiceManagerReminders>([&](const Argv& argv) {
+    spawned.push_back(argv);
+    return true;
+  }));
+  ASSERT_EQ(spawned.size(), 1u);
+  EXPECT_NE(std::find(spawned[0].begin(), spawned[0].end(), "--on-active=3000s"), spawned[0].end())
+      << ::testing::PrintToString(spawned[0]);
+
+  auto again = std::make_unique<InProcessReminders>([](const Reminder&) {}, clock, /*ownTimer=*/false);
+  again->Schedule({"Quillfen", "come back", 3600});
+  Reminders::SetBackend(std::move(again));
+  LogCapture log;
+  Debug::SetLogEnabled(false);
+  Reminders::Closing(nullptr);
+  EXPECT_TRUE(log.Contains("\"come back\" due in 60 min is lost")) << (log.lines().empty() ? "" : log.lines()[0].text);
+}
+
+// A thread of its own shows a reminder at its time with no frame run at all.
+TEST(InProcessRemindersTest, ItsOwnTimerShowsAReminderWithoutTheEngine) {
+  std::mutex mutex;
+  std::condition_variable shownCv;
+  bool shown = false;
+  InProcessReminders backend([&](const Reminder&) {
+    std::lock_guard lock(mutex);
+    shown = true;
+    shownCv.notify_all();
+  });
+  backend.Schedule({"Quillfen", "now", 0});
+  std::unique_lock lock(mutex);
+  EXPECT_TRUE(shownCv.wait_for(lock, std::chrono::seconds(10), [&] { return shown; }));
 }
 
 }  // namespace
