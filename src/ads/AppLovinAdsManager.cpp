@@ -35,10 +35,10 @@ void AppLovinAdsManager::Awake() {
 void AppLovinAdsManager::Start() { StartCoroutine(SetUp()); }
 
 Routine AppLovinAdsManager::SetUp() {
-  if (AddIds::JsonLink.empty())
+  if (AddIds::JsonLink->empty())
     co_await WaitForSecondsRealtime(3);
   else
-    co_await WaitUntil([] { return AdsProvider::Is_JsonLoaded; });
+    co_await WaitUntil([] { return AdsProvider::Is_JsonLoaded.get(); });
   AdNetwork* n = network();
   if (!n) co_return;
   n->SubscribeInitialized([self = Ref<AppLovinAdsManager>(this)] {

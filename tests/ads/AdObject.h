@@ -1,8 +1,8 @@
 #pragma once
 // The ad object in the current engine, as the start-up scene makes it (policy, facade, adapter),
-// over the recording ad network, with the process-wide ad state back at its start: the policy
-// counter, the two events and the built-in configuration. The debug log is switched on again
-// when it goes, since the policy's start switches it off for the whole process.
+// over the recording ad network; the ad state (the policy counter, the two events, the built-in
+// configuration) is the engine's own. The debug log is switched on again when it goes, since the
+// policy's start switches it off for the whole process.
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,11 +18,7 @@
 struct AdObject {
   AdObject() {
     AddIds::Init();  // so the adapter's own Init leaves the configuration below alone
-    AddIds::ResetToBuiltIn();
-    AddIds::JsonLink.clear();  // no document: the adapter starts after 3 s of real time
-    AddsCalling::callCount = 0;
-    AddsCalling::Reward.Clear();
-    AddsCalling::onGamePaused.Clear();
+    AddIds::JsonLink->clear();  // no document: the adapter starts after 3 s of real time
     auto recording = std::make_unique<RecordingAdNetwork>();
     net = recording.get();
     AdNetwork::Install(std::move(recording));
@@ -35,9 +31,6 @@ struct AdObject {
   }
   ~AdObject() {
     Debug::SetLogEnabled(true);
-    AddsCalling::Reward.Clear();
-    AddsCalling::onGamePaused.Clear();
-    AddIds::ResetToBuiltIn();
   }
   AdObject(const AdObject&) = delete;
   AdObject& operator=(const AdObject&) = delete;

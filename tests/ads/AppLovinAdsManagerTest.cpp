@@ -19,7 +19,7 @@ class AdapterTest : public AdsFixture {
 
   // The set-up routine with no document address, then the network's initialised event.
   void StartAndInitialise() {
-    AddIds::JsonLink.clear();
+    AddIds::JsonLink->clear();
     engine.RunFor(3.05);
     net->RaiseInitialized();
     Frame();
@@ -42,7 +42,7 @@ class AdapterTest : public AdsFixture {
 };
 
 TEST_F(AdapterTest, WithoutADocumentAddressTheSdkStartsAfterThreeSecondsOfRealTime) {
-  AddIds::JsonLink.clear();
+  AddIds::JsonLink->clear();
   Time::SetTimeScale(0);  // a real-time wait runs on
   engine.RunFor(2.9);
   EXPECT_TRUE(net->calls.empty());
@@ -72,7 +72,7 @@ TEST_F(AdapterTest, LoggerWritesOnlyWithShowDebug) {
 }
 
 TEST_F(AdapterTest, TheInitialisedEventSetsUpTheSixFormatsInOrder) {
-  AddIds::JsonLink.clear();
+  AddIds::JsonLink->clear();
   engine.RunFor(3.05);
   EXPECT_TRUE(Loads().empty());
   net->RaiseInitialized();

@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/AddsCalling.h"
 #include "app/HeadlessFlow.h"
 #include "app/HeadlessMatch.h"
 #include "game/MatchTrace.h"
@@ -58,7 +57,6 @@ class FlowAdsTest : public testing::Test {
     RegisterGameScenes(engine.scenes());
     Random::InitState(4);
     TraceScenesAndPrefs(engine);
-    AddsCalling::callCount = 0;  // as in a fresh process
   }
   ~FlowAdsTest() override { Debug::SetLogEnabled(true); }
   Marks Round() {
