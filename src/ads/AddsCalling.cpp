@@ -5,6 +5,7 @@
 #include "ads/HideBanner.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/TimeFreeze.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Notices.h"
 #include "services/PopupView.h"
@@ -132,7 +133,8 @@ Routine AddsCalling::SetTime() {
   const float remembered = Time::timeScale();
   if (remembered < 1) Time::SetTimeScale(1);
   co_await WaitForSecondsRealtime(kTimeBumpSeconds);
-  Time::SetTimeScale(remembered);
+  // An ad that came up meanwhile holds time until it closes.
+  Time::SetTimeScale(TimeFreeze::Held() ? 0 : remembered);
 }
 
 void AddsCalling::OnApplicationPause(bool paused) { SetAppState(paused, unfocused_); }

@@ -50,6 +50,7 @@ Routine AppLovinAdsManager::SetUp() {
   } else {
     Debug::LogError("AppLovin SDK key asset is missing; the SDK starts without a key");
   }
+  setUpState_ = SetUpState::Initialising;
   n->InitializeSdk();
   Logger("Initializing");
 }
@@ -68,6 +69,20 @@ void AppLovinAdsManager::SetUpFormats() {
   SetUpAppOpen();
   SetUpBanner();
   SetUpMrec();
+  setUpState_ = SetUpState::FormatsSetUp;
+  auto kept = std::move(kept_);
+  kept_.clear();
+  for (const auto& call : kept) call();
+}
+
+void AppLovinAdsManager::WhenSetUp(const char* what, std::function<void()> call) {
+  if (setUpState_ == SetUpState::FormatsSetUp) {
+    call();
+  } else if (kept_.size() < kMaxKeptCalls) {
+    kept_.push_back(std::move(call));
+  } else {
+    Debug::LogWarning(std::string("AppLovin SDK is not initialised yet; ") + what + " is refused");
+  }
 }
 
 void AppLovinAdsManager::SetUpInterstitial() {
@@ -154,7 +169,10 @@ bool AppLovinAdsManager::Ready(AdFormat format, const std::string& unit) const {
 }
 
 void AppLovinAdsManager::LoadUnlessReady(AdFormat format, const std::string& unit) {
-  if (AdNetwork* n = network(); n && !n->IsReady(format, unit)) n->Load(format, unit);
+  // The unit is the one named at the call, as the facade asked for it.
+  WhenSetUp("a load", [this, format, unit] {
+    if (AdNetwork* n = network(); n && !n->IsReady(format, unit)) n->Load(format, unit);
+  });
 }
 
 bool AppLovinAdsManager::IsInterstitialLoaded() const { return Ready(F::Interstitial, AddIds::AppLovinInterstitialId); }
@@ -185,6 +203,10 @@ void AppLovinAdsManager::ShowAppOpenAd() {
 }
 
 void AppLovinAdsManager::ShowBanner() {
+  WhenSetUp("a banner", [this] { ShowBannerNow(); });
+}
+
+void AppLovinAdsManager::ShowBannerNow() {
   AdNetwork* n = network();
   if (!n) return;
   const std::string& unit = AddIds::AppLovinBannerId;
@@ -199,10 +221,16 @@ void AppLovinAdsManager::ShowBanner() {
 }
 
 void AppLovinAdsManager::HideBanner() {
-  if (AdNetwork* n = network()) n->HideView(F::Banner, AddIds::AppLovinBannerId);
+  WhenSetUp("a banner hide", [this] {
+    if (AdNetwork* n = network()) n->HideView(F::Banner, AddIds::AppLovinBannerId);
+  });
 }
 
 void AppLovinAdsManager::ShowNativeBanner() {
+  WhenSetUp("an MREC", [this] { ShowNativeBannerNow(); });
+}
+
+void AppLovinAdsManager::ShowNativeBannerNow() {
   AdNetwork* n = network();
   if (!n) return;
   const std::string& unit = AddIds::AppLovinNativeBannerId;
@@ -214,7 +242,9 @@ void AppLovinAdsManager::ShowNativeBanner() {
 }
 
 void AppLovinAdsManager::HideNativeBanner() {
-  if (AdNetwork* n = network()) n->HideView(F::Mrec, AddIds::AppLovinNativeBannerId);
+  WhenSetUp("an MREC hide", [this] {
+    if (AdNetwork* n = network()) n->HideView(F::Mrec, AddIds::AppLovinNativeBannerId);
+  });
 }
 
 void AppLovinAdsManager::LoadAds() {
@@ -234,7 +264,9 @@ Routine AppLovinAdsManager::Reload() {
 }
 
 void AppLovinAdsManager::OpenDebugger() {
-  if (AdNetwork* n = network()) n->OpenDebugger();
+  WhenSetUp("the debugger", [this] {
+    if (AdNetwork* n = network()) n->OpenDebugger();
+  });
 }
 
 void AppLovinAdsManager::Logger(const std::string& text) const {

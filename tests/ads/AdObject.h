@@ -3,6 +3,8 @@
 // over the recording ad network; the ad state (the policy counter, the two events, the built-in
 // configuration) is the engine's own. The debug log is switched on again when it goes, since the
 // policy's start switches it off for the whole process.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ struct AdObject {
     AddIds::JsonLink->clear();  // no document: the adapter starts after 3 s of real time
     auto recording = std::make_unique<RecordingAdNetwork>();
     net = recording.get();
+    net->initializesByItself = true;
     AdNetwork::Install(std::move(recording));
     ConstructionBatch batch;
     GameObject& ads = GameObject::Create("Ads");
@@ -34,6 +37,13 @@ struct AdObject {
   }
   AdObject(const AdObject&) = delete;
   AdObject& operator=(const AdObject&) = delete;
+
+  // Runs the engine until the adapter has set up its formats (3 s with no document, then the
+  // network's initialised event): calls made before then wait for it.
+  void SetUp(Engine& engine) const {
+    engine.RunFor(3.05);
+    EXPECT_EQ(adapter->setUpState(), AppLovinAdsManager::SetUpState::FormatsSetUp);
+  }
 
   // Every full-screen show, in order ("show interstitial <unit>", ...).
   std::vector<std::string> Shows() const { return net->CallsStartingWith("show "); }

@@ -86,7 +86,7 @@ TEST_F(KelmorAdsTestTest, TheBannerTypeButtonCyclesTopAndSmartAndNamesTheType) {
 }
 
 TEST_F(KelmorAdsTestTest, TheNativeAdsControllerButtonFlipsItsHookAndSaysSo) {
-  Frame();
+  ads.SetUp(engine);
   GameObject& button = Labelled("NativeAdsControllerButton");
   button.AddComponent<NativeAdsController>().SetEnabled(false);
   panel->NativeAdsController(button);
@@ -98,7 +98,7 @@ TEST_F(KelmorAdsTestTest, TheNativeAdsControllerButtonFlipsItsHookAndSaysSo) {
 }
 
 TEST_F(KelmorAdsTestTest, TheDirectShowsShowOnlyWhatIsReadyAndCloseTheGateFirst) {
-  Frame();
+  ads.SetUp(engine);
   Adds::KeepDebugLog = true;
   LogCapture log;
   panel->AppLovin_ShowInterstitial();

@@ -32,6 +32,9 @@ class AdNetwork {
 
   // The engine's network, or null.
   static AdNetwork* Installed();
+  // A full-screen ad of the installed network is on screen (the pointer, the keys and the way
+  // back are the ad's, and game time is held, until it closes).
+  static bool FullScreenShowing();
   // Replaces the engine's network (null removes it).
   static void Install(std::unique_ptr<AdNetwork> network);
   static void SetActivityListener(ActivityListener listener);
@@ -58,6 +61,8 @@ class AdNetwork {
   virtual void HideView(AdFormat format, const std::string& unit) = 0;
 
   virtual void OpenDebugger() = 0;
+  // This network has a full-screen ad on screen.
+  virtual bool fullScreenUp() const { return false; }
 
   // Moves the network on (loads, timers) and delivers what it queued.
   virtual void Pump() { Deliver(); }

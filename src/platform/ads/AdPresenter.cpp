@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "platform/ads/AdClickArea.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "platform/core/TimeFreeze.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -76,7 +80,7 @@ GameObject& Card(const std::string& name, GameObject& parent, const AdCreative& 
   auto& face = card.AddComponent<Image>();
   face.color = c.background;
   face.sprite = Sprite::Create("ad_card", size, SpriteShape::RoundedRect);
-  card.AddComponent<Button>().onClick.AddListener(std::move(clicked));
+  card.AddComponent<AdClickArea>().clicked = std::move(clicked);
   const bool wide = size.x > size.y * 2.5f;  // banner: one line beside the picture
   if (c.image) {
     ImageFill(card, c.image, size);
@@ -110,7 +114,20 @@ void Remove(Ref<GameObject>& ref) {
 }
 }  // namespace
 
-AdPresenter::~AdPresenter() { Remove(canvas_); }
+AdPresenter::~AdPresenter() {
+  if (overlay_) Uncover();
+  Remove(canvas_);
+}
+
+void AdPresenter::Cover(GameObject& overlay) {
+  TimeFreeze::Hold(&overlay);
+  InputSystem::Current().SetCovered(true);
+}
+
+void AdPresenter::Uncover() {
+  TimeFreeze::Release(overlay_.get());
+  InputSystem::Current().SetCovered(false);
+}
 
 GameObject& AdPresenter::Canvas() {
   if (GameObject* c = canvas_.get()) return *c;
@@ -121,10 +138,15 @@ GameObject& AdPresenter::Canvas() {
   canvas.matchWidthOrHeight = 0.5f;
   Object::DontDestroyOnLoad(go);
   canvas_ = go;
+  // First in the canvas, so a full-screen ad, drawn after it, dims whatever view is up.
+  GameObject& views = Child("AdViews", go);
+  views.AddComponent<RectTransform>().Stretch();
+  views_ = views;
   return go;
 }
 
 void AdPresenter::ShowFullScreen(const AdCreative& creative, bool rewarded, FullScreenCalls calls) {
+  if (overlay_) Uncover();
   Remove(overlay_);
   calls_ = std::move(calls);
   rewarded_ = rewarded;
@@ -132,7 +154,13 @@ void AdPresenter::ShowFullScreen(const AdCreative& creative, bool rewarded, Full
   GameObject& overlay = Child("AdOverlay", Canvas());
   overlay.AddComponent<RectTransform>().Stretch();
   overlay.AddComponent<Image>().color = kCover;  // takes every press the card and button do not
+  // The top of the way back: it closes the ad once the close button shows, and before that
+  // nothing under the ad takes it.
+  overlay.AddComponent<BackAction>().onBack.AddListener([this] {
+    if (GameObject* close = closeButton_.get(); close && close->activeSelf()) Close();
+  });
   overlay_ = overlay;
+  Cover(overlay);
 
   const Vector2 cardSize{1000, 640};
   GameObject& card = Card("AdCreative", overlay, creative, cardSize, [this] {
@@ -160,6 +188,7 @@ bool AdPresenter::fullScreenShown() const { return overlay_.get() != nullptr; }
 void AdPresenter::Close() {
   if (!overlay_) return;
   const bool watched = !rewarded_ || Time::realtimeSinceStartup() - shownAt_ >= rewardSeconds;
+  Uncover();
   Remove(overlay_);
   closeButton_ = nullptr;
   countdown_ = nullptr;
@@ -182,7 +211,8 @@ void AdPresenter::ShowView(AdFormat format, const AdCreative& creative, Vector2 
   Ref<GameObject>& slot = format == AdFormat::Banner ? banner_ : mrec_;
   Remove(slot);
   const bool banner = format == AdFormat::Banner;
-  GameObject& card = Card(banner ? "AdBanner" : "AdMrec", Canvas(), creative, size, std::move(clicked));
+  Canvas();
+  GameObject& card = Card(banner ? "AdBanner" : "AdMrec", *views_, creative, size, std::move(clicked));
   if (banner)
     Place(card, {0.5f, 1}, {0.5f, 1}, {0, 0}, size);
   else

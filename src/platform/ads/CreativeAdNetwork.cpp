@@ -4,6 +4,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/net/HttpClient.h"
 
 namespace {
@@ -66,10 +67,14 @@ void CreativeAdNetwork::Fail(const std::string& id, const std::string& error) {
 void CreativeAdNetwork::Show(AdFormat format, const std::string& id) {
   auto it = units_.find(id);
   const bool ready = it != units_.end() && it->second.state == State::Ready && IsFullScreen(format);
-  if (!ready || presenter_.fullScreenShown()) {
+  const char* refused = !ready                        ? "the ad is not ready"
+                        : presenter_.fullScreenShown() ? "another ad is on screen"
+                        : Dialogs::current()           ? "a popup is on screen"
+                                                       : nullptr;
+  if (refused) {
     AdEvent e = Event(id, AdEventKind::DisplayFailed);
     e.stream = format;
-    e.error.message = ready ? "another ad is on screen" : "the ad is not ready";
+    e.error.message = refused;
     Queue(std::move(e));
     return;
   }

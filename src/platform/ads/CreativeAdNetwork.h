@@ -6,8 +6,8 @@
 // Succeed or Fail.
 //
 // A full-screen unit is ready from its load until it is shown; after it closes it must load
-// again. Showing a unit that is not ready, or while another full-screen ad is up, reports a
-// display failure. A view loads when it is created (again on each create) and shows once it has
+// again. Showing a unit that is not ready, or while another full-screen ad or a popup (Dialogs.h)
+// is up, reports a display failure: the later ad is dropped, never stacked, and stays ready. A view loads when it is created (again on each create) and shows once it has
 // loaded and was asked to; banner widths of 468 and over make a 468 x 60 banner, smaller ones
 // 320 x 50; MREC views are always 300 x 250 (a width set on one is ignored).
 // The SDK key is not needed by these networks and is not kept.
@@ -37,6 +37,7 @@ class CreativeAdNetwork : public AdNetwork {
   void ShowView(AdFormat format, const std::string& unit) override;
   void HideView(AdFormat format, const std::string& unit) override;
   void OpenDebugger() override;
+  bool fullScreenUp() const override { return presenter_.fullScreenShown(); }
   void Pump() override;
 
   AdPresenter& presenter() { return presenter_; }
