@@ -3,6 +3,7 @@
 #include "ads/Adds.h"
 #include "ads/AppLovinAdsManager.h"
 #include "ads/HideBanner.h"
+#include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/TimeFreeze.h"
@@ -182,7 +183,8 @@ void AddsCalling::ShowRating() {
 void AddsCalling::MoreGames() { OpenStorePage(); }
 
 void AddsCalling::OpenStorePage() const {
-  if (!storePage.empty()) OpenUrlOrPostIt(storePage);
+  const std::string& id = Application::identifier();
+  if (!storePage.empty() && !id.empty()) OpenUrlOrPostIt(storePage + "?id=" + id);
 }
 
 void AddsCalling::ShowNativeRating() {

@@ -35,8 +35,9 @@ class AddsCalling : public Behaviour, public AdsFacadeSeam {
   // Interstitial requests counted under the 50 % policy, for the life of the engine.
   static inline AdsStateField<&AdsState::callCount> callCount;
 
-  // The app's store page, its query naming the app (`id`); set by the scene from the
-  // deployment configuration. Empty opens nothing.
+  // The store's details page, set by the scene from the deployment configuration; a link names
+  // the app with the query key `id`, Application::identifier() read at the time of the call.
+  // Empty, or no identifier, opens nothing.
   std::string storePage;
 
   static constexpr float kAppOpenResumeDelaySeconds = 0.25f;

@@ -286,12 +286,15 @@ TEST_F(AddsCallingTest, TheRatingBumpsTimeAndOpensTheStorePageWhichMoreGamesOpen
     opened.push_back(argv.back());
     return true;
   });
-  facade.storePage = "https://play.example/store/apps/details?id=com.torvane.quillfen";
+  facade.storePage = "https://play.example/store/apps/details";
+  Application::SetIdentifier("com.torvane.quillfen");
   Time::SetTimeScale(0);
   facade.ShowRating();
   EXPECT_EQ(Time::timeScale(), 1);
+  Application::SetIdentifier("org.example.other");  // the identity is read at the time of the call
   facade.MoreGames();
-  EXPECT_EQ(opened, (std::vector<std::string>{facade.storePage, facade.storePage}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://play.example/store/apps/details?id=com.torvane.quillfen",
+                                              "https://play.example/store/apps/details?id=org.example.other"}));
   engine.RunFor(0.6);
   EXPECT_EQ(Time::timeScale(), 0);
 }

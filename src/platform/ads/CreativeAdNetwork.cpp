@@ -10,6 +10,13 @@
 namespace {
 // Tracking calls are fire-and-forget; a slow tracker must not pile up.
 const HttpLimits kTrackerLimits{5, 10, 64 * 1024, 5};
+
+// A house ad for the game's own store page names the app as "{id}": the identity now.
+std::string WithAppIdentifier(std::string url) {
+  static constexpr std::string_view kId = "{id}";
+  if (const auto at = url.find(kId); at != std::string::npos) url.replace(at, kId.size(), Application::identifier());
+  return url;
+}
 }  // namespace
 
 void CreativeAdNetwork::BeginLoad(AdFormat format, const std::string& id) {
@@ -91,7 +98,7 @@ void CreativeAdNetwork::Clicked(const std::string& id) {
   auto it = units_.find(id);
   if (it == units_.end()) return;
   const AdCreative& c = it->second.creative;
-  if (!c.clickUrl.empty()) Application::OpenURL(c.clickUrl);
+  if (!c.clickUrl.empty()) Application::OpenURL(WithAppIdentifier(c.clickUrl));
   Track(c.clickUrls);
   Queue(Event(id, AdEventKind::Clicked));
 }

@@ -22,6 +22,7 @@ struct ApplicationState {
   std::optional<float> probedAt;
   NetworkReachability probed = NetworkReachability::NotReachable;
   Application::UrlOpener opener;
+  std::string identifier;
 };
 
 ApplicationState& State() { return Engine::Current().Service<ApplicationState>(); }
@@ -108,3 +109,7 @@ bool Application::OpenURL(std::string_view url) {
 void Application::SetUrlOpener(UrlOpener opener) { State().opener = std::move(opener); }
 
 void Application::Quit() { Engine::Current().RequestQuit(); }
+
+const std::string& Application::identifier() { return State().identifier; }
+
+void Application::SetIdentifier(std::string id) { State().identifier = std::move(id); }
