@@ -63,13 +63,13 @@ void AppLovinAdsManager::On(AdFormat stream, AdEventKind kind, Handler handler) 
 
 void AppLovinAdsManager::SetUpFormats() {
   if (!network()) return;
+  setUpState_ = SetUpState::FormatsSetUp;  // the set-up's own loads go out as they come
   SetUpInterstitial();
   SetUpRewarded();
   SetUpAppOpenInt();
   SetUpAppOpen();
   SetUpBanner();
   SetUpMrec();
-  setUpState_ = SetUpState::FormatsSetUp;
   auto kept = std::move(kept_);
   kept_.clear();
   for (const auto& call : kept) call();

@@ -5,6 +5,7 @@
 #include "platform/ads/AdNetworkFixture.h"
 #include "platform/ads/HouseAdNetwork.h"
 #include "platform/core/Resources.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -240,5 +241,62 @@ TEST(AdCatalogueTest, TheShippedCatalogueServesEveryFormat) {
   for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen, AdFormat::Banner, AdFormat::Mrec})
     EXPECT_TRUE(cat.SlotFor(f, "")) << AdFormatName(f);
   EXPECT_EQ(cat.units.size(), 6u);
+}
+}  // namespace
+
+namespace {
+TEST_F(HouseAdNetworkTest, ADragOverAnAdOpensNothingAndAClickOpensItOncePerShow) {
+  LoadAndWait(AdFormat::Interstitial, "u1");
+  net.Show(AdFormat::Interstitial, "u1");
+  Frame();
+  EventSystem& es = EventSystem::current();
+  const Vector2 middle = ScreenRectOf(*GameObject::Find("AdCreative"), es.screenSize()).center();
+  const struct {
+    Vector2 by;  // pixels the pointer moves between press and release
+    bool opens;
+  } strokes[] = {{{100, 0}, false}, {{0, -100}, false}, {{12, 0}, false}, {{3, 2}, true}, {{0, 0}, true}};
+  for (const auto& s : strokes) {
+    opened.clear();
+    // A press, a move in ten steps, a release: a finger looking around, or a tap.
+    es.PointerDown(middle);
+    for (int i = 1; i <= 10; ++i) es.PointerDrag(middle + s.by * (static_cast<float>(i) / 10));
+    es.PointerUp(middle + s.by);
+    Frame();
+    EXPECT_EQ(opened.size(), s.opens ? 1u : 0u) << s.by.x << "," << s.by.y;
+    if (s.opens) break;  // the ad has opened its address
+  }
+  opened.clear();
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(Press("AdCreative"));
+  EXPECT_TRUE(opened.empty()) << "an ad opens its address once for each time it is shown";
+}
+
+TEST_F(HouseAdNetworkTest, AFullScreenAdIsDroppedOverAPopupAndStaysReady) {
+  LoadAndWait(AdFormat::AppOpen, "a1");
+  Dialogs::Show(NativeDialog::RatePopup("Rate us", "Enjoying the game?"));
+  net.Show(AdFormat::AppOpen, "a1");
+  Frame();
+  EXPECT_FALSE(net.presenter().fullScreenShown());
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().kind, AdEventKind::DisplayFailed);
+  EXPECT_EQ(events.back().error.message, "a popup is on screen");
+  EXPECT_TRUE(net.IsReady(AdFormat::AppOpen, "a1"));
+  ASSERT_TRUE(Dialogs::Dismiss());
+  net.Show(AdFormat::AppOpen, "a1");
+  Frame();
+  EXPECT_TRUE(net.presenter().fullScreenShown());
+}
+
+TEST_F(HouseAdNetworkTest, AHouseAdForTheGamesOwnPageNamesTheAppAsItIsWhenClicked) {
+  auto parsed = AdCatalogue::Parse(R"({"slots": [{"name": "own", "size": "fullscreen", "creatives": [
+    {"title": "Quillfen", "click": "https://store.example/details?id={id}"}]}]})");
+  ASSERT_TRUE(parsed.ok);
+  HouseAdNetwork& own = Install(std::move(parsed.catalogue));
+  Application::SetIdentifier("com.torvane.quillfen");
+  own.Load(AdFormat::Interstitial, "u1");
+  engine.RunFor(own.loadSeconds + 0.05);
+  own.Show(AdFormat::Interstitial, "u1");
+  Frame();
+  ASSERT_TRUE(Press("AdCreative"));
+  EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/details?id=com.torvane.quillfen"});
 }
 }  // namespace
