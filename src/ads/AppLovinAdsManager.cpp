@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "ads/AdContext.h"
 #include "ads/AdNetworkChoice.h"
 #include "ads/AddIds.h"
 #include "ads/AdsFacadeSeam.h"
@@ -185,19 +186,25 @@ void AppLovinAdsManager::LoadRewardedAd() { LoadUnlessReady(F::Rewarded, AddIds:
 void AppLovinAdsManager::LoadAppOpenInt() { LoadUnlessReady(F::Interstitial, AddIds::AppLovinAOIntId); }
 void AppLovinAdsManager::LoadAppOpenAd() { LoadUnlessReady(F::AppOpen, AddIds::AppLovinAOId); }
 
+void AppLovinAdsManager::ShowNow(AdFormat format, const std::string& unit) {
+  AdNetwork* n = network();
+  n->SetContext(AdContext());
+  n->Show(format, unit);
+}
+
 void AppLovinAdsManager::ShowInterstitial() {
-  if (IsInterstitialLoaded()) network()->Show(F::Interstitial, AddIds::AppLovinInterstitialId);
+  if (IsInterstitialLoaded()) ShowNow(F::Interstitial, AddIds::AppLovinInterstitialId);
 }
 void AppLovinAdsManager::ShowAppOpenInt() {
-  if (IsAppOpenIntLoaded()) network()->Show(F::Interstitial, AddIds::AppLovinAOIntId);
+  if (IsAppOpenIntLoaded()) ShowNow(F::Interstitial, AddIds::AppLovinAOIntId);
 }
 void AppLovinAdsManager::ShowRewarded() {
   AppLovinAdsManager* adapter = Instance();
-  if (adapter && adapter->IsRewardedLoaded()) network()->Show(F::Rewarded, AddIds::AppLovinRVId);
+  if (adapter && adapter->IsRewardedLoaded()) ShowNow(F::Rewarded, AddIds::AppLovinRVId);
 }
 void AppLovinAdsManager::ShowAppOpenAd() {
   if (IsAppOpenAdAvailable())
-    network()->Show(F::AppOpen, AddIds::AppLovinAOId);
+    ShowNow(F::AppOpen, AddIds::AppLovinAOId);
   else
     LoadAds();
 }
@@ -217,6 +224,7 @@ void AppLovinAdsManager::ShowBannerNow() {
     if (type == AdBannerType::TopBanner) n->SetViewWidth(unit, IsTablet() ? 468.f : 320.f);
     if (type == AdBannerType::SmartBanner) n->SetViewExtraParameter(unit, "adaptive_banner", "true");
   }
+  n->SetContext(AdContext());
   n->ShowView(F::Banner, unit);
 }
 
@@ -238,6 +246,7 @@ void AppLovinAdsManager::ShowNativeBannerNow() {
     n->CreateView(F::Mrec, unit, AdViewPosition::CenterLeft);
     n->SetViewWidth(unit, 500.f);
   }
+  n->SetContext(AdContext());
   n->ShowView(F::Mrec, unit);
 }
 

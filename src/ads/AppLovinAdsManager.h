@@ -7,7 +7,8 @@
 // in that order: each subscribes its handlers, and the four full-screen formats load.
 //
 // Unit ids are read from AddIds at every call, so ids the document replaces apply to the next
-// call. Both interstitial units share the network's interstitial stream and neither handler set
+// call. Every show tells the network what the player is doing (AdContext.h) first, so no house
+// ad promotes it. Both interstitial units share the network's interstitial stream and neither handler set
 // looks at the unit: a load of either logs both "Loaded Inter" and "Loaded AppOpen-Interstitial",
 // and closing either claims the reward once and reloads twice (the second restarts the first).
 //
@@ -92,6 +93,8 @@ class AppLovinAdsManager : public Behaviour {
   void SetUpBanner();
   void SetUpMrec();
   void ShowBannerNow();
+  // Tells the network what the player is doing (AdContext.h), then shows.
+  void ShowNow(AdFormat format, const std::string& unit);
   void ShowNativeBannerNow();
   using Handler = void (*)(AppLovinAdsManager&, const AdEvent&);
   // Subscribes `handler` for as long as this adapter lives.

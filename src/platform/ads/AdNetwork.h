@@ -63,6 +63,10 @@ class AdNetwork {
   virtual void OpenDebugger() = 0;
   // This network has a full-screen ad on screen.
   virtual bool fullScreenUp() const { return false; }
+  // What the player is doing now (AdCreative.h), told before each show; a network may choose
+  // its creative by it.
+  void SetContext(std::vector<std::string> tags) { context_ = std::move(tags); }
+  const std::vector<std::string>& context() const { return context_; }
 
   // Moves the network on (loads, timers) and delivers what it queued.
   virtual void Pump() { Deliver(); }
@@ -82,5 +86,6 @@ class AdNetwork {
   std::vector<std::function<void()>> initialized_;
   std::vector<Subscription> subscriptions_;
   std::vector<AdEvent> queue_;
+  std::vector<std::string> context_;
   bool initializedPending_ = false;
 };

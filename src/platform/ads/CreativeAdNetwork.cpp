@@ -87,6 +87,7 @@ void CreativeAdNetwork::Show(AdFormat format, const std::string& id) {
   }
   Unit& unit = it->second;
   unit.state = State::Showing;
+  unit.creative = Choose(format, id, unit.creative);
   presenter_.ShowFullScreen(unit.creative, format == AdFormat::Rewarded,
                             {[this, id] { Clicked(id); }, [this, id](bool watched) { Closed(id, watched); }});
   Track(unit.creative.impressionUrls);
@@ -131,6 +132,7 @@ void CreativeAdNetwork::SetViewExtraParameter(const std::string& /*unit*/, const
 }
 
 void CreativeAdNetwork::PresentView(const std::string& id, Unit& unit) {
+  unit.creative = Choose(unit.format, id, unit.creative);
   presenter_.ShowView(unit.format, unit.creative, unit.viewSize, [this, id] { Clicked(id); });
   Report("show", unit.format, id);
 }

@@ -48,6 +48,10 @@ class CreativeAdNetwork : public AdNetwork {
   virtual std::string_view name() const = 0;
   virtual void StartLoad(AdFormat format, const std::string& unit) = 0;
   virtual void Advance() = 0;
+  // The creative to show for a unit now; the loaded one unless the network chooses by context.
+  virtual AdCreative Choose(AdFormat /*format*/, const std::string& /*unit*/, const AdCreative& loaded) const {
+    return loaded;
+  }
   void Succeed(const std::string& unit, AdCreative creative);
   void Fail(const std::string& unit, const std::string& error);
 

@@ -4,6 +4,7 @@
 
 #include "platform/ads/AdNetworkFixture.h"
 #include "platform/ads/HouseAdNetwork.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Resources.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/core/Screen.h"
@@ -298,5 +299,63 @@ TEST_F(HouseAdNetworkTest, AHouseAdForTheGamesOwnPageNamesTheAppAsItIsWhenClicke
   Frame();
   ASSERT_TRUE(Press("AdCreative"));
   EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/details?id=com.torvane.quillfen"});
+}
+}  // namespace
+
+namespace {
+TEST_F(HouseAdNetworkTest, AnAdNeverPromotesWhatThePlayerIsDoingAndARewardedAdSaysWhatItPays) {
+  auto parsed = AdCatalogue::Parse(R"({"slots": [
+    {"name": "pays", "size": "fullscreen", "format": "rewarded", "creatives": [
+      {"title": "Watch to get 200 coins", "shownWith": "scene:Customizations", "click": "https://e.com/c"},
+      {"title": "Watch to earn your reward", "click": "https://e.com/r"}]},
+    {"name": "promo", "size": "fullscreen", "creatives": [
+      {"title": "Play as the Hunter", "promotes": "role:hunter", "click": "https://e.com/h"},
+      {"title": "Cliff Side", "promotes": "arena:2", "click": "https://e.com/a"}]}]})");
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  HouseAdNetwork& house = Install(std::move(parsed.catalogue));
+  const auto shownTitle = [&](AdFormat format, std::vector<std::string> context) {
+    house.Load(format, "unit");
+    engine.RunFor(house.loadSeconds + 0.05);
+    house.SetContext(std::move(context));
+    house.Show(format, "unit");
+    Frame();
+    GameObject* title = GameObject::Find("AdTitle");
+    const std::string text = title ? title->GetComponent<Text>()->text : "";
+    house.presenter().Close();
+    Frame();
+    return text;
+  };
+  const struct {
+    AdFormat format;
+    std::vector<std::string> context;
+    const char* title;
+  } cases[] = {
+      {AdFormat::Interstitial, {"scene:MainMenu", "role:runner", "arena:0"}, "Play as the Hunter"},
+      {AdFormat::Interstitial, {"scene:Controller", "role:hunter", "arena:0"}, "Cliff Side"},
+      {AdFormat::Interstitial, {"scene:Controller", "role:hunter", "arena:0"}, "Cliff Side"},
+      {AdFormat::AppOpen, {"scene:Controller", "role:runner", "arena:2"}, "Play as the Hunter"},
+      {AdFormat::Rewarded, {"scene:Customizations", "role:runner", "arena:0"}, "Watch to get 200 coins"},
+      {AdFormat::Rewarded, {"scene:EnvSelection", "role:runner", "arena:0"}, "Watch to earn your reward"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(shownTitle(c.format, c.context), c.title) << AdFormatName(c.format) << " " << c.context[0];
+}
+
+TEST(AdCatalogueTest, EveryShippedCreativeHasItsPictureAHeadlineAndAButton) {
+  Engine engine;
+  LogCapture log;
+  const AdCatalogue cat = HouseAdNetwork::LoadCatalogue();
+  for (const auto& line : log.lines()) ADD_FAILURE() << line.text;
+  std::size_t creatives = 0;
+  for (const AdSlot& slot : cat.slots)
+    for (const AdCreative& c : slot.creatives) {
+      ++creatives;
+      EXPECT_TRUE(c.pictureImage) << c.title << ": " << c.pictureAsset;
+      EXPECT_FALSE(c.callToAction.empty()) << c.title;
+      if (slot.format == AdFormat::Rewarded) {
+        EXPECT_TRUE(c.title.starts_with("Watch to ")) << c.title;
+      }
+    }
+  EXPECT_GE(creatives, 8u);
 }
 }  // namespace
