@@ -10,6 +10,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/TimeFreeze.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/PopupView.h"
@@ -278,6 +279,18 @@ TEST_F(AddsCallingTest, AnAppOpenRequestAtTimeScaleZeroRunsTheGameForHalfASecond
     engine.RunFor(0.1);
     EXPECT_EQ(Time::timeScale(), 0) << adReady;
   }
+}
+
+TEST_F(AddsCallingTest, TheBumpGivesTimeBackOnlyWhenNoAdHoldsItByThen) {
+  PlayerPrefs::SetInt("Show_Ads", 1);
+  ads.net->SetReady(ao, true);
+  facade.ShowAppOpenAd(true);  // at time scale 1: the bump remembers 1
+  GameObject& shownAd = GameObject::Create("AdOverlay");
+  TimeFreeze::Hold(&shownAd);  // as the ad on screen does
+  engine.RunFor(0.6);
+  EXPECT_EQ(Time::timeScale(), 0) << "the bump's end must not run the game under the ad";
+  TimeFreeze::Release(&shownAd);
+  EXPECT_EQ(Time::timeScale(), 1);
 }
 
 TEST_F(AddsCallingTest, TheRatingBumpsTimeAndOpensTheStorePageWhichMoreGamesOpensAlone) {
