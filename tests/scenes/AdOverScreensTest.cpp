@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/AddsCalling.h"
+#include "ads/AppLovinAdsManager.h"
 #include "game/MatchTrace.h"
 #include "game/PrefKeys.h"
 #include "match/GameController.h"
@@ -18,10 +20,12 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/SceneList.h"
+#include "scenes/menus/AdObject.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -187,5 +191,27 @@ TEST_F(AdOverScreensTest, TheMatchBeginsOnlyOnceAnAdShownOnTheWayInHasClosed) {
   for (int i = 0; i < 1800 && !GameController::instance->player; ++i) engine.Step(kFrame);
   EXPECT_TRUE(GameController::instance->player) << "the match begins once the ad is gone";
   EXPECT_EQ(GameController::instance->timer->timeRemaining, arena->Timer_) << "the clock starts in front of the player";
+}
+
+TEST_F(AdOverScreensTest, AnAppOpenAdAskedForUnderTheRatingPromptIsDroppedAndTheNextOneShows) {
+  Open("MainMenu");
+  BuildAdObject();
+  AddsCalling* facade = AddsCalling::Instance();
+  ASSERT_NE(facade, nullptr);
+  for (int i = 0; i < 600 && !facade->adapter()->IsAppOpenIntLoaded(); ++i) engine.Step(kFrame);
+  ASSERT_TRUE(facade->adapter()->IsAppOpenIntLoaded());
+  PlayerPrefs::SetInt("Show_Ads", 1);
+  Dialogs::Show(NativeDialog::RatePopup("Rate us", "Enjoying the game?"));
+  facade->CanShowAppOpen = true;
+  facade->ShowAppOpenAd(false);  // as a return from the background does
+  engine.RunFor(0.1);
+  EXPECT_FALSE(AdNetwork::FullScreenShowing()) << "an ad over the rating prompt";
+  ASSERT_NE(Dialogs::current(), nullptr);
+  EXPECT_EQ(Dialogs::current()->kind, DialogKind::Rate);
+  ASSERT_TRUE(Dialogs::Dismiss());
+  engine.RunFor(1.5);  // the reload after the failed show re-opens the gate
+  facade->ShowAppOpenAd(false);
+  engine.Step(kFrame);
+  EXPECT_TRUE(AdNetwork::FullScreenShowing()) << "the ad was kept for the next request";
 }
 }  // namespace
