@@ -24,11 +24,10 @@
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
-#include "scenes/SceneList.h"
+#include "scenes/ScreensFixture.h"
 #include "scenes/menus/AdObject.h"
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
 constexpr AdFormat kFullScreen[] = {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen};
 
 AdCatalogue OneOfEach() {
@@ -39,28 +38,12 @@ AdCatalogue OneOfEach() {
   return parsed.catalogue;
 }
 
-class AdOverScreensTest : public ::testing::Test {
+class AdOverScreensTest : public ScreensFixture {
  protected:
   AdOverScreensTest() {
-    Screen::SetResolution(1920, 1080, false);
-    RegisterGameScenes(engine.scenes());
     auto owned = std::make_unique<HouseAdNetwork>(OneOfEach());
     net = owned.get();
     AdNetwork::Install(std::move(owned));
-  }
-  void Open(const std::string& scene) {
-    SceneManager::LoadSceneAsync(scene);
-    WaitForScene(scene);
-  }
-  void WaitForScene(const std::string& scene) {
-    for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != scene; ++i) engine.Step(kFrame);
-    ASSERT_EQ(SceneManager::GetActiveScene().name, scene);
-    engine.Step(kFrame);
-  }
-  bool Back() {
-    const bool taken = EventSystem::current().Back();
-    engine.Step(kFrame);
-    return taken;
   }
   // Loads the format and shows it; the ad is up when this returns.
   void ShowAd(AdFormat format) {
@@ -79,18 +62,6 @@ class AdOverScreensTest : public ::testing::Test {
     ASSERT_TRUE(Back());
     EXPECT_FALSE(AdNetwork::FullScreenShowing()) << format << ": the way back closes it";
   }
-  UI_Manager* StartMatch() {
-    PlayerPrefs::SetInt(PrefKeys::Character, 0);
-    PlayerPrefs::SetInt(PrefKeys::Env, 0);
-    PlayerPrefs::SetInt(PrefKeys::Tutorial(0), 1);
-    Open("Controller");
-    for (int i = 0; i < 900 && !(GameController::instance && GameController::instance->player); ++i)
-      engine.Step(kFrame);
-    engine.RunFor(2);
-    return UI_Manager::instance.get();
-  }
-
-  Engine engine;
   HouseAdNetwork* net = nullptr;
 };
 
