@@ -2,6 +2,7 @@
 
 #include "platform/ads/AdPicture.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 
@@ -20,7 +21,8 @@ AdCatalogue HouseAdNetwork::LoadCatalogue() {
     return {};
   }
   for (const auto& w : parsed.catalogue.warnings) Debug::LogWarning(std::string(kCatalogue) + ": " + w);
-  LoadPictures(parsed.catalogue);
+  // Pictures only change how the ads look: a run nobody watches skips their decoding.
+  if (Engine::Current().mayPresent()) LoadPictures(parsed.catalogue);
   return std::move(parsed.catalogue);
 }
 

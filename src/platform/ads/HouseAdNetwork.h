@@ -21,7 +21,8 @@ class HouseAdNetwork final : public CreativeAdNetwork {
   float fillRate = 1;
 
   // The catalogue asset "ads/catalogue"; a missing or broken one logs an error naming the file
-  // and gives an empty catalogue (every load then fails).
+  // and gives an empty catalogue (every load then fails). Its pictures are decoded (about 75 ms
+  // for the shipped ten) unless the engine never presents a frame (headless).
   static AdCatalogue LoadCatalogue();
   // Decodes each creative's picture from the assets (at most kMaxPictureBytes each); one that is
   // missing or broken is named in a warning and its ads show their shape instead.
