@@ -21,7 +21,9 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/ScreensFixture.h"
@@ -119,6 +121,14 @@ TEST_F(AdOverScreensTest, UnderAnAdTheClockTheScoresAndTheKeysAreHeld) {
   ShowAd(AdFormat::Interstitial);
   EXPECT_EQ(Time::timeScale(), 0);
   EXPECT_TRUE(InputSystem::Current().covered());
+  auto keys = std::make_shared<ScriptedInput>();
+  Input::AddSource(keys);
+  keys->SetKey(KeyCode::W, true);
+  keys->SetAxis("Vertical", 1);
+  engine.Step(kFrame);
+  EXPECT_FALSE(Input::GetKey(KeyCode::W)) << "a key under the ad";
+  EXPECT_EQ(Input::GetAxisRaw("Vertical"), 0) << "the player's run under the ad";
+  keys->Clear();
   const int left = timer->timeRemaining;
   engine.RunFor(20);  // the ad stays up: nobody closes it
   EXPECT_EQ(timer->timeRemaining, left);
@@ -126,6 +136,10 @@ TEST_F(AdOverScreensTest, UnderAnAdTheClockTheScoresAndTheKeysAreHeld) {
   engine.Step(kFrame);
   EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_FALSE(InputSystem::Current().covered());
+  keys->SetKey(KeyCode::W, true);
+  engine.Step(kFrame);
+  EXPECT_TRUE(Input::GetKey(KeyCode::W)) << "the keys are the game's again";
+  keys->Clear();
   engine.RunFor(3);
   EXPECT_LT(timer->timeRemaining, left);
 
