@@ -1,11 +1,11 @@
 #pragma once
 // The ad configuration every run starts with: the six ad unit identifiers, the app's identity and
 // the address of the remote ad document, plus the ad server of the VAST network (empty: the house
-// network serves the ads). One set per engine (AdsState.h). The built-in values come from the data asset
-// "config/ads" (assets/config/ads.json), read the first time Init runs; a field that is missing
-// or not valid there is named, with the file, in an error, and keeps the default below (empty
-// identifiers and addresses). The remote document replaces the identifiers and AdsMissCount for
-// the rest of the process.
+// network serves the ads). One set per engine (AdsState.h): the built-in values come from the data
+// asset "config/ads" (assets/config/ads.json), read the first time Init runs in an engine; a field
+// that is missing or not valid there is named, with the file, in an error, and keeps the default
+// (empty identifiers and addresses). The remote document replaces the identifiers and
+// AdsMissCount for the rest of the run.
 //
 // JsonLink may be written in the file as an http(s) or file address, or as the name of a bundled
 // asset ("ads/document.json"), which becomes the file address of that asset.

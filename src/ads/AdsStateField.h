@@ -30,24 +30,14 @@ class AdsStateField<Member> {
   AdsStateField(const AdsStateField&) = delete;
 
   friend bool operator==(const AdsStateField& a, const T& b) { return a.get() == b; }
-  friend bool operator==(const AdsStateField& a, const char* b)
-    requires std::same_as<T, std::string>
-  {
+  friend bool operator==(const AdsStateField& a, const char* b) requires std::same_as<T, std::string> {
     return a.get() == b;
   }
-  friend T operator+(const char* a, const AdsStateField& b)
-    requires std::same_as<T, std::string>
-  {
+  friend T operator+(const char* a, const AdsStateField& b) requires std::same_as<T, std::string> {
     return a + b.get();
   }
-  friend T operator+(const T& a, const AdsStateField& b)
-    requires std::same_as<T, std::string>
-  {
-    return a + b.get();
-  }
-  friend T operator+(const AdsStateField& a, const char* b)
-    requires std::same_as<T, std::string>
-  {
+  friend T operator+(const T& a, const AdsStateField& b) requires std::same_as<T, std::string> { return a + b.get(); }
+  friend T operator+(const AdsStateField& a, const char* b) requires std::same_as<T, std::string> {
     return a.get() + b;
   }
   friend std::ostream& operator<<(std::ostream& out, const AdsStateField& f) { return out << f.get(); }

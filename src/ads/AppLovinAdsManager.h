@@ -8,9 +8,10 @@
 //
 // Unit ids are read from AddIds at every call, so ids the document replaces apply to the next
 // call. Every show tells the network what the player is doing (AdContext.h) first, so no house
-// ad promotes it. Both interstitial units share the network's interstitial stream and neither handler set
-// looks at the unit: a load of either logs both "Loaded Inter" and "Loaded AppOpen-Interstitial",
-// and closing either claims the reward once and reloads twice (the second restarts the first).
+// ad promotes it. Both interstitial units share the network's interstitial stream and neither
+// handler set looks at the unit: a load of either logs both "Loaded Inter" and
+// "Loaded AppOpen-Interstitial", and closing either claims the reward once and reloads twice (the
+// second restarts the first).
 //
 // The facade's part (claiming the reward, re-opening the app-open gate) and the policy's banner
 // type come through AdsFacadeSeam and AdsPolicySeam; whatever is not registered is skipped.

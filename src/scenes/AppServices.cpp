@@ -69,7 +69,6 @@ T* AddOnce(GameObject& holder) {
   return holder.GetComponent<T>() ? nullptr : &holder.AddComponent<T>();
 }
 
-
 // The app's one identity is its deployment's; the ad configuration's Package must name it too.
 void SetIdentity() {
   Application::SetIdentifier(DeploymentConfig::Get().applicationId);

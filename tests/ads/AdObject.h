@@ -19,7 +19,7 @@
 
 struct AdObject {
   AdObject() {
-    AddIds::Init();  // so the adapter's own Init leaves the configuration below alone
+    AddIds::Init();             // so the adapter's own Init leaves the configuration below alone
     AddIds::JsonLink->clear();  // no document: the adapter starts after 3 s of real time
     auto recording = std::make_unique<RecordingAdNetwork>();
     net = recording.get();
@@ -32,9 +32,7 @@ struct AdObject {
     facade = &ads.AddComponent<AddsCalling>();
     adapter = &ads.AddComponent<AppLovinAdsManager>();
   }
-  ~AdObject() {
-    Debug::SetLogEnabled(true);
-  }
+  ~AdObject() { Debug::SetLogEnabled(true); }
   AdObject(const AdObject&) = delete;
   AdObject& operator=(const AdObject&) = delete;
 

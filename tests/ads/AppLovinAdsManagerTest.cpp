@@ -213,7 +213,8 @@ TEST_F(AdapterTest, ABannerIsCreatedAgainUntilItHasLoaded) {
   StartAndInitialise();
   Screen::SetResolution(2400, 1080, false);  // a phone (the default desktop window is a tablet)
   ads->ShowBanner();
-  EXPECT_EQ(net->calls, (std::vector<std::string>{"create banner " + banner + " top-centre", "width " + banner + (IsTablet() ? " 468" : " 320"),
+  EXPECT_EQ(net->calls, (std::vector<std::string>{"create banner " + banner + " top-centre",
+                                                  "width " + banner + (IsTablet() ? " 468" : " 320"),
                                                   "show-view banner " + banner}));
   net->calls.clear();
   ads->ShowBanner();  // before the first load completed: created again
@@ -327,13 +328,14 @@ TEST_F(AdapterTest, WhatIsAskedBeforeTheFormatsAreSetUpWaitsAndThenGoesOutInOrde
   const std::vector<std::string> setUpLoads = {"load interstitial " + inter, "load rewarded " + rv,
                                                "load interstitial " + aoInt, "load app_open " + ao};
   std::vector<std::string> expected = setUpLoads;
-  for (const std::string& kept : {"create banner " + banner + " top-centre", "width " + banner + (IsTablet() ? " 468" : " 320"),
-                                  "show-view banner " + banner, "hide-view mrec " + mrec, std::string("debugger")})
+  for (const std::string& kept :
+       {"create banner " + banner + " top-centre", "width " + banner + (IsTablet() ? " 468" : " 320"),
+        "show-view banner " + banner, "hide-view mrec " + mrec, std::string("debugger")})
     expected.push_back(kept);
   // The reload's loads found the set-up's loads under way: the recording network answers
   // "not ready" for them, so each goes out again.
-  for (const std::string& load : {"load interstitial " + inter, "load rewarded " + rv, "load app_open " + ao,
-                                  "load interstitial " + aoInt})
+  for (const std::string& load :
+       {"load interstitial " + inter, "load rewarded " + rv, "load app_open " + ao, "load interstitial " + aoInt})
     expected.push_back(load);
   EXPECT_EQ(calls, expected);
   // The banner's handlers were there before its view was made, so its load is heard.

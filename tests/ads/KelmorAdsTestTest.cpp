@@ -109,7 +109,8 @@ TEST_F(KelmorAdsTestTest, TheDirectShowsShowOnlyWhatIsReadyAndCloseTheGateFirst)
   EXPECT_TRUE(log.Contains("Applovin AppOpen-Interstitial Ad not Available"));
   EXPECT_TRUE(log.Contains("Applovin Rewarded Ad not Available"));
   EXPECT_TRUE(ads.facade->CanShowAppOpen);
-  for (const std::string& unit : std::initializer_list<std::string>{AddIds::AppLovinInterstitialId, AddIds::AppLovinAOIntId, AddIds::AppLovinRVId})
+  for (const std::string& unit : std::initializer_list<std::string>{AddIds::AppLovinInterstitialId,
+                                                                    AddIds::AppLovinAOIntId, AddIds::AppLovinRVId})
     ads.net->SetReady(unit, true);
   panel->AppLovin_ShowInterstitial();
   EXPECT_FALSE(ads.facade->CanShowAppOpen);

@@ -146,7 +146,8 @@ TEST_F(AdOverScreensTest, UnderAnAdTheClockTheScoresAndTheKeysAreHeld) {
   bool up = false, ticksAfter = false;
   for (std::size_t i = from; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    if (line.find(R"("ev":"ad")") != std::string::npos && line.find(R"("format":"interstitial")") != std::string::npos) {
+    if (line.find(R"("ev":"ad")") != std::string::npos &&
+        line.find(R"("format":"interstitial")") != std::string::npos) {
       if (line.find(R"("what":"show")") != std::string::npos) up = true;
       if (line.find(R"("what":"hide")") != std::string::npos) up = false;
     }

@@ -33,6 +33,8 @@ struct AdCreative {
 };
 
 inline bool SuitsContext(const AdCreative& c, const std::vector<std::string>& context) {
-  const auto has = [&](const std::string& tag) { return std::find(context.begin(), context.end(), tag) != context.end(); };
+  const auto has = [&](const std::string& tag) {
+    return std::find(context.begin(), context.end(), tag) != context.end();
+  };
   return !(!c.promotes.empty() && has(c.promotes)) && (c.shownWith.empty() || has(c.shownWith));
 }

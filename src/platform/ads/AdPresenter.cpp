@@ -89,8 +89,8 @@ void ImageFill(GameObject& card, const std::shared_ptr<const SpritePixels>& pixe
 }
 
 // A tag on the card: a rounded face with a label, neither taking presses.
-GameObject& Tag(const std::string& name, GameObject& card, Vector2 anchor, Vector2 centre, Vector2 size,
-                Color face, const std::string& text, float fontSize, Color ink) {
+GameObject& Tag(const std::string& name, GameObject& card, Vector2 anchor, Vector2 centre, Vector2 size, Color face,
+                const std::string& text, float fontSize, Color ink) {
   GameObject& go = Child(name, card);
   Place(go, anchor, {0.5f, 0.5f}, centre, size);
   auto& image = go.AddComponent<Image>();
@@ -113,8 +113,7 @@ CardKind KindOf(Vector2 size) {
 // The headline, the line of text and the call to action of a card, laid out for its kind.
 void Words(GameObject& card, const AdCreative& c, CardKind kind, Vector2 size) {
   const auto cta = [&](Vector2 anchor, Vector2 centre, Vector2 box, float font) {
-    if (!c.callToAction.empty())
-      Tag("AdCallToAction", card, anchor, centre, box, c.accent, c.callToAction, font, kInk);
+    if (!c.callToAction.empty()) Tag("AdCallToAction", card, anchor, centre, box, c.accent, c.callToAction, font, kInk);
   };
   switch (kind) {
     case CardKind::FullScreen:
@@ -131,7 +130,8 @@ void Words(GameObject& card, const AdCreative& c, CardKind kind, Vector2 size) {
       const float ctaWidth = c.callToAction.empty() ? 0 : size.x * 0.24f;
       const float left = h * 1.05f, right = size.x - ctaWidth - h * 0.2f;
       Label("AdTitle", card, {0, 0.5f}, {(left + right) / 2, 0}, {right - left, h}, c.title,
-            static_cast<int>(h * 0.34f)).fontStyle = FontStyle::Bold;
+            static_cast<int>(h * 0.34f))
+          .fontStyle = FontStyle::Bold;
       cta({1, 0.5f}, {-ctaWidth / 2 - h * 0.1f, 0}, {ctaWidth, h * 0.62f}, h * 0.27f);
       break;
     }
@@ -158,8 +158,8 @@ GameObject& Card(const std::string& name, GameObject& parent, const AdCreative& 
   }
   // Inside the card's rounded corner, clear of the picture's middle.
   const float badge = kind == CardKind::FullScreen ? 36 : kind == CardKind::Mrec ? 20 : size.y * 0.34f;
-  Tag("AdMark", card, {0, 1}, {badge * 1.2f + 6, -badge * 0.5f - 6}, {badge * 2.1f, badge}, kBadge, "Ad",
-      badge * 0.68f, kInk);
+  Tag("AdMark", card, {0, 1}, {badge * 1.2f + 6, -badge * 0.5f - 6}, {badge * 2.1f, badge}, kBadge, "Ad", badge * 0.68f,
+      kInk);
   return card;
 }
 

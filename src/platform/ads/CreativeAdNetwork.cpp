@@ -74,7 +74,7 @@ void CreativeAdNetwork::Fail(const std::string& id, const std::string& error) {
 void CreativeAdNetwork::Show(AdFormat format, const std::string& id) {
   auto it = units_.find(id);
   const bool ready = it != units_.end() && it->second.state == State::Ready && IsFullScreen(format);
-  const char* refused = !ready                        ? "the ad is not ready"
+  const char* refused = !ready                         ? "the ad is not ready"
                         : presenter_.fullScreenShown() ? "another ad is on screen"
                         : Dialogs::current()           ? "a popup is on screen"
                                                        : nullptr;

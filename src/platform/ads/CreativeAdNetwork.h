@@ -7,10 +7,12 @@
 //
 // A full-screen unit is ready from its load until it is shown; after it closes it must load
 // again. Showing a unit that is not ready, or while another full-screen ad or a popup (Dialogs.h)
-// is up, reports a display failure: the later ad is dropped, never stacked, and stays ready. A view loads when it is created (again on each create) and shows once it has
-// loaded and was asked to; banner widths of 468 and over make a 468 x 60 banner, smaller ones
-// 320 x 50; MREC views are always 300 x 250 (a width set on one is ignored).
-// The SDK key is not needed by these networks and is not kept.
+// is up, reports a display failure: the later ad is dropped, never stacked, and stays ready.
+// A view loads when it is created (again on each create) and shows once it has loaded and was
+// asked to; banner widths of 468 and over make a 468 x 60 banner, smaller ones 320 x 50; MREC
+// views are always 300 x 250 (a width set on one is ignored). When a unit shows, the network may
+// choose its creative by the context (Choose). The SDK key is not needed by these networks and is
+// not kept.
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -98,8 +98,8 @@ GameObject& BuildIdsPanel(Transform& canvas, KelmorAdsTest& panel) {
   Ref<GameObject> self(ids.gameObject());
   MakeButton("CloseAddIdsButton", ids.transform(), UiPlace::At({1, 1}, {-20, -20}, {upright ? 160.f : 200.f, 90}),
              "Close", [self] {
-    if (self) self->SetActive(false);
-  });
+               if (self) self->SetActive(false);
+             });
   panel.IdsScrollview = scroll;
   panel.TextPrefab = IdRow();
   ids.gameObject().SetActive(false);
