@@ -302,6 +302,7 @@ void AdPresenter::ShowDebugger(const std::vector<std::string>& rows) {
   close.AddComponent<Image>().color = kCloseFace;
   close.AddComponent<Button>().onClick.AddListener([this] { Remove(debugger_); });
   Label("Text", close, {0.5f, 0.5f}, {0, 0}, {70, 70}, "X", 34);
+  panel.AddComponent<BackAction>().onBack.AddListener([this] { Remove(debugger_); });  // Esc closes it too
   debugger_ = panel;
 }
 

@@ -14,7 +14,8 @@
 // - Views: the banner ("AdBanner") at the top centre and the MREC ("AdMrec") at the centre left,
 //   at their sizes in units of a 1600 x 900 layout scaled to the window, which keeps them clear of
 //   the match HUD's buttons and joystick.
-// - The debugger ("AdDebugger"): one row per unit and a close button ("AdDebuggerClose").
+// - The debugger ("AdDebugger"): one row per unit and a close button ("AdDebuggerClose"); the way
+//   back closes it as well.
 // Times are real time, so ads run while the game is paused (time scale 0). Tick runs the timers.
 #include <functional>
 #include <string>

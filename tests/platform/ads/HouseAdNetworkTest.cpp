@@ -216,6 +216,15 @@ TEST_F(HouseAdNetworkTest, TheDebuggerListsEveryUnit) {
   EXPECT_FALSE(net.presenter().debuggerShown());
 }
 
+TEST_F(HouseAdNetworkTest, TheWayBackClosesTheDebugger) {
+  net.OpenDebugger();
+  Frame();
+  ASSERT_TRUE(net.presenter().debuggerShown());
+  EXPECT_TRUE(EventSystem::current().Back());
+  Frame();
+  EXPECT_FALSE(net.presenter().debuggerShown());
+}
+
 TEST(AdCatalogueTest, UnitsSlotsAndBadEntries) {
   auto parsed = AdCatalogue::Parse(R"({"slots": [
       {"name": "a", "size": "fullscreen", "creatives": [{"title": "", "click": "https://x"}, {"title": "ok", "click": "https://x"},
