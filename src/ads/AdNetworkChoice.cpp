@@ -7,7 +7,7 @@
 #include "platform/ads/VastAdNetwork.h"
 
 void InstallConfiguredAdNetwork() {
-  if (AddIds::AdServer.empty())
+  if (AddIds::AdServer->empty())
     AdNetwork::Install(std::make_unique<HouseAdNetwork>(HouseAdNetwork::LoadCatalogue()));
   else
     AdNetwork::Install(std::make_unique<VastAdNetwork>(AddIds::AdServer));

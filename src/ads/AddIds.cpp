@@ -107,19 +107,29 @@ void AddIds::ApplyConfig(const std::string& text, const std::string& source) {
 }
 
 void AddIds::ResetToBuiltIn() {
-  AdmobAppId = AppLovinInterstitialId = AppLovinRVId = AppLovinNativeBannerId = AppLovinBannerId = AppLovinAOId =
-      AppLovinAOIntId = AppleAppID = JsonLink = AdServer = "";
-  AppName = "Quillfen";
-  Package = "com.torvane.quillfen";
-  Version = "1.0.4";
-  Bundle = 4;
-  AdsMissCount = 1;
+  AdsState& state = AdsState::Current();
+  const AdsState defaults;
+  state.AdmobAppId = defaults.AdmobAppId;
+  state.AppLovinInterstitialId = defaults.AppLovinInterstitialId;
+  state.AppLovinRVId = defaults.AppLovinRVId;
+  state.AppLovinNativeBannerId = defaults.AppLovinNativeBannerId;
+  state.AppLovinBannerId = defaults.AppLovinBannerId;
+  state.AppLovinAOId = defaults.AppLovinAOId;
+  state.AppLovinAOIntId = defaults.AppLovinAOIntId;
+  state.AppName = defaults.AppName;
+  state.Package = defaults.Package;
+  state.Version = defaults.Version;
+  state.Bundle = defaults.Bundle;
+  state.AppleAppID = defaults.AppleAppID;
+  state.JsonLink = defaults.JsonLink;
+  state.AdsMissCount = defaults.AdsMissCount;
+  state.AdServer = defaults.AdServer;
   if (auto text = Resources::Load(kAdsConfigAsset, kAdsConfigLimits.maxBytes)) ApplyConfig(*text, kAdsConfigAsset);
 }
 
 void AddIds::Init() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  bool& read = AdsState::Current().idsRead;
+  if (read) return;
+  read = true;
   ResetToBuiltIn();
 }

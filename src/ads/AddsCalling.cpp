@@ -4,8 +4,10 @@
 #include "ads/AppLovinAdsManager.h"
 #include "ads/HideBanner.h"
 #include "game/PrefKeys.h"
+#include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/TimeFreeze.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Notices.h"
 #include "services/PopupView.h"
@@ -130,7 +132,8 @@ Routine AddsCalling::SetTime() {
   const float remembered = Time::timeScale();
   if (remembered < 1) Time::SetTimeScale(1);
   co_await WaitForSecondsRealtime(kTimeBumpSeconds);
-  Time::SetTimeScale(remembered);
+  // An ad that came up meanwhile holds time until it closes.
+  Time::SetTimeScale(TimeFreeze::Held() ? 0 : remembered);
 }
 
 void AddsCalling::OnApplicationPause(bool paused) { SetAppState(paused, unfocused_); }
@@ -178,7 +181,8 @@ void AddsCalling::ShowRating() {
 void AddsCalling::MoreGames() { OpenStorePage(); }
 
 void AddsCalling::OpenStorePage() const {
-  if (!storePage.empty()) OpenUrlOrPostIt(storePage);
+  const std::string& id = Application::identifier();
+  if (!storePage.empty() && !id.empty()) OpenUrlOrPostIt(storePage + "?id=" + id);
 }
 
 void AddsCalling::ShowNativeRating() {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "ads/AdsFacadeSeam.h"
-#include "ads/StaticEvent.h"
+#include "ads/AdsStateField.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -26,17 +26,18 @@ class AddsCalling : public Behaviour, public AdsFacadeSeam {
 
   static inline Ref<AddsCalling> _Instance;
   static AddsCalling* Instance() { return _Instance.get(); }
-  static inline StaticEvent<> Reward;
-  static inline StaticEvent<bool> onGamePaused;
+  static inline AdsStateEvent<&AdsState::Reward> Reward;
+  static inline AdsStateEvent<&AdsState::onGamePaused> onGamePaused;
 
   bool CanShowAppOpen = true;
   Coroutine AppOpenCoroutine;
   Ref<AppLovinAdsManager> _AppLovinAdsManager;
-  // Interstitial requests counted under the 50 % policy, for the life of the process.
-  static inline std::int32_t callCount = 0;
+  // Interstitial requests counted under the 50 % policy, for the life of the engine.
+  static inline AdsStateField<&AdsState::callCount> callCount;
 
-  // The app's store page, its query naming the app (`id`); set by the scene from the
-  // deployment configuration. Empty opens nothing.
+  // The store's details page, set by the scene from the deployment configuration; a link names
+  // the app with the query key `id`, Application::identifier() read at the time of the call.
+  // Empty, or no identifier, opens nothing.
   std::string storePage;
 
   static constexpr float kAppOpenResumeDelaySeconds = 0.25f;

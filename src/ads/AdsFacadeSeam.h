@@ -1,7 +1,8 @@
 #pragma once
 // What the ad adapter needs of the ad facade: claiming the pending reward and re-opening the
 // app-open gate. The facade fills it by registering itself while it lives; with nothing registered
-// the adapter skips these calls, as callers skip a missing facade.
+// the adapter skips these calls, as callers skip a missing facade. The registration is the
+// engine's (AdsState.h).
 class AdsFacadeSeam {
  public:
   virtual void ClaimReward() = 0;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ads/AdIdsData.h"
+#include "ads/AdsStateField.h"
 #include "platform/core/Behaviour.h"
 #include "platform/net/HttpClient.h"
 
@@ -23,7 +24,7 @@ class AdsProvider : public Behaviour {
   static constexpr const char* KEY_ANDROID = "Android";
 
   std::string AdIdsJson;
-  static inline bool Is_JsonLoaded = false;
+  static inline AdsStateField<&AdsState::Is_JsonLoaded> Is_JsonLoaded;
   HttpLimits limits;
 
   static AdIdsData parseIDs(const nlohmann::json& node);

@@ -1,12 +1,8 @@
 #include "ads/AdsFacadeSeam.h"
 #include "ads/AdsPolicySeam.h"
+#include "ads/AdsState.h"
 
-namespace {
-AdsFacadeSeam* gFacade = nullptr;
-AdsPolicySeam* gPolicy = nullptr;
-}  // namespace
-
-AdsFacadeSeam* AdsFacadeSeam::Instance() { return gFacade; }
-void AdsFacadeSeam::Register(AdsFacadeSeam* facade) { gFacade = facade; }
-AdsPolicySeam* AdsPolicySeam::Instance() { return gPolicy; }
-void AdsPolicySeam::Register(AdsPolicySeam* policy) { gPolicy = policy; }
+AdsFacadeSeam* AdsFacadeSeam::Instance() { return AdsState::Current().facade; }
+void AdsFacadeSeam::Register(AdsFacadeSeam* facade) { AdsState::Current().facade = facade; }
+AdsPolicySeam* AdsPolicySeam::Instance() { return AdsState::Current().policy; }
+void AdsPolicySeam::Register(AdsPolicySeam* policy) { AdsState::Current().policy = policy; }

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "ads/AdContext.h"
 #include "ads/AdNetworkChoice.h"
 #include "ads/AddIds.h"
 #include "ads/AdsFacadeSeam.h"
@@ -35,10 +36,10 @@ void AppLovinAdsManager::Awake() {
 void AppLovinAdsManager::Start() { StartCoroutine(SetUp()); }
 
 Routine AppLovinAdsManager::SetUp() {
-  if (AddIds::JsonLink.empty())
+  if (AddIds::JsonLink->empty())
     co_await WaitForSecondsRealtime(3);
   else
-    co_await WaitUntil([] { return AdsProvider::Is_JsonLoaded; });
+    co_await WaitUntil([] { return AdsProvider::Is_JsonLoaded.get(); });
   AdNetwork* n = network();
   if (!n) co_return;
   n->SubscribeInitialized([self = Ref<AppLovinAdsManager>(this)] {
@@ -50,6 +51,7 @@ Routine AppLovinAdsManager::SetUp() {
   } else {
     Debug::Report("AppLovin SDK key asset is missing; the SDK starts without a key");
   }
+  setUpState_ = SetUpState::Initialising;
   n->InitializeSdk();
   Logger("Initializing");
 }
@@ -62,12 +64,26 @@ void AppLovinAdsManager::On(AdFormat stream, AdEventKind kind, Handler handler) 
 
 void AppLovinAdsManager::SetUpFormats() {
   if (!network()) return;
+  setUpState_ = SetUpState::FormatsSetUp;  // the set-up's own loads go out as they come
   SetUpInterstitial();
   SetUpRewarded();
   SetUpAppOpenInt();
   SetUpAppOpen();
   SetUpBanner();
   SetUpMrec();
+  auto kept = std::move(kept_);
+  kept_.clear();
+  for (const auto& call : kept) call();
+}
+
+void AppLovinAdsManager::WhenSetUp(const char* what, std::function<void()> call) {
+  if (setUpState_ == SetUpState::FormatsSetUp) {
+    call();
+  } else if (kept_.size() < kMaxKeptCalls) {
+    kept_.push_back(std::move(call));
+  } else {
+    Debug::LogWarning(std::string("AppLovin SDK is not initialised yet; ") + what + " is refused");
+  }
 }
 
 void AppLovinAdsManager::SetUpInterstitial() {
@@ -154,7 +170,10 @@ bool AppLovinAdsManager::Ready(AdFormat format, const std::string& unit) const {
 }
 
 void AppLovinAdsManager::LoadUnlessReady(AdFormat format, const std::string& unit) {
-  if (AdNetwork* n = network(); n && !n->IsReady(format, unit)) n->Load(format, unit);
+  // The unit is the one named at the call, as the facade asked for it.
+  WhenSetUp("a load", [this, format, unit] {
+    if (AdNetwork* n = network(); n && !n->IsReady(format, unit)) n->Load(format, unit);
+  });
 }
 
 bool AppLovinAdsManager::IsInterstitialLoaded() const { return Ready(F::Interstitial, AddIds::AppLovinInterstitialId); }
@@ -167,24 +186,34 @@ void AppLovinAdsManager::LoadRewardedAd() { LoadUnlessReady(F::Rewarded, AddIds:
 void AppLovinAdsManager::LoadAppOpenInt() { LoadUnlessReady(F::Interstitial, AddIds::AppLovinAOIntId); }
 void AppLovinAdsManager::LoadAppOpenAd() { LoadUnlessReady(F::AppOpen, AddIds::AppLovinAOId); }
 
+void AppLovinAdsManager::ShowNow(AdFormat format, const std::string& unit) {
+  AdNetwork* n = network();
+  n->SetContext(AdContext());
+  n->Show(format, unit);
+}
+
 void AppLovinAdsManager::ShowInterstitial() {
-  if (IsInterstitialLoaded()) network()->Show(F::Interstitial, AddIds::AppLovinInterstitialId);
+  if (IsInterstitialLoaded()) ShowNow(F::Interstitial, AddIds::AppLovinInterstitialId);
 }
 void AppLovinAdsManager::ShowAppOpenInt() {
-  if (IsAppOpenIntLoaded()) network()->Show(F::Interstitial, AddIds::AppLovinAOIntId);
+  if (IsAppOpenIntLoaded()) ShowNow(F::Interstitial, AddIds::AppLovinAOIntId);
 }
 void AppLovinAdsManager::ShowRewarded() {
   AppLovinAdsManager* adapter = Instance();
-  if (adapter && adapter->IsRewardedLoaded()) network()->Show(F::Rewarded, AddIds::AppLovinRVId);
+  if (adapter && adapter->IsRewardedLoaded()) ShowNow(F::Rewarded, AddIds::AppLovinRVId);
 }
 void AppLovinAdsManager::ShowAppOpenAd() {
   if (IsAppOpenAdAvailable())
-    network()->Show(F::AppOpen, AddIds::AppLovinAOId);
+    ShowNow(F::AppOpen, AddIds::AppLovinAOId);
   else
     LoadAds();
 }
 
 void AppLovinAdsManager::ShowBanner() {
+  WhenSetUp("a banner", [this] { ShowBannerNow(); });
+}
+
+void AppLovinAdsManager::ShowBannerNow() {
   AdNetwork* n = network();
   if (!n) return;
   const std::string& unit = AddIds::AppLovinBannerId;
@@ -195,14 +224,21 @@ void AppLovinAdsManager::ShowBanner() {
     if (type == AdBannerType::TopBanner) n->SetViewWidth(unit, IsTablet() ? 468.f : 320.f);
     if (type == AdBannerType::SmartBanner) n->SetViewExtraParameter(unit, "adaptive_banner", "true");
   }
+  n->SetContext(AdContext());
   n->ShowView(F::Banner, unit);
 }
 
 void AppLovinAdsManager::HideBanner() {
-  if (AdNetwork* n = network()) n->HideView(F::Banner, AddIds::AppLovinBannerId);
+  WhenSetUp("a banner hide", [this] {
+    if (AdNetwork* n = network()) n->HideView(F::Banner, AddIds::AppLovinBannerId);
+  });
 }
 
 void AppLovinAdsManager::ShowNativeBanner() {
+  WhenSetUp("an MREC", [this] { ShowNativeBannerNow(); });
+}
+
+void AppLovinAdsManager::ShowNativeBannerNow() {
   AdNetwork* n = network();
   if (!n) return;
   const std::string& unit = AddIds::AppLovinNativeBannerId;
@@ -210,11 +246,14 @@ void AppLovinAdsManager::ShowNativeBanner() {
     n->CreateView(F::Mrec, unit, AdViewPosition::CenterLeft);
     n->SetViewWidth(unit, 500.f);
   }
+  n->SetContext(AdContext());
   n->ShowView(F::Mrec, unit);
 }
 
 void AppLovinAdsManager::HideNativeBanner() {
-  if (AdNetwork* n = network()) n->HideView(F::Mrec, AddIds::AppLovinNativeBannerId);
+  WhenSetUp("an MREC hide", [this] {
+    if (AdNetwork* n = network()) n->HideView(F::Mrec, AddIds::AppLovinNativeBannerId);
+  });
 }
 
 void AppLovinAdsManager::LoadAds() {
@@ -234,7 +273,9 @@ Routine AppLovinAdsManager::Reload() {
 }
 
 void AppLovinAdsManager::OpenDebugger() {
-  if (AdNetwork* n = network()) n->OpenDebugger();
+  WhenSetUp("the debugger", [this] {
+    if (AdNetwork* n = network()) n->OpenDebugger();
+  });
 }
 
 void AppLovinAdsManager::Logger(const std::string& text) const {

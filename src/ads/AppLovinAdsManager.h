@@ -7,14 +7,25 @@
 // in that order: each subscribes its handlers, and the four full-screen formats load.
 //
 // Unit ids are read from AddIds at every call, so ids the document replaces apply to the next
-// call. Both interstitial units share the network's interstitial stream and neither handler set
-// looks at the unit: a load of either logs both "Loaded Inter" and "Loaded AppOpen-Interstitial",
-// and closing either claims the reward once and reloads twice (the second restarts the first).
+// call. Every show tells the network what the player is doing (AdContext.h) first, so no house
+// ad promotes it. Both interstitial units share the network's interstitial stream and neither
+// handler set looks at the unit: a load of either logs both "Loaded Inter" and
+// "Loaded AppOpen-Interstitial", and closing either claims the reward once and reloads twice (the
+// second restarts the first).
 //
 // The facade's part (claiming the reward, re-opening the app-open gate) and the policy's banner
 // type come through AdsFacadeSeam and AdsPolicySeam; whatever is not registered is skipped.
 // The network is the one installed on the engine; without one, Awake installs the configured
 // network (AdNetworkChoice.h). Main thread only; events arrive between frames.
+//
+// Until the formats are set up (the document can take up to 30 s), nothing reaches the network:
+// the loads, banner and MREC calls and the debugger asked for meanwhile (the facade's reloads,
+// the 7 s banner) are kept and played in order once it is, so every event they bring finds its
+// handler. Full-screen shows need a ready unit and so do nothing before then. At most
+// kMaxKeptCalls are kept; a later one is refused with a warning.
+#include <functional>
+#include <vector>
+
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -34,6 +45,11 @@ class AppLovinAdsManager : public Behaviour {
   Coroutine LoadingCoroutine;
   bool IsNativeBannerLoaded = false;
   bool IsBannerLoaded = false;
+
+  // The set-up routine's states.
+  enum class SetUpState { Waiting, Initialising, FormatsSetUp };
+  SetUpState setUpState() const { return setUpState_; }
+  static constexpr std::size_t kMaxKeptCalls = 64;
 
   bool IsInterstitialLoaded() const;
   bool IsRewardedLoaded() const;
@@ -77,10 +93,19 @@ class AppLovinAdsManager : public Behaviour {
   void SetUpAppOpen();
   void SetUpBanner();
   void SetUpMrec();
+  void ShowBannerNow();
+  // Tells the network what the player is doing (AdContext.h), then shows.
+  void ShowNow(AdFormat format, const std::string& unit);
+  void ShowNativeBannerNow();
   using Handler = void (*)(AppLovinAdsManager&, const AdEvent&);
   // Subscribes `handler` for as long as this adapter lives.
   void On(AdFormat stream, AdEventKind kind, Handler handler);
   AdNetwork* network() const;
   bool Ready(AdFormat format, const std::string& unit) const;
   void LoadUnlessReady(AdFormat format, const std::string& unit);
+  // Runs `call` now once the formats are set up, else keeps it for then.
+  void WhenSetUp(const char* what, std::function<void()> call);
+
+  SetUpState setUpState_ = SetUpState::Waiting;
+  std::vector<std::function<void()>> kept_;
 };

@@ -63,14 +63,14 @@ void KelmorAdsTest::Start() {
 
 Routine KelmorAdsTest::WatchDocument() {
   Text* status = JsonStatusText.get();
-  if (AddIds::JsonLink.empty()) {
+  if (AddIds::JsonLink->empty()) {
     if (status) {
       status->text = "Json Link is Empty !";
       status->color = kRed;
     }
     co_return;
   }
-  co_await WaitUntil([] { return AdsProvider::Is_JsonLoaded; });
+  co_await WaitUntil([] { return AdsProvider::Is_JsonLoaded.get(); });
   if ((status = JsonStatusText.get())) {
     status->text = "Json is Loaded !";
     status->color = kGreen;

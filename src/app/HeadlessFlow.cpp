@@ -191,7 +191,12 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed, FlowStart from) {
     d.WaitForScene("EnvSelection");
     d.Press("EnvButton_0");
     d.WaitFor("the match scene", [] { return SceneManager::GetActiveScene().name == "Controller"; });
-    summary.match = PlayLoadedMatch(engine, /*autoplay=*/true, kMatchSafetySeconds, [&d] { d.CloseAdNow(); });
+    // Ads hold game time, so the rating prompt can come up as late as the match, which it holds
+    // until answered.
+    summary.match = PlayLoadedMatch(engine, /*autoplay=*/true, kMatchSafetySeconds, [&d] {
+      d.CloseAdNow();
+      d.AnswerPopups();
+    });
     if (!summary.match.refusal.empty()) throw FlowError{"the arena was refused: " + summary.match.refusal};
     if (!summary.match.ended()) throw FlowError{"the match showed no result"};
     d.Press("MainMenuButton", &ShownResultPanel());

@@ -3,6 +3,7 @@
 #include "game/SceneObjects.h"
 #include "match/Timer.h"
 #include "match/UI_Manager.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/tween/GraphicTweens.h"
 #include "platform/ui/Image.h"
 
@@ -19,6 +20,18 @@ void FadeScreen(float alpha) {
 }  // namespace
 
 void SceneSetupController::Start() {
+  if (AdNetwork::FullScreenShowing())
+    StartCoroutine(BeginAfterAd());
+  else
+    Begin();
+}
+
+Routine SceneSetupController::BeginAfterAd() {
+  co_await WaitUntil([] { return !AdNetwork::FullScreenShowing(); });
+  Begin();
+}
+
+void SceneSetupController::Begin() {
   GameController* gc = GameController::instance.get();
   if (!gc) return;
   SetShown(gc->mainCam, false);

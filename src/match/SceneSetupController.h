@@ -3,6 +3,8 @@
 // the arena's spawn points (the same list object, not a copy), jail point, bananas and match
 // length, fades the screen in over 0.75 s of real time and plays the opening cut-scene, whose end
 // calls EndCutscene. Without a live controller (an arena opened on its own) it does nothing.
+// A full-screen ad shown on the way in (the arena choice's interstitial) is let close first, so
+// the fade, the fly-over and the match start in front of the player.
 #include <memory>
 #include <vector>
 
@@ -23,4 +25,8 @@ class SceneSetupController : public Behaviour {
 
  protected:
   void Start() override;
+
+ private:
+  void Begin();
+  Routine BeginAfterAd();
 };

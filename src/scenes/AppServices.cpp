@@ -7,6 +7,8 @@
 #include "menus/MusicController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefab.h"
 #include "platform/ui/Canvas.h"
@@ -66,9 +68,19 @@ template <class T>
 T* AddOnce(GameObject& holder) {
   return holder.GetComponent<T>() ? nullptr : &holder.AddComponent<T>();
 }
+
+// The app's one identity is its deployment's; the ad configuration's Package must name it too.
+void SetIdentity() {
+  Application::SetIdentifier(DeploymentConfig::Get().applicationId);
+  AddIds::Init();
+  if (AddIds::Package != Application::identifier())
+    Debug::LogError("config/ads: Package '" + AddIds::Package + "' is not the app's identifier '" +
+                    Application::identifier() + "' (config/deployment); the store links name the latter");
+}
 }  // namespace
 
 void BuildAppServices() {
+  SetIdentity();
   ConstructionBatch batch;  // every field below is set before the services Awake
   if (!MusicController::instance) BuildMusicHolder();
   GameObject* found = GameObject::Find(kHolderName);

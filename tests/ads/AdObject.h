@@ -1,8 +1,10 @@
 #pragma once
 // The ad object in the current engine, as the start-up scene makes it (policy, facade, adapter),
-// over the recording ad network, with the process-wide ad state back at its start: the policy
-// counter, the two events and the built-in configuration. The debug log is switched on again
-// when it goes, since the policy's start switches it off for the whole process.
+// over the recording ad network; the ad state (the policy counter, the two events, the built-in
+// configuration) is the engine's own. The debug log is switched on again when it goes, since the
+// policy's start switches it off for the whole process.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,14 +19,11 @@
 
 struct AdObject {
   AdObject() {
-    AddIds::Init();  // so the adapter's own Init leaves the configuration below alone
-    AddIds::ResetToBuiltIn();
-    AddIds::JsonLink.clear();  // no document: the adapter starts after 3 s of real time
-    AddsCalling::callCount = 0;
-    AddsCalling::Reward.Clear();
-    AddsCalling::onGamePaused.Clear();
+    AddIds::Init();             // so the adapter's own Init leaves the configuration below alone
+    AddIds::JsonLink->clear();  // no document: the adapter starts after 3 s of real time
     auto recording = std::make_unique<RecordingAdNetwork>();
     net = recording.get();
+    net->initializesByItself = true;
     AdNetwork::Install(std::move(recording));
     ConstructionBatch batch;
     GameObject& ads = GameObject::Create("Ads");
@@ -33,14 +32,16 @@ struct AdObject {
     facade = &ads.AddComponent<AddsCalling>();
     adapter = &ads.AddComponent<AppLovinAdsManager>();
   }
-  ~AdObject() {
-    Debug::SetLogEnabled(true);
-    AddsCalling::Reward.Clear();
-    AddsCalling::onGamePaused.Clear();
-    AddIds::ResetToBuiltIn();
-  }
+  ~AdObject() { Debug::SetLogEnabled(true); }
   AdObject(const AdObject&) = delete;
   AdObject& operator=(const AdObject&) = delete;
+
+  // Runs the engine until the adapter has set up its formats (3 s with no document, then the
+  // network's initialised event): calls made before then wait for it.
+  void SetUp(Engine& engine) const {
+    engine.RunFor(3.05);
+    EXPECT_EQ(adapter->setUpState(), AppLovinAdsManager::SetUpState::FormatsSetUp);
+  }
 
   // Every full-screen show, in order ("show interstitial <unit>", ...).
   std::vector<std::string> Shows() const { return net->CallsStartingWith("show "); }

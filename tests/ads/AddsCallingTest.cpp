@@ -10,6 +10,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/TimeFreeze.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/PopupView.h"
@@ -280,18 +281,33 @@ TEST_F(AddsCallingTest, AnAppOpenRequestAtTimeScaleZeroRunsTheGameForHalfASecond
   }
 }
 
+TEST_F(AddsCallingTest, TheBumpGivesTimeBackOnlyWhenNoAdHoldsItByThen) {
+  PlayerPrefs::SetInt("Show_Ads", 1);
+  ads.net->SetReady(ao, true);
+  facade.ShowAppOpenAd(true);  // at time scale 1: the bump remembers 1
+  GameObject& shownAd = GameObject::Create("AdOverlay");
+  TimeFreeze::Hold(&shownAd);  // as the ad on screen does
+  engine.RunFor(0.6);
+  EXPECT_EQ(Time::timeScale(), 0) << "the bump's end must not run the game under the ad";
+  TimeFreeze::Release(&shownAd);
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
 TEST_F(AddsCallingTest, TheRatingBumpsTimeAndOpensTheStorePageWhichMoreGamesOpensAlone) {
   std::vector<std::string> opened;
   Application::SetUrlOpener([&](const std::vector<std::string>& argv) {
     opened.push_back(argv.back());
     return true;
   });
-  facade.storePage = "https://play.example/store/apps/details?id=com.torvane.quillfen";
+  facade.storePage = "https://play.example/store/apps/details";
+  Application::SetIdentifier("com.torvane.quillfen");
   Time::SetTimeScale(0);
   facade.ShowRating();
   EXPECT_EQ(Time::timeScale(), 1);
+  Application::SetIdentifier("org.example.other");  // the identity is read at the time of the call
   facade.MoreGames();
-  EXPECT_EQ(opened, (std::vector<std::string>{facade.storePage, facade.storePage}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://play.example/store/apps/details?id=com.torvane.quillfen",
+                                              "https://play.example/store/apps/details?id=org.example.other"}));
   engine.RunFor(0.6);
   EXPECT_EQ(Time::timeScale(), 0);
 }

@@ -92,6 +92,7 @@ TEST_F(AddsTest, ASecondPolicyDestroysItsOwnObject) {
 }
 
 TEST_F(AddsTest, DisableAdsYesHidesTheBannerAndTheMrecAtOnceAndRefusesAllButRewarded) {
+  ads.SetUp(engine);
   ads.facade->ShowBanner();
   ads.facade->ShowNativeAd();
   for (const char* text : {"YES", "Yes", "yes"}) {
@@ -159,6 +160,7 @@ TEST_F(AddsTest, TheMemoryTierTableAndTheDeviceQueries) {
 }
 
 TEST_F(AddsTest, HideBannerHidesItWhileUpHoldsRequestsBackAndAsksAgainWhenItCloses) {
+  ads.SetUp(engine);
   Frame();
   GameObject& panel = GameObject::Create("Panel");
   panel.AddComponent<HideBanner>();
@@ -174,6 +176,7 @@ TEST_F(AddsTest, HideBannerHidesItWhileUpHoldsRequestsBackAndAsksAgainWhenItClos
 }
 
 TEST_F(AddsTest, NativeAdsControllerShowsTheMrecWhileUpUnlessAdFree) {
+  ads.SetUp(engine);
   Frame();
   GameObject& panel = GameObject::Create("Panel");
   panel.AddComponent<NativeAdsController>();
@@ -186,6 +189,7 @@ TEST_F(AddsTest, NativeAdsControllerShowsTheMrecWhileUpUnlessAdFree) {
 }
 
 TEST_F(AddsTest, TimelineAdsControllerActsOnlyWhileTheBannerTypeIsNone) {
+  ads.SetUp(engine);
   Frame();
   GameObject& cutscene = GameObject::Create("Cutscene");
   cutscene.AddComponent<TimelineAdsController>();

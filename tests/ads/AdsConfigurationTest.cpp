@@ -7,6 +7,7 @@
 #include "ads/AddIds.h"
 #include "ads/SdkKeyManager.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 
 namespace {
 bool IsUnitId(const std::string& s) {
@@ -14,24 +15,27 @@ bool IsUnitId(const std::string& s) {
 }
 
 TEST(AddIdsTest, TheShippedConfiguration) {
+  Engine engine;
   LogCapture log;
-  AddIds::ResetToBuiltIn();
-  for (const std::string* id : {&AddIds::AppLovinInterstitialId, &AddIds::AppLovinRVId, &AddIds::AppLovinNativeBannerId,
-                                &AddIds::AppLovinBannerId, &AddIds::AppLovinAOId, &AddIds::AppLovinAOIntId})
+  AddIds::Init();
+  for (const std::string* id :
+       {&AddIds::AppLovinInterstitialId.get(), &AddIds::AppLovinRVId.get(), &AddIds::AppLovinNativeBannerId.get(),
+        &AddIds::AppLovinBannerId.get(), &AddIds::AppLovinAOId.get(), &AddIds::AppLovinAOIntId.get()})
     EXPECT_TRUE(IsUnitId(*id)) << *id;
-  EXPECT_EQ(AddIds::AdmobAppId.size(), 38u);
+  EXPECT_EQ(AddIds::AdmobAppId->size(), 38u);
   EXPECT_EQ(AddIds::AppName, "Quillfen");
   EXPECT_EQ(AddIds::Package, "com.torvane.quillfen");
   EXPECT_EQ(AddIds::Version, "1.0.4");
   EXPECT_EQ(AddIds::Bundle, 4);
   EXPECT_EQ(AddIds::AdsMissCount, 1);
-  EXPECT_TRUE(AddIds::AdServer.empty());  // the house network by default
-  ASSERT_TRUE(AddIds::JsonLink.starts_with("file://"));
-  EXPECT_TRUE(std::filesystem::exists(AddIds::JsonLink.substr(7)));
+  EXPECT_TRUE(AddIds::AdServer->empty());  // the house network by default
+  ASSERT_TRUE(AddIds::JsonLink->starts_with("file://"));
+  EXPECT_TRUE(std::filesystem::exists(AddIds::JsonLink->substr(7)));
   EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(AddIdsTest, ABadFieldIsNamedAndKeepsItsDefault) {
+  Engine engine;
   struct Case {
     const char* text;
     const char* field;
@@ -54,7 +58,6 @@ TEST(AddIdsTest, ABadFieldIsNamedAndKeepsItsDefault) {
   LogCapture log;
   AddIds::ApplyConfig("not json", "test.json");
   EXPECT_TRUE(log.Contains("test.json: not a JSON object"));
-  AddIds::ResetToBuiltIn();
 }
 
 TEST(SdkKeyManagerTest, TheTableAndItsLookUps) {
@@ -102,6 +105,7 @@ TEST(SdkKeyManagerTest, TheKeyAssetIsReadOnEveryCall) {
 // The ads switch the debug log off at start; a refused configuration or key file is still said,
 // naming the file.
 TEST(AdsConfigurationTest, RefusedFilesAreReportedWithTheLogSwitchedOff) {
+  Engine engine;
   const std::pair<const char*, std::function<void()>> cases[] = {
       {"ads.json", [] { AddIds::ApplyConfig("[]", "ads.json"); }},
       {"ApplovinSdkKey.json", [] { SdkKeyScriptable::Parse("{}", "ApplovinSdkKey.json"); }},
@@ -113,6 +117,5 @@ TEST(AdsConfigurationTest, RefusedFilesAreReportedWithTheLogSwitchedOff) {
     refuse();
     EXPECT_TRUE(log.Contains(file)) << file;
   }
-  AddIds::ResetToBuiltIn();
 }
 }  // namespace

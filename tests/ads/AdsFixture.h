@@ -1,6 +1,6 @@
 #pragma once
 // An engine with the recording ad network installed, stand-ins for the facade and the policy,
-// and the ad configuration back at its built-in values.
+// and the ad configuration at its built-in values (the engine's own).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,8 +34,6 @@ struct RecordingPolicy final : AdsPolicySeam {
 class AdsFixture : public testing::Test {
  protected:
   AdsFixture() {
-    AddIds::ResetToBuiltIn();
-    AdsProvider::Is_JsonLoaded = false;
     auto network = std::make_unique<RecordingAdNetwork>();
     net = network.get();
     AdNetwork::Install(std::move(network));
@@ -45,8 +43,6 @@ class AdsFixture : public testing::Test {
   ~AdsFixture() override {
     AdsFacadeSeam::Register(nullptr);
     AdsPolicySeam::Register(nullptr);
-    AddIds::ResetToBuiltIn();
-    AdsProvider::Is_JsonLoaded = false;
   }
 
   void Frame() { engine.Step(1.0 / 60.0); }

@@ -171,14 +171,14 @@ TEST_F(AdsProviderTest, AFailedFetchChangesNothingAndStillEnds) {
 
 TEST_F(AdsProviderTest, TheBundledDocumentIsFetchedThroughTheSameClient) {
   AddIds::ResetToBuiltIn();
-  ASSERT_TRUE(AddIds::JsonLink.starts_with("file://")) << AddIds::JsonLink;
+  ASSERT_TRUE(AddIds::JsonLink->starts_with("file://")) << AddIds::JsonLink;
   Fetch(AddIds::JsonLink);
   EXPECT_EQ(policy.calls, (std::vector<std::string>{"percentage 50", "status no"}));
   EXPECT_EQ(AddIds::AppLovinBannerId, builtIn.second);
 }
 
 TEST_F(AdsProviderTest, AnEmptyAddressFetchesNothing) {
-  AddIds::JsonLink.clear();
+  AddIds::JsonLink->clear();
   GameObject::Create("Provider").AddComponent<AdsProvider>();
   engine.RunFor(5);
   EXPECT_FALSE(AdsProvider::Is_JsonLoaded);

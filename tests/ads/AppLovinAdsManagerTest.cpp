@@ -19,7 +19,7 @@ class AdapterTest : public AdsFixture {
 
   // The set-up routine with no document address, then the network's initialised event.
   void StartAndInitialise() {
-    AddIds::JsonLink.clear();
+    AddIds::JsonLink->clear();
     engine.RunFor(3.05);
     net->RaiseInitialized();
     Frame();
@@ -42,7 +42,7 @@ class AdapterTest : public AdsFixture {
 };
 
 TEST_F(AdapterTest, WithoutADocumentAddressTheSdkStartsAfterThreeSecondsOfRealTime) {
-  AddIds::JsonLink.clear();
+  AddIds::JsonLink->clear();
   Time::SetTimeScale(0);  // a real-time wait runs on
   engine.RunFor(2.9);
   EXPECT_TRUE(net->calls.empty());
@@ -72,7 +72,7 @@ TEST_F(AdapterTest, LoggerWritesOnlyWithShowDebug) {
 }
 
 TEST_F(AdapterTest, TheInitialisedEventSetsUpTheSixFormatsInOrder) {
-  AddIds::JsonLink.clear();
+  AddIds::JsonLink->clear();
   engine.RunFor(3.05);
   EXPECT_TRUE(Loads().empty());
   net->RaiseInitialized();
@@ -213,7 +213,8 @@ TEST_F(AdapterTest, ABannerIsCreatedAgainUntilItHasLoaded) {
   StartAndInitialise();
   Screen::SetResolution(2400, 1080, false);  // a phone (the default desktop window is a tablet)
   ads->ShowBanner();
-  EXPECT_EQ(net->calls, (std::vector<std::string>{"create banner " + banner + " top-centre", "width " + banner + " 320",
+  EXPECT_EQ(net->calls, (std::vector<std::string>{"create banner " + banner + " top-centre",
+                                                  "width " + banner + (IsTablet() ? " 468" : " 320"),
                                                   "show-view banner " + banner}));
   net->calls.clear();
   ads->ShowBanner();  // before the first load completed: created again
@@ -299,5 +300,59 @@ TEST_F(AdapterTest, TheFirstAdapterStaysTheInstance) {
   AppLovinAdsManager& second = GameObject::Create("Ads2").AddComponent<AppLovinAdsManager>();
   EXPECT_EQ(AppLovinAdsManager::Instance(), ads);
   EXPECT_NE(AppLovinAdsManager::Instance(), &second);
+}
+}  // namespace
+
+namespace {
+TEST_F(AdapterTest, WhatIsAskedBeforeTheFormatsAreSetUpWaitsAndThenGoesOutInOrder) {
+  AddIds::JsonLink = "file:///nowhere/document.json";  // the document is still on its way
+  Frame();
+  ads->ShowBanner();  // the 7 s banner and a facade fall-back, early
+  ads->LoadAds();
+  ads->HideNativeBanner();
+  ads->OpenDebugger();
+  engine.RunFor(10);
+  EXPECT_TRUE(net->calls.empty()) << "nothing reaches the network before it is initialised";
+  EXPECT_EQ(ads->setUpState(), AppLovinAdsManager::SetUpState::Waiting);
+  AdsProvider::Is_JsonLoaded = true;
+  Frame();
+  EXPECT_EQ(ads->setUpState(), AppLovinAdsManager::SetUpState::Initialising);
+  EXPECT_EQ(net->calls, (std::vector<std::string>{"sdk key", "initialize"}));
+  net->calls.clear();
+  net->RaiseInitialized();
+  Frame();
+  EXPECT_EQ(ads->setUpState(), AppLovinAdsManager::SetUpState::FormatsSetUp);
+  std::vector<std::string> calls;
+  for (const auto& c : net->calls)
+    if (!c.starts_with("subscribe")) calls.push_back(c);
+  const std::vector<std::string> setUpLoads = {"load interstitial " + inter, "load rewarded " + rv,
+                                               "load interstitial " + aoInt, "load app_open " + ao};
+  std::vector<std::string> expected = setUpLoads;
+  for (const std::string& kept :
+       {"create banner " + banner + " top-centre", "width " + banner + (IsTablet() ? " 468" : " 320"),
+        "show-view banner " + banner, "hide-view mrec " + mrec, std::string("debugger")})
+    expected.push_back(kept);
+  // The reload's loads found the set-up's loads under way: the recording network answers
+  // "not ready" for them, so each goes out again.
+  for (const std::string& load :
+       {"load interstitial " + inter, "load rewarded " + rv, "load app_open " + ao, "load interstitial " + aoInt})
+    expected.push_back(load);
+  EXPECT_EQ(calls, expected);
+  // The banner's handlers were there before its view was made, so its load is heard.
+  net->Raise(F::Banner, K::Loaded, banner);
+  Frame();
+  EXPECT_TRUE(ads->IsBannerLoaded);
+}
+
+TEST_F(AdapterTest, BeyondWhatItKeepsTheAdapterRefusesWithAWarning) {
+  AddIds::JsonLink = "file:///nowhere/document.json";
+  Frame();
+  for (std::size_t i = 0; i < AppLovinAdsManager::kMaxKeptCalls + 3; ++i) ads->HideBanner();
+  EXPECT_TRUE(log.Contains("AppLovin SDK is not initialised yet; a banner hide is refused"));
+  AdsProvider::Is_JsonLoaded = true;
+  Frame();
+  net->RaiseInitialized();
+  Frame();
+  EXPECT_EQ(net->CallsStartingWith("hide-view").size(), AppLovinAdsManager::kMaxKeptCalls);
 }
 }  // namespace

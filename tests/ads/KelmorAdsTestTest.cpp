@@ -27,7 +27,6 @@ std::string LabelOf(GameObject& button) { return button.GetComponentInChildren<T
 class KelmorAdsTestTest : public testing::Test {
  protected:
   KelmorAdsTestTest() {
-    AdsProvider::Is_JsonLoaded = false;
     GameObject& holder = GameObject::Create("Panel");
     panel = &holder.AddComponent<KelmorAdsTest>();
     panel->JsonStatusText = holder.AddComponent<Text>();
@@ -46,7 +45,6 @@ class KelmorAdsTestTest : public testing::Test {
       row.AddComponent<Text>();
     });
   }
-  ~KelmorAdsTestTest() override { AdsProvider::Is_JsonLoaded = false; }
   void Frame() { engine.Step(1.0 / 60.0); }
   Text& Status() { return *panel->JsonStatusText; }
 
@@ -88,7 +86,7 @@ TEST_F(KelmorAdsTestTest, TheBannerTypeButtonCyclesTopAndSmartAndNamesTheType) {
 }
 
 TEST_F(KelmorAdsTestTest, TheNativeAdsControllerButtonFlipsItsHookAndSaysSo) {
-  Frame();
+  ads.SetUp(engine);
   GameObject& button = Labelled("NativeAdsControllerButton");
   button.AddComponent<NativeAdsController>().SetEnabled(false);
   panel->NativeAdsController(button);
@@ -100,7 +98,7 @@ TEST_F(KelmorAdsTestTest, TheNativeAdsControllerButtonFlipsItsHookAndSaysSo) {
 }
 
 TEST_F(KelmorAdsTestTest, TheDirectShowsShowOnlyWhatIsReadyAndCloseTheGateFirst) {
-  Frame();
+  ads.SetUp(engine);
   Adds::KeepDebugLog = true;
   LogCapture log;
   panel->AppLovin_ShowInterstitial();
@@ -111,7 +109,8 @@ TEST_F(KelmorAdsTestTest, TheDirectShowsShowOnlyWhatIsReadyAndCloseTheGateFirst)
   EXPECT_TRUE(log.Contains("Applovin AppOpen-Interstitial Ad not Available"));
   EXPECT_TRUE(log.Contains("Applovin Rewarded Ad not Available"));
   EXPECT_TRUE(ads.facade->CanShowAppOpen);
-  for (const auto& unit : {AddIds::AppLovinInterstitialId, AddIds::AppLovinAOIntId, AddIds::AppLovinRVId})
+  for (const std::string& unit : std::initializer_list<std::string>{AddIds::AppLovinInterstitialId,
+                                                                    AddIds::AppLovinAOIntId, AddIds::AppLovinRVId})
     ads.net->SetReady(unit, true);
   panel->AppLovin_ShowInterstitial();
   EXPECT_FALSE(ads.facade->CanShowAppOpen);

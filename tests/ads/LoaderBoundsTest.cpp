@@ -81,10 +81,10 @@ TEST(LoaderBoundsTest, EachLoaderRefusesPastItsOwnBoundWithTheFileNamed) {
           << said << "\nnot: " << loader.source << "..." << c.said;
     }
   }
-  AddIds::ResetToBuiltIn();
 }
 
 TEST(LoaderBoundsTest, AnAssetFilePastItsBoundIsNotReadAndItsFileIsNamed) {
+  Engine engine;
   TempFolder assets;
   std::filesystem::create_directories(assets.path() / "ads");
   std::filesystem::create_directories(assets.path() / "config");
@@ -102,7 +102,7 @@ TEST(LoaderBoundsTest, AnAssetFilePastItsBoundIsNotReadAndItsFileIsNamed) {
       {"ads/ToDoList.json", ToDoList::kLimits.maxBytes, [] { return ToDoList::Load().textList.size() == 1; }},
       {"config/ads.json", 64u << 10, [] {
          AddIds::ResetToBuiltIn();
-         return AddIds::AppLovinBannerId.empty();
+         return AddIds::AppLovinBannerId->empty();
        }}};
   for (const Case& c : cases)  // valid JSON, one byte past the bound
     std::ofstream(assets.path() / c.file) << "{}" << std::string(c.bound - 1, ' ');
@@ -117,6 +117,5 @@ TEST(LoaderBoundsTest, AnAssetFilePastItsBoundIsNotReadAndItsFileIsNamed) {
       EXPECT_NE(said.find("larger than " + std::to_string(c.bound) + " bytes"), std::string::npos) << said;
     }
   }
-  AddIds::ResetToBuiltIn();
 }
 }  // namespace

@@ -62,7 +62,6 @@ class FlowAdsTest : public testing::Test {
     RegisterGameScenes(engine.scenes());
     Random::InitState(4);
     TraceScenesAndPrefs(engine);
-    AddsCalling::callCount = 0;  // as in a fresh process
   }
   ~FlowAdsTest() override { Debug::SetLogEnabled(true); }
   Marks Round() {

@@ -37,10 +37,10 @@ class AdScreenshotTest : public testing::Test {
 TEST_F(AdScreenshotTest, AnInterstitialAndABannerOverTheMainMenu) {
   const Image shot = Shot("interstitial,banner", "5");
   ASSERT_EQ(shot.h, 720);
-  // The creative's red card in the middle, its left part free of text.
-  const int card =
-      shot.Count(0.22f, 0.3f, 0.3f, 0.7f, [](const unsigned char* p) { return p[0] > 120 && p[1] < 60 && p[2] < 60; });
-  EXPECT_GT(card, 0.9 * 0.08 * 0.4 * 1280 * 720) << "no interstitial card";
+  // The creative's red card in the middle, its left margin beside the picture free of text.
+  const int card = shot.Count(0.195f, 0.3f, 0.225f, 0.7f,
+                              [](const unsigned char* p) { return p[0] > 120 && p[1] < 60 && p[2] < 60; });
+  EXPECT_GT(card, 0.9 * 0.03 * 0.4 * 1280 * 720) << "no interstitial card";
   // The close button's white cross at the top right, 5 s after the ad came up.
   const int cross = shot.Count(0.94f, 0.04f, 0.98f, 0.1f,
                                [](const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; });

@@ -7,8 +7,10 @@
 #include "ads/AddIds.h"
 #include "ads/SdkKeyManager.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Engine engine;  // the ads' state lives in an engine; one serves every input
   LogCapture quiet;
   const std::string text(reinterpret_cast<const char*>(data), size);
   AddIds::ApplyConfig(text, "fuzz.json");

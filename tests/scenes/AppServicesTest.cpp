@@ -9,6 +9,7 @@
 #include "ads/AddsCalling.h"
 #include "ads/AdsProvider.h"
 #include "ads/AppLovinAdsManager.h"
+#include "menus/DeploymentConfig.h"
 #include "menus/MusicController.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
@@ -160,4 +161,16 @@ TEST_F(StartupServicesTest, TheAdObjectIsMadeOnceWithItsFourPartsAndOutlivesEver
   Debug::SetLogEnabled(true);
 }
 
+}  // namespace
+
+namespace {
+TEST(AppIdentityTest, TheServicesNameTheAppByItsOneIdentity) {
+  Engine engine;
+  LogCapture log;
+  BuildAppServices();
+  EXPECT_EQ(Application::identifier(), DeploymentConfig::Get().applicationId);
+  EXPECT_EQ(AddIds::Package, Application::identifier()) << "the ad configuration names another app";
+  EXPECT_FALSE(log.Contains("is not the app's identifier"));
+  Debug::SetLogEnabled(true);
+}
 }  // namespace

@@ -14,44 +14,12 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
-#include "scenes/SceneList.h"
+#include "scenes/ScreensFixture.h"
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
-
-class BackActionsTest : public ::testing::Test {
+class BackActionsTest : public ScreensFixture {
  protected:
-  BackActionsTest() {
-    Screen::SetResolution(1920, 1080, false);
-    RegisterGameScenes(engine.scenes());
-  }
-  void Open(const std::string& scene) {
-    SceneManager::LoadSceneAsync(scene);
-    WaitForScene(scene);
-  }
-  void WaitForScene(const std::string& scene) {
-    for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != scene; ++i) engine.Step(kFrame);
-    ASSERT_EQ(SceneManager::GetActiveScene().name, scene);
-    engine.Step(kFrame);
-  }
-  bool Back() {
-    const bool taken = EventSystem::current().Back();
-    engine.Step(kFrame);
-    return taken;
-  }
   static bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
-  // A match in arena 0 as a runner, under way; its HUD controller.
-  UI_Manager* StartMatch() {
-    PlayerPrefs::SetInt(PrefKeys::Character, 0);
-    PlayerPrefs::SetInt(PrefKeys::Env, 0);
-    PlayerPrefs::SetInt(PrefKeys::Tutorial(0), 1);
-    Open("Controller");
-    for (int i = 0; i < 600 && !(GameController::instance && GameController::instance->player); ++i)
-      engine.Step(kFrame);
-    engine.RunFor(2);
-    return UI_Manager::instance.get();
-  }
-  Engine engine;
 };
 
 TEST_F(BackActionsTest, InAMatchBackPausesAndResumesAsOftenAsItIsPressed) {

@@ -1,5 +1,8 @@
 #include "platform/ads/AdCatalogue.h"
 
+#include <optional>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -34,15 +37,26 @@ bool ReadShape(const json& node, SpriteShape& out) {
 
 bool IsClickAddress(const std::string& s) { return s.starts_with("https://") || s.starts_with("http://"); }
 
+// An optional text field: absent leaves `out`; present but not text is bad.
+bool ReadText(const json& node, const char* key, std::string& out) {
+  auto it = node.find(key);
+  if (it == node.end()) return true;
+  if (!it->is_string()) return false;
+  out = it->get<std::string>();
+  return true;
+}
+
 // Empty text when the creative is good, else the name of its bad field.
 std::string ReadCreative(const json& node, AdCreative& c) {
   if (!node.is_object()) return "creative";
   if (!node.contains("title") || !node["title"].is_string() || node["title"].get<std::string>().empty()) return "title";
   c.title = node["title"].get<std::string>();
-  if (node.contains("text")) {
-    if (!node["text"].is_string()) return "text";
-    c.text = node["text"].get<std::string>();
-  }
+  for (auto [key, field] : {std::pair{"text", &c.text}, std::pair{"cta", &c.callToAction},
+                            std::pair{"promotes", &c.promotes}, std::pair{"shownWith", &c.shownWith}})
+    if (!ReadText(node, key, *field)) return key;
+  if (!ReadText(node, "image", c.pictureAsset) ||
+      (!c.pictureAsset.empty() && !(c.pictureAsset.starts_with("ads/") && c.pictureAsset.ends_with(".png"))))
+    return "image";
   if (!ReadColor(node, "background", c.background)) return "background";
   if (!ReadColor(node, "accent", c.accent)) return "accent";
   if (!ReadShape(node, c.picture)) return "picture";
@@ -50,6 +64,15 @@ std::string ReadCreative(const json& node, AdCreative& c) {
     return "click";
   c.clickUrl = node["click"].get<std::string>();
   return {};
+}
+
+bool ReadFormat(const json& node, std::optional<AdFormat>& out) {
+  std::string name;
+  if (!ReadText(node, "format", name)) return false;
+  if (name.empty()) return !node.contains("format");
+  for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
+    if (name == AdFormatName(f)) out = f;
+  return out.has_value();
 }
 
 bool ReadSize(const json& node, AdSizeClass& out) {
@@ -97,6 +120,10 @@ AdCatalogue::Parsed AdCatalogue::Parse(std::string_view text) {
       cat.warnings.push_back(where + ".size is not fullscreen, banner or mrec");
       continue;
     }
+    if (!ReadFormat(s, slot.format)) {
+      cat.warnings.push_back(where + ".format is not interstitial, rewarded or app_open");
+      continue;
+    }
     const json empty = json::array();
     const json& creatives = s.contains("creatives") && s["creatives"].is_array() ? s["creatives"] : empty;
     for (std::size_t j = 0; j < creatives.size(); ++j) {
@@ -134,6 +161,8 @@ const AdSlot* AdCatalogue::SlotFor(AdFormat format, const std::string& unit) con
     for (const AdSlot& s : slots)
       if (s.name == it->second && s.size == size) return &s;
   for (const AdSlot& s : slots)
-    if (s.size == size) return &s;
+    if (s.size == size && s.format == format) return &s;
+  for (const AdSlot& s : slots)
+    if (s.size == size && !s.format) return &s;
   return nullptr;
 }

@@ -3,16 +3,23 @@
 // and which slot each ad unit draws from.
 //
 //   {"slots": [{"name": "hunter_promo", "size": "fullscreen" | "banner" | "mrec",
-//               "creatives": [{"title": "...", "text": "...", "background": [r, g, b],
-//                              "accent": [r, g, b], "picture": "circle" | "rounded" | "square",
+//               "format": "interstitial" | "rewarded" | "app_open" (optional),
+//               "creatives": [{"title": "...", "text": "...", "cta": "Play now",
+//                              "background": [r, g, b], "accent": [r, g, b],
+//                              "picture": "circle" | "rounded" | "square",
+//                              "image": "ads/pictures/<name>.png",
+//                              "promotes": "<context tag>", "shownWith": "<context tag>",
 //                              "click": "https://..."}]}],
 //    "units": {"<ad unit id>": "<slot name>"}}
 //
-// Colours are 0..1. A unit not listed draws from the first slot of its size class. Loads rotate
-// through a slot's creatives. Parse is pure: a document that is not this shape is refused with
+// Colours are 0..1. "image" names a rendered picture among the assets (tools/art), drawn in place
+// of the shape; the two tags are AdCreative.h's. A unit not listed draws from the first slot made
+// for its format, else the first of its size class with no format. Loads rotate through a slot's
+// creatives. Parse is pure: a document that is not this shape is refused with
 // the first bad field named; a bad creative or slot drops only itself (named in `warnings`).
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +33,7 @@ enum class AdSizeClass { FullScreen, Banner, Mrec };
 struct AdSlot {
   std::string name;
   AdSizeClass size = AdSizeClass::FullScreen;
+  std::optional<AdFormat> format;
   std::vector<AdCreative> creatives;
 };
 

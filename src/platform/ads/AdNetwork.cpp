@@ -44,6 +44,11 @@ const char* ActivityOf(AdEventKind kind) {
 
 AdNetwork* AdNetwork::Installed() { return Engine::HasCurrent() ? Slot().network.get() : nullptr; }
 
+bool AdNetwork::FullScreenShowing() {
+  const AdNetwork* n = Installed();
+  return n && n->fullScreenUp();
+}
+
 void AdNetwork::Install(std::unique_ptr<AdNetwork> network) { Slot().network = std::move(network); }
 
 void AdNetwork::SetActivityListener(ActivityListener listener) { Slot().listener = std::move(listener); }

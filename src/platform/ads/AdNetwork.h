@@ -32,6 +32,9 @@ class AdNetwork {
 
   // The engine's network, or null.
   static AdNetwork* Installed();
+  // A full-screen ad of the installed network is on screen (the pointer, the keys and the way
+  // back are the ad's, and game time is held, until it closes).
+  static bool FullScreenShowing();
   // Replaces the engine's network (null removes it).
   static void Install(std::unique_ptr<AdNetwork> network);
   static void SetActivityListener(ActivityListener listener);
@@ -58,6 +61,12 @@ class AdNetwork {
   virtual void HideView(AdFormat format, const std::string& unit) = 0;
 
   virtual void OpenDebugger() = 0;
+  // This network has a full-screen ad on screen.
+  virtual bool fullScreenUp() const { return false; }
+  // What the player is doing now (AdCreative.h), told before each show; a network may choose
+  // its creative by it.
+  void SetContext(std::vector<std::string> tags) { context_ = std::move(tags); }
+  const std::vector<std::string>& context() const { return context_; }
 
   // Moves the network on (loads, timers) and delivers what it queued.
   virtual void Pump() { Deliver(); }
@@ -77,5 +86,6 @@ class AdNetwork {
   std::vector<std::function<void()>> initialized_;
   std::vector<Subscription> subscriptions_;
   std::vector<AdEvent> queue_;
+  std::vector<std::string> context_;
   bool initializedPending_ = false;
 };

@@ -4,13 +4,18 @@
 // The canvas survives scene loads.
 //
 // - Full-screen ("AdOverlay"): a dark cover that takes every press, the creative card
-//   ("AdCreative", a click opens the ad), a close button ("AdCloseButton") that appears
-//   `closeDelaySeconds` of real time after the ad is shown, and for a rewarded ad a countdown
-//   ("AdCountdown") of `rewardSeconds`: closing it before the end earns nothing.
+//   ("AdCreative", a click opens the ad: AdClickArea.h), a close button ("AdCloseButton") that
+//   appears `closeDelaySeconds` of real time after the ad is shown, and for a rewarded ad a
+//   countdown ("AdCountdown") of `rewardSeconds`: closing it before the end earns nothing.
+//   While it is up it is the whole game's: it is the top of the way back (Esc closes it once the
+//   close button shows and does nothing before), it holds game time (a TimeFreeze holder), the
+//   game's keys and axes read released (InputSystem covered), and the banner and MREC, shown
+//   before it or while it is up, stay under its dimming cover.
 // - Views: the banner ("AdBanner") at the top centre and the MREC ("AdMrec") at the centre left,
 //   at their sizes in units of a 1600 x 900 layout scaled to the window, which keeps them clear of
 //   the match HUD's buttons and joystick.
-// - The debugger ("AdDebugger"): one row per unit and a close button ("AdDebuggerClose").
+// - The debugger ("AdDebugger"): one row per unit and a close button ("AdDebuggerClose"); the way
+//   back closes it as well.
 // Times are real time, so ads run while the game is paused (time scale 0). Tick runs the timers.
 #include <functional>
 #include <string>
@@ -57,9 +62,11 @@ class AdPresenter {
 
  private:
   GameObject& Canvas();
-  void Finish();
+  // What a full-screen ad takes while it is up, and gives back.
+  void Cover(GameObject& overlay);
+  void Uncover();
 
-  Ref<GameObject> canvas_;
+  Ref<GameObject> canvas_, views_;
   Ref<GameObject> overlay_, closeButton_, banner_, mrec_, debugger_;
   Ref<Text> countdown_;
   FullScreenCalls calls_;

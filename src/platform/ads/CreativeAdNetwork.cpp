@@ -6,11 +6,19 @@
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/net/HttpClient.h"
 
 namespace {
 // Tracking calls are fire-and-forget; a slow tracker must not pile up nor hold up a load.
 const HttpLimits kTrackerLimits{5, 10, 64 * 1024, 5, true};
+
+// A house ad for the game's own store page names the app as "{id}": the identity now.
+std::string WithAppIdentifier(std::string url) {
+  static constexpr std::string_view kId = "{id}";
+  if (const auto at = url.find(kId); at != std::string::npos) url.replace(at, kId.size(), Application::identifier());
+  return url;
+}
 }  // namespace
 
 double CreativeAdNetwork::LoadClockSeconds() const { return Time::realtimeSinceStartup(); }
@@ -70,15 +78,20 @@ void CreativeAdNetwork::Fail(const std::string& id, const std::string& error) {
 void CreativeAdNetwork::Show(AdFormat format, const std::string& id) {
   auto it = units_.find(id);
   const bool ready = it != units_.end() && it->second.state == State::Ready && IsFullScreen(format);
-  if (!ready || presenter_.fullScreenShown()) {
+  const char* refused = !ready                         ? "the ad is not ready"
+                        : presenter_.fullScreenShown() ? "another ad is on screen"
+                        : Dialogs::current()           ? "a popup is on screen"
+                                                       : nullptr;
+  if (refused) {
     AdEvent e = Event(id, AdEventKind::DisplayFailed);
     e.stream = format;
-    e.error.message = ready ? "another ad is on screen" : "the ad is not ready";
+    e.error.message = refused;
     Queue(std::move(e));
     return;
   }
   Unit& unit = it->second;
   unit.state = State::Showing;
+  unit.creative = Choose(format, id, unit.creative);
   presenter_.ShowFullScreen(unit.creative, format == AdFormat::Rewarded,
                             {[this, id] { Clicked(id); }, [this, id](bool watched) { Closed(id, watched); }});
   Track(unit.creative.impressionUrls);
@@ -90,7 +103,7 @@ void CreativeAdNetwork::Clicked(const std::string& id) {
   auto it = units_.find(id);
   if (it == units_.end()) return;
   const AdCreative& c = it->second.creative;
-  if (!c.clickUrl.empty()) Application::OpenURL(c.clickUrl);
+  if (!c.clickUrl.empty()) Application::OpenURL(WithAppIdentifier(c.clickUrl));
   Track(c.clickUrls);
   Queue(Event(id, AdEventKind::Clicked));
 }
@@ -123,6 +136,7 @@ void CreativeAdNetwork::SetViewExtraParameter(const std::string& /*unit*/, const
 }
 
 void CreativeAdNetwork::PresentView(const std::string& id, Unit& unit) {
+  unit.creative = Choose(unit.format, id, unit.creative);
   presenter_.ShowView(unit.format, unit.creative, unit.viewSize, [this, id] { Clicked(id); });
   Report("show", unit.format, id);
 }

@@ -7,11 +7,13 @@
 // Succeed or Fail.
 //
 // A full-screen unit is ready from its load until it is shown; after it closes it must load
-// again. Showing a unit that is not ready, or while another full-screen ad is up, reports a
-// display failure. A view loads when it is created (again on each create) and shows once it has
-// loaded and was asked to; banner widths of 468 and over make a 468 x 60 banner, smaller ones
-// 320 x 50; MREC views are always 300 x 250 (a width set on one is ignored).
-// The SDK key is not needed by these networks and is not kept.
+// again. Showing a unit that is not ready, or while another full-screen ad or a popup (Dialogs.h)
+// is up, reports a display failure: the later ad is dropped, never stacked, and stays ready.
+// A view loads when it is created (again on each create) and shows once it has loaded and was
+// asked to; banner widths of 468 and over make a 468 x 60 banner, smaller ones 320 x 50; MREC
+// views are always 300 x 250 (a width set on one is ignored). When a unit shows, the network may
+// choose its creative by the context (Choose). The SDK key is not needed by these networks and is
+// not kept.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +42,7 @@ class CreativeAdNetwork : public AdNetwork {
   void ShowView(AdFormat format, const std::string& unit) override;
   void HideView(AdFormat format, const std::string& unit) override;
   void OpenDebugger() override;
+  bool fullScreenUp() const override { return presenter_.fullScreenShown(); }
   void Pump() override;
 
   AdPresenter& presenter() { return presenter_; }
@@ -53,6 +56,11 @@ class CreativeAdNetwork : public AdNetwork {
   // Seconds on the clock a load's latency is measured by: the engine's real time, unless the
   // network's loads take time the engine does not see (network requests under a manual clock).
   virtual double LoadClockSeconds() const;
+
+  // The creative to show for a unit now; the loaded one unless the network chooses by context.
+  virtual AdCreative Choose(AdFormat /*format*/, const std::string& /*unit*/, const AdCreative& loaded) const {
+    return loaded;
+  }
   void Succeed(const std::string& unit, AdCreative creative);
   void Fail(const std::string& unit, const std::string& error);
 

@@ -13,6 +13,9 @@ class RecordingAdNetwork final : public AdNetwork {
  public:
   std::vector<std::string> calls;
   std::string sdkKey;
+  // Reports the initialised event on the next Pump after InitializeSdk, as a network does;
+  // off, only RaiseInitialized reports it.
+  bool initializesByItself = false;
 
   void SetReady(const std::string& unit, bool ready);
   // Queued like a network's own events; delivered on the next Pump.
@@ -23,7 +26,10 @@ class RecordingAdNetwork final : public AdNetwork {
   std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
 
   void SetSdkKey(const std::string& key) override;
-  void InitializeSdk() override { calls.push_back("initialize"); }
+  void InitializeSdk() override {
+    calls.push_back("initialize");
+    if (initializesByItself) QueueInitialized();
+  }
   void Load(AdFormat format, const std::string& unit) override;
   bool IsReady(AdFormat format, const std::string& unit) const override;
   void Show(AdFormat format, const std::string& unit) override;

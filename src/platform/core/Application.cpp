@@ -26,6 +26,7 @@ struct ApplicationState {
   // each question to the OS is a netlink dump of every interface.
   std::optional<std::chrono::steady_clock::time_point> osAskedAt;
   Application::UrlOpener opener;
+  std::string identifier;
 };
 
 ApplicationState& State() { return Engine::Current().Service<ApplicationState>(); }
@@ -121,3 +122,7 @@ bool Application::OpenURL(std::string_view url) {
 void Application::SetUrlOpener(UrlOpener opener) { State().opener = std::move(opener); }
 
 void Application::Quit() { Engine::Current().RequestQuit(); }
+
+const std::string& Application::identifier() { return State().identifier; }
+
+void Application::SetIdentifier(std::string id) { State().identifier = std::move(id); }

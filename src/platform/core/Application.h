@@ -41,6 +41,11 @@ class Application {
   // Replaces how the URL is opened (tests record); an empty opener restores xdg-open.
   static void SetUrlOpener(UrlOpener opener);
 
+  // The running app's identifier in its store (the package name), the one identity every store
+  // link names; the app sets it from its deployment at start. Empty until then.
+  static const std::string& identifier();
+  static void SetIdentifier(std::string id);
+
   // Asks the engine loop to stop after this frame.
   static void Quit();
 };

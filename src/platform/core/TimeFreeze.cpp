@@ -25,6 +25,8 @@ void TimeFreeze::Release(Object* holder) {
   if (holders.empty()) Time::SetTimeScale(1);
 }
 
+bool TimeFreeze::Held() { return !Holders().empty(); }
+
 void TimeFreeze::ReleaseAll() {
   Holders().clear();
   Time::SetTimeScale(1);

@@ -14,4 +14,6 @@ class TimeFreeze {
   static void Release(Object* holder);
   // Leaving a scene: every hold ends and time runs again.
   static void ReleaseAll();
+  // Somebody holds the freeze.
+  static bool Held();
 };

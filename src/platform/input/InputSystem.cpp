@@ -52,7 +52,7 @@ void InputSystem::Sample(float dt) {
     now_.analog[static_cast<size_t>(look)] *= k;
     now_.digital[static_cast<size_t>(look)] *= k;
   }
-  if (!controlsEnabled_) {
+  if (!controlsEnabled_ || covered_) {
     const bool hasPointer = now_.hasPointer;
     const Vector2 pointer = now_.pointer;
     now_ = InputFrame{};

@@ -32,6 +32,10 @@ class InputSystem {
   // Off: samples keep only the pointer (see Input::SetPlayerControlsEnabled).
   bool controlsEnabled() const { return controlsEnabled_; }
   void SetControlsEnabled(bool enabled) { controlsEnabled_ = enabled; }
+  // Covered (a full-screen ad is up): samples keep only the pointer, as with the controls off,
+  // whatever the controls' own state, which comes back unchanged when the cover goes.
+  bool covered() const { return covered_; }
+  void SetCovered(bool covered) { covered_ = covered; }
   // Samples the sources; `dt` is the real time since the last sample.
   void Sample(float dt);
 
@@ -59,6 +63,7 @@ class InputSystem {
   std::set<std::string, std::less<>> unknownAxes_;
   std::uint64_t hook_ = 0;
   bool controlsEnabled_ = true;
+  bool covered_ = false;
   bool touchUsed_ = false;
   KeyBindings bindings_;
   LookOptions look_;

@@ -13,7 +13,7 @@ GameObject& BuildAdObject() {
   GameObject& ads = GameObject::Create("Ads");
   Object::DontDestroyOnLoad(ads);
   ads.AddComponent<Adds>().Banner = Adds::BannerType::TopBanner;
-  ads.AddComponent<AddsCalling>().storePage = DeploymentConfig::Get().StoreUrl();
+  ads.AddComponent<AddsCalling>().storePage = DeploymentConfig::Get().storePage;
   ads.AddComponent<AppLovinAdsManager>();
   ads.AddComponent<AdsProvider>();
   return ads;

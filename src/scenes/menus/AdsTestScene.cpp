@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "ads/NativeAdsController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -55,6 +57,18 @@ std::vector<PanelButton> Buttons() {
   };
 }
 
+// The menus' canvas is 1080 units high: on an upright screen it is only 450 to 600 units wide,
+// so the listing's margins, title, close button and row text shrink with the width, and the
+// longest row (the 38-character AdMob id, about 0.6 of the text size a character) still fits on
+// one line of its row.
+float CanvasWidth() { return 1080.f * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+bool Upright() { return Screen::height() > Screen::width(); }
+constexpr float kUprightMargin = 16;
+int RowFontSize() {
+  const float usable = CanvasWidth() - 2 * kUprightMargin - 40 - 20;
+  return std::min(30, static_cast<int>(usable / (0.6f * 38)));
+}
+
 Prefab IdRow() {
   return Prefab("AdIdRow", [](GameObject& row) {
     auto& rect = row.AddComponent<RectTransform>();
@@ -62,25 +76,30 @@ Prefab IdRow() {
     rect.anchorMax = {1, 1};
     rect.pivot = {0, 1};
     rect.sizeDelta = {0, KelmorAdsTest::kRowHeight};
-    MakeLabel("Text", row.transform(), UiPlace::Fill({0, 0}, {1, 1}, 10), "", 30, TextAnchor::MiddleLeft);
+    MakeLabel("Text", row.transform(), UiPlace::Fill({0, 0}, {1, 1}, 10), "", RowFontSize(), TextAnchor::MiddleLeft);
   });
 }
 
 // The listing of the ad configuration, hidden until "Show Ad Ids"; its close button hides it.
 GameObject& BuildIdsPanel(Transform& canvas, KelmorAdsTest& panel) {
-  Image& ids = MakePanel("AddIdsPanel", canvas, UiPlace::Fill({0, 0}, {1, 1}, 60), {0.05f, 0.06f, 0.09f, 1});
-  MakeLabel("AddIdsTitle", ids.transform(), UiPlace::At({0.5f, 1}, {0, -20}, {1200, 80}), "AddIds", 52);
+  const bool upright = Upright();
+  const float margin = upright ? kUprightMargin : 60;
+  Image& ids = MakePanel("AddIdsPanel", canvas, UiPlace::Fill({0, 0}, {1, 1}, margin), {0.05f, 0.06f, 0.09f, 1});
+  // The title at the left and the close button at the right: clear of each other however narrow.
+  MakeLabel("AddIdsTitle", ids.transform(), UiPlace::At({0, 1}, {40, -25}, {upright ? 200.f : 300.f, 80}), "AddIds",
+            upright ? 44 : 52, TextAnchor::MiddleLeft);
   GameObject& view =
-      MakeUiObject("IdsScrollview", ids.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -40}, {-80, -200}});
+      MakeUiObject("IdsScrollview", ids.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -40}, {-40, -200}});
   auto& scroll = view.AddComponent<ScrollRect>();
   scroll.horizontal = false;
   GameObject& content = MakeUiObject("Content", view.transform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
   scroll.content = *content.GetComponent<RectTransform>();
   scroll.viewport = *view.GetComponent<RectTransform>();
   Ref<GameObject> self(ids.gameObject());
-  MakeButton("CloseAddIdsButton", ids.transform(), UiPlace::At({1, 1}, {-20, -20}, {200, 90}), "Close", [self] {
-    if (self) self->SetActive(false);
-  });
+  MakeButton("CloseAddIdsButton", ids.transform(), UiPlace::At({1, 1}, {-20, -20}, {upright ? 160.f : 200.f, 90}),
+             "Close", [self] {
+               if (self) self->SetActive(false);
+             });
   panel.IdsScrollview = scroll;
   panel.TextPrefab = IdRow();
   ids.gameObject().SetActive(false);

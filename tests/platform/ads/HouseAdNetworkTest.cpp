@@ -4,9 +4,11 @@
 
 #include "platform/ads/AdNetworkFixture.h"
 #include "platform/ads/HouseAdNetwork.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -214,6 +216,15 @@ TEST_F(HouseAdNetworkTest, TheDebuggerListsEveryUnit) {
   EXPECT_FALSE(net.presenter().debuggerShown());
 }
 
+TEST_F(HouseAdNetworkTest, TheWayBackClosesTheDebugger) {
+  net.OpenDebugger();
+  Frame();
+  ASSERT_TRUE(net.presenter().debuggerShown());
+  EXPECT_TRUE(EventSystem::current().Back());
+  Frame();
+  EXPECT_FALSE(net.presenter().debuggerShown());
+}
+
 TEST(AdCatalogueTest, UnitsSlotsAndBadEntries) {
   auto parsed = AdCatalogue::Parse(R"({"slots": [
       {"name": "a", "size": "fullscreen", "creatives": [{"title": "", "click": "https://x"}, {"title": "ok", "click": "https://x"},
@@ -240,5 +251,120 @@ TEST(AdCatalogueTest, TheShippedCatalogueServesEveryFormat) {
   for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen, AdFormat::Banner, AdFormat::Mrec})
     EXPECT_TRUE(cat.SlotFor(f, "")) << AdFormatName(f);
   EXPECT_EQ(cat.units.size(), 6u);
+}
+}  // namespace
+
+namespace {
+TEST_F(HouseAdNetworkTest, ADragOverAnAdOpensNothingAndAClickOpensItOncePerShow) {
+  LoadAndWait(AdFormat::Interstitial, "u1");
+  net.Show(AdFormat::Interstitial, "u1");
+  Frame();
+  EventSystem& es = EventSystem::current();
+  const Vector2 middle = ScreenRectOf(*GameObject::Find("AdCreative"), es.screenSize()).center();
+  const struct {
+    Vector2 by;  // pixels the pointer moves between press and release
+    bool opens;
+  } strokes[] = {{{100, 0}, false}, {{0, -100}, false}, {{12, 0}, false}, {{3, 2}, true}, {{0, 0}, true}};
+  for (const auto& s : strokes) {
+    opened.clear();
+    // A press, a move in ten steps, a release: a finger looking around, or a tap.
+    es.PointerDown(middle);
+    for (int i = 1; i <= 10; ++i) es.PointerDrag(middle + s.by * (static_cast<float>(i) / 10));
+    es.PointerUp(middle + s.by);
+    Frame();
+    EXPECT_EQ(opened.size(), s.opens ? 1u : 0u) << s.by.x << "," << s.by.y;
+    if (s.opens) break;  // the ad has opened its address
+  }
+  opened.clear();
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(Press("AdCreative"));
+  EXPECT_TRUE(opened.empty()) << "an ad opens its address once for each time it is shown";
+}
+
+TEST_F(HouseAdNetworkTest, AFullScreenAdIsDroppedOverAPopupAndStaysReady) {
+  LoadAndWait(AdFormat::AppOpen, "a1");
+  Dialogs::Show(NativeDialog::RatePopup("Rate us", "Enjoying the game?"));
+  net.Show(AdFormat::AppOpen, "a1");
+  Frame();
+  EXPECT_FALSE(net.presenter().fullScreenShown());
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().kind, AdEventKind::DisplayFailed);
+  EXPECT_EQ(events.back().error.message, "a popup is on screen");
+  EXPECT_TRUE(net.IsReady(AdFormat::AppOpen, "a1"));
+  ASSERT_TRUE(Dialogs::Dismiss());
+  net.Show(AdFormat::AppOpen, "a1");
+  Frame();
+  EXPECT_TRUE(net.presenter().fullScreenShown());
+}
+
+TEST_F(HouseAdNetworkTest, AHouseAdForTheGamesOwnPageNamesTheAppAsItIsWhenClicked) {
+  auto parsed = AdCatalogue::Parse(R"({"slots": [{"name": "own", "size": "fullscreen", "creatives": [
+    {"title": "Quillfen", "click": "https://store.example/details?id={id}"}]}]})");
+  ASSERT_TRUE(parsed.ok);
+  HouseAdNetwork& own = Install(std::move(parsed.catalogue));
+  Application::SetIdentifier("com.torvane.quillfen");
+  own.Load(AdFormat::Interstitial, "u1");
+  engine.RunFor(own.loadSeconds + 0.05);
+  own.Show(AdFormat::Interstitial, "u1");
+  Frame();
+  ASSERT_TRUE(Press("AdCreative"));
+  EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/details?id=com.torvane.quillfen"});
+}
+}  // namespace
+
+namespace {
+TEST_F(HouseAdNetworkTest, AnAdNeverPromotesWhatThePlayerIsDoingAndARewardedAdSaysWhatItPays) {
+  auto parsed = AdCatalogue::Parse(R"({"slots": [
+    {"name": "pays", "size": "fullscreen", "format": "rewarded", "creatives": [
+      {"title": "Watch to get 200 coins", "shownWith": "scene:Customizations", "click": "https://e.com/c"},
+      {"title": "Watch to earn your reward", "click": "https://e.com/r"}]},
+    {"name": "promo", "size": "fullscreen", "creatives": [
+      {"title": "Play as the Hunter", "promotes": "role:hunter", "click": "https://e.com/h"},
+      {"title": "Cliff Side", "promotes": "arena:2", "click": "https://e.com/a"}]}]})");
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  HouseAdNetwork& house = Install(std::move(parsed.catalogue));
+  const auto shownTitle = [&](AdFormat format, std::vector<std::string> context) {
+    house.Load(format, "unit");
+    engine.RunFor(house.loadSeconds + 0.05);
+    house.SetContext(std::move(context));
+    house.Show(format, "unit");
+    Frame();
+    GameObject* title = GameObject::Find("AdTitle");
+    const std::string text = title ? title->GetComponent<Text>()->text : "";
+    house.presenter().Close();
+    Frame();
+    return text;
+  };
+  const struct {
+    AdFormat format;
+    std::vector<std::string> context;
+    const char* title;
+  } cases[] = {
+      {AdFormat::Interstitial, {"scene:MainMenu", "role:runner", "arena:0"}, "Play as the Hunter"},
+      {AdFormat::Interstitial, {"scene:Controller", "role:hunter", "arena:0"}, "Cliff Side"},
+      {AdFormat::Interstitial, {"scene:Controller", "role:hunter", "arena:0"}, "Cliff Side"},
+      {AdFormat::AppOpen, {"scene:Controller", "role:runner", "arena:2"}, "Play as the Hunter"},
+      {AdFormat::Rewarded, {"scene:Customizations", "role:runner", "arena:0"}, "Watch to get 200 coins"},
+      {AdFormat::Rewarded, {"scene:EnvSelection", "role:runner", "arena:0"}, "Watch to earn your reward"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(shownTitle(c.format, c.context), c.title) << AdFormatName(c.format) << " " << c.context[0];
+}
+
+TEST(AdCatalogueTest, EveryShippedCreativeHasItsPictureAHeadlineAndAButton) {
+  Engine engine;
+  LogCapture log;
+  const AdCatalogue cat = HouseAdNetwork::LoadCatalogue();
+  for (const auto& line : log.lines()) ADD_FAILURE() << line.text;
+  std::size_t creatives = 0;
+  for (const AdSlot& slot : cat.slots)
+    for (const AdCreative& c : slot.creatives) {
+      ++creatives;
+      EXPECT_TRUE(c.pictureImage) << c.title << ": " << c.pictureAsset;
+      EXPECT_FALSE(c.callToAction.empty()) << c.title;
+      if (slot.format == AdFormat::Rewarded) {
+        EXPECT_TRUE(c.title.starts_with("Watch to ")) << c.title;
+      }
+    }
+  EXPECT_GE(creatives, 8u);
 }
 }  // namespace
