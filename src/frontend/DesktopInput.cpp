@@ -85,7 +85,8 @@ void DesktopInput::HandleEvent(const SDL_Event& e, int screenHeight) {
       break;
     case SDL_MOUSEMOTION:
       pointerAt(e.motion.x, e.motion.y);
-      if (lookDrag_) mouseDelta_ += Vector2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel));
+      if (lookDrag_ || mouseLook_)
+        mouseDelta_ += Vector2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -139,6 +140,7 @@ void DesktopInput::Sample(InputFrame& frame) {
     const bool keyboard = !logical(i);
     if ((keyboard && keys_.held[i]) || pad_.held[i]) frame.SetKey(static_cast<KeyCode>(i), true);
     if ((keyboard && keys_.pressed[i]) || pad_.pressed[i]) frame.PressKey(static_cast<KeyCode>(i));
+    if (keys_.pressed[i]) frame.TypeKey(static_cast<KeyCode>(i));
   }
   for (const auto& [key, stands] : {std::pair{bound.jump, KeyCode::Space}, std::pair{bound.run, KeyCode::LeftShift}}) {
     if (keys_.held[Bit(key)]) frame.SetKey(stands, true);

@@ -24,6 +24,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/EventSystem.h"
@@ -50,6 +51,7 @@ struct GameWindow::State {
   bool fullscreen = false;
   bool focused = true;  // until the window manager says otherwise (a bare X server never does)
   bool vsync = true;
+  bool mouseLook = false;  // relative mouse mode is on
 
   ~State();
   PixelSize Drawable() const;
@@ -62,6 +64,8 @@ struct GameWindow::State {
   void SetFullscreen(bool on);
   // Follows what game code asked of Screen (a fullscreen or vsync setting).
   void ApplyScreenRequests();
+  // Relative mouse mode while the game wants the mouse to look and the window has the focus.
+  void ApplyMouseLook();
   // A press goes to the UI when the topmost graphic under it is not one of the touch controls.
   bool TakesUiPress(Vector2 p) const;
   void OpenController(int index);
@@ -213,6 +217,23 @@ void GameWindow::State::ApplyScreenRequests() {
   }
 }
 
+void GameWindow::State::ApplyMouseLook() {
+  const bool want = Cursor::lockState() == CursorLockMode::Locked && focused &&
+                    (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+  if (want == mouseLook) return;
+  mouseLook = want;
+  if (SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE) != 0 && want)
+    Debug::LogWarning(std::string("the mouse cannot be held for looking: ") + SDL_GetError());
+  desktop->SetMouseLook(want);
+  if (want) mouse = PointerOwner::None;
+  if (!want) {
+    // The pointer comes back in the middle, where the eye already is.
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_WarpMouseInWindow(window, w / 2, h / 2);
+  }
+}
+
 // The game may ask at any time for the screen never to sleep; SDL has one switch for it.
 void GameWindow::State::ApplySleepTimeout() {
   const bool neverSleep = Screen::sleepTimeout() == SleepTimeout::NeverSleep;
@@ -248,6 +269,7 @@ void GameWindow::State::HandleWindow(const SDL_WindowEvent& e) {
 }
 
 void GameWindow::State::HandleMouse(const SDL_Event& e) {
+  if (mouseLook) return;  // the pointer is hidden: movement looks (DesktopInput), presses go nowhere
   EventSystem& events = EventSystem::current();
   constexpr long kMouseFinger = -1;
   if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
@@ -313,6 +335,7 @@ bool GameWindow::PollEvents() {
         break;
       case SDL_WINDOWEVENT:
         s.HandleWindow(e.window);
+        s.ApplyMouseLook();  // a lost focus gives the pointer back before anything else is read
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) s.SetFullscreen(!s.fullscreen);
@@ -340,6 +363,7 @@ bool GameWindow::PollEvents() {
     s.desktop->HandleEvent(e, s.Drawable().height);
   }
   s.ApplyScreenRequests();
+  s.ApplyMouseLook();
   s.desktop->SetBindings(Input::bindings());
   const PixelSize d = s.Drawable();
   s.touch->Refresh({static_cast<float>(d.width), static_cast<float>(d.height)});

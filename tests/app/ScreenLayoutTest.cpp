@@ -46,6 +46,7 @@ const ScreenCase kScreens[] = {
     {"Controller", nullptr, "LosePanel", "Hunters Scored More Points"},
     {"MainMenu", nullptr, "LoadingPanel"},
     {"MainMenu", "SettingsButton", "ControlsPanel"},
+    {"MainMenu", nullptr, "QuitPanel"},
 };
 const Vector2 kSizes[] = {{1280, 720}, {1920, 1080}, {3840, 2160}, {1024, 768}};
 
@@ -132,6 +133,22 @@ TEST_P(ScreenLayoutTest, TextsFitTheirRectanglesAndReachableWidgetsDoNotOverlap)
             Overlap(pressable[i]->rectTransform()->ScreenRect(size), pressable[j]->rectTransform()->ScreenRect(size)))
             << at << ": " << pressable[i]->gameObject().name << " overlaps " << pressable[j]->gameObject().name;
       }
+  }
+}
+
+// The menus' pages open below the coin counter, which stays readable over them.
+TEST_P(ScreenLayoutTest, MenuPagesLeaveTheCoinCounterClear) {
+  if (std::string(GetParam().scene) != "MainMenu" || !GetParam().show) GTEST_SKIP() << "not a page of the main menu";
+  for (const Vector2 size : kSizes) {
+    Load(GetParam(), size);
+    const GameObject* coins = GameObject::Find("CoinBox");
+    const GameObject* page = GameObject::Find(GetParam().show);
+    ASSERT_TRUE(coins && page);
+    const Transform* frame = page->transform().Find("Frame");
+    if (!frame) continue;  // a full-screen cover of its own, not a page
+    EXPECT_FALSE(Overlap(coins->GetComponent<RectTransform>()->ScreenRect(size),
+                         frame->gameObject().GetComponent<RectTransform>()->ScreenRect(size)))
+        << GetParam().show << " at " << size.x << "x" << size.y;
   }
 }
 

@@ -108,3 +108,11 @@ bool Application::OpenURL(std::string_view url) {
 void Application::SetUrlOpener(UrlOpener opener) { State().opener = std::move(opener); }
 
 void Application::Quit() { Engine::Current().RequestQuit(); }
+
+bool Application::canQuit() {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  return true;
+#endif
+}

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/Cursor.h"
 #include "platform/input/InputFrame.h"
 #include "platform/input/KeyBindings.h"
 
@@ -39,6 +40,7 @@ class InputSystem {
   bool Held(KeyCode key) const;
   bool Down(KeyCode key) const;
   bool Up(KeyCode key) const;
+  bool Typed(KeyCode key) const;
   float Raw(InputAxis axis) const;
   float Smoothed(InputAxis axis) const;
   const KeyBindings& bindings() const { return bindings_; }
@@ -48,6 +50,8 @@ class InputSystem {
   // A finger has touched the screen in this engine's life (the on-screen controls show from then on).
   void NoteTouch() { touchUsed_ = true; }
   bool touchUsed() const { return touchUsed_; }
+  CursorLockMode cursorLock() const { return cursorLock_; }
+  void SetCursorLock(CursorLockMode mode) { cursorLock_ = mode; }
   // Logs that an axis name is unknown, once per name.
   void ReportUnknownAxis(std::string_view name);
 
@@ -60,6 +64,7 @@ class InputSystem {
   std::uint64_t hook_ = 0;
   bool controlsEnabled_ = true;
   bool touchUsed_ = false;
+  CursorLockMode cursorLock_ = CursorLockMode::None;
   KeyBindings bindings_;
   LookOptions look_;
 };

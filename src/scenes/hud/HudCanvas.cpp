@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/hud/HudFlash.h"
 #include "scenes/hud/HudWidgets.h"
+#include "scenes/hud/MouseLookGate.h"
 #include "scenes/hud/TouchControlsShown.h"
 
 namespace {
@@ -285,5 +286,7 @@ HudRefs BuildHudCanvas(Transform* parent) {
   adLoading.AddComponent<DisableAfterTime>().waitTime = kAdLoadingSeconds;
   refs.AdLoadingPanel = adLoading;
   AddNoticePanel(t);
+  root.AddComponent<MouseLookGate>().inPlay = {refs.hudCanvas, refs.runnerHint3, refs.hunterHint2,
+                                               refs.TutorialComplete};
   return refs;
 }
