@@ -8,6 +8,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/SeeThrough.h"
 #include "player/HandPlacement.h"
 #include "player/TPMovementRB.h"
 #include "scenes/menus/Wardrobe.h"
@@ -54,6 +55,7 @@ TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
   // The camera follows a few units behind: the player's own monkey is heard at full volume.
   for (const Ref<AudioSource>& source : {body.voiceSource, body.effectSource})
     if (source) source->minDistance = kOwnSoundsFullVolumeWithin;
+  root.AddComponent<SeeThrough>();  // the orbit camera fades the monkey when a wall pushes it close
   Transform& t = root.transform();
   auto& m = root.AddComponent<TPMovementRB>();
   m.isChaser = isChaser;
