@@ -73,7 +73,8 @@ MatchCameras BuildMatchCameras(Transform* parent) {
   resultCam.aimHeight = 1.05f;
   resultCam.distance = 3.8f;
   resultCam.pitch = 8;
-  resultCam.collideAgainst = SolidLayers();
+  resultCam.collideAgainst = SolidAndMonkeys();
+  resultCam.lens.nearClipPlane = 0.1f;
   cams.resultCam = resultCam;
   auto& shot = main.AddComponent<ResultShot>();
   shot.camera = resultCam;

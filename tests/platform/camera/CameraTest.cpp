@@ -4,6 +4,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
+#include "platform/camera/CameraRig.h"
 #include "platform/camera/FramingCamera.h"
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/camera/VirtualCamera.h"
@@ -230,8 +231,8 @@ TEST_F(CameraTest, FramingTakesTheSideNearestTheFrontWithAClearView) {
   target.transform().SetRotation(Quat::Euler(0, 90, 0));
   GameObject& wall = GameObject::Create("wall");
   wall.layer = Layer::Wall;
-  wall.transform().SetPosition({1.5f, 0, 0});  // right in front of the target
-  wall.AddComponent<BoxCollider>(Vector3(0.2f, 10, 4));
+  wall.transform().SetPosition({1.5f, 0, 0});               // right in front of the target
+  wall.AddComponent<BoxCollider>(Vector3(0.2f, 10, 3.2f));  // 30 degrees off the front clears its end
   engine.Step(1.0 / 60);
   auto& framing = GameObject::Create("shot").AddComponent<FramingCamera>();
   framing.Follow = target.transform();
@@ -246,4 +247,20 @@ TEST_F(CameraTest, FramingTakesTheSideNearestTheFrontWithAClearView) {
   EXPECT_FALSE(Physics::Raycast(aim, at - aim, hit, glm::distance(at, aim), framing.collideAgainst))
       << "the wall between them";
   EXPECT_GT(glm::dot(Vec3::Normalized(Vector3(at.x, 0, at.z)), Vec3::right), 0) << "still from the front half";
+}
+
+// A bush drawn in front of the target's legs (no collider): the framing takes another side.
+TEST_F(CameraTest, FramingLooksPastADrawnBushThatWouldHideTheLegs) {
+  target.transform().SetRotation(Quat::Euler(0, 90, 0));
+  CameraRig::Current().SetSightBlockers({{Vector3(1.2f, 0.3f, 0), 0.5f}});
+  auto& framing = GameObject::Create("shot").AddComponent<FramingCamera>();
+  framing.Follow = target.transform();
+  framing.collideAgainst = LayerMask::GetMask("Wall");
+  framing.easeSeconds = 0;
+  engine.Step(1.0 / 60);
+  EXPECT_NE(framing.framingYaw(), 90) << "straight in front, through the bush";
+  const Vector3 at = mainObj.transform().position();
+  EXPECT_FALSE(CameraRig::Current().SightBlocked(Vector3(0, framing.legHeight, 0), at));
+  EXPECT_GT(glm::dot(Vec3::Normalized(Vector3(at.x, 0, at.z)), Vec3::right), 0) << "still from the front half";
+  CameraRig::Current().SetSightBlockers({});
 }
