@@ -14,6 +14,7 @@
 #include "scenes/menus/Wardrobe.h"
 #include "scenes/templates/MonkeyAnimation.h"
 #include "scenes/templates/MonkeyBody.h"
+#include "scenes/templates/PlayerMarker.h"
 #include "scenes/templates/SideMarker.h"
 
 namespace {
@@ -50,6 +51,7 @@ TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
   // Hunters are the monkeys, runners the black gorillas of the hunter's hint.
   MonkeyBody body = BuildMonkeyBody(root, isChaser ? MonkeyBodyOptions::Monkey() : MonkeyBodyOptions::Gorilla());
   AddSideMarker(body, isChaser, 1);
+  AddPlayerMarker(root, isChaser);
   // The player's monkey wears what was equipped in the shop.
   AddCustomizations(root, body);
   // The camera follows a few units behind: the player's own monkey is heard at full volume.
