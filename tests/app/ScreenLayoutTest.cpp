@@ -137,20 +137,28 @@ TEST_P(ScreenLayoutTest, TextsFitTheirRectanglesAndReachableWidgetsDoNotOverlap)
 }
 
 // The menus' pages open below the coin counter, which stays readable over them.
-TEST_P(ScreenLayoutTest, MenuPagesLeaveTheCoinCounterClear) {
-  if (std::string(GetParam().scene) != "MainMenu" || !GetParam().show) GTEST_SKIP() << "not a page of the main menu";
+class MenuPageTest : public ScreenLayoutTest {};
+
+TEST_P(MenuPageTest, LeavesTheCoinCounterClear) {
   for (const Vector2 size : kSizes) {
     Load(GetParam(), size);
     const GameObject* coins = GameObject::Find("CoinBox");
     const GameObject* page = GameObject::Find(GetParam().show);
     ASSERT_TRUE(coins && page);
     const Transform* frame = page->transform().Find("Frame");
-    if (!frame) continue;  // a full-screen cover of its own, not a page
+    ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(Overlap(coins->GetComponent<RectTransform>()->ScreenRect(size),
                          frame->gameObject().GetComponent<RectTransform>()->ScreenRect(size)))
         << GetParam().show << " at " << size.x << "x" << size.y;
   }
 }
+
+const ScreenCase kMenuPages[] = {
+    {"MainMenu", "SettingsButton", "ControlsPanel"},
+    {"MainMenu", nullptr, "QuitPanel"},
+};
+INSTANTIATE_TEST_SUITE_P(Pages, MenuPageTest, testing::ValuesIn(kMenuPages),
+                         [](const testing::TestParamInfo<ScreenCase>& page) { return std::string(page.param.show); });
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest, testing::ValuesIn(kScreens),
                          [](const testing::TestParamInfo<ScreenCase>& screen) {

@@ -10,9 +10,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/hud/GapCloser.h"
 #include "scenes/hud/HudFlash.h"
 #include "scenes/hud/HudWidgets.h"
 #include "scenes/hud/MouseLookGate.h"
+#include "scenes/hud/ResultTally.h"
 #include "scenes/hud/TouchControlsShown.h"
 
 namespace {
@@ -224,18 +227,39 @@ Transform& MakeResultCard(const std::string& name, Transform& root, float height
   return t;
 }
 
+// The final score with the side names and the coin balance, under a card's title.
+ResultTally& AddTally(Transform& card, float scoreY, float coinsY) {
+  GameObject& panel = card.parent()->gameObject();
+  auto& tally = panel.AddComponent<ResultTally>();
+  tally.score = MakeLabel("FinalScore", card, UiPlace::At(kCentre, {0, scoreY}, {640, 70}), "", 46);
+  tally.coins = MakeLabel("CoinBalance", card, UiPlace::At(kCentre, {0, coinsY}, {640, 44}), "", 34,
+                          TextAnchor::MiddleCenter, HudColors::runner);
+  return tally;
+}
+
+RectTransform& RectOf(Component& c) { return *c.GetComponent<RectTransform>(); }
+
 void BuildWinPanel(HudRefs& refs, Transform& root) {
   Transform& card = MakeResultCard("WinPanel", root, 940, "You Win!", HudColors::runner, refs.winCard);
-  refs.WinCoins = MakeLabel("WinCoins", card, UiPlace::At(kCentre, {0, 175}, {600, 90}), "300 Coins", 64);
-  Button& twice = MakeButton("freeCoinsBtn", card, UiPlace::At(kCentre, {0, 55}, {560, 110}), "Double Coins", {},
-                             {0.3f, 0.8f, 0.4f, 1});
+  ResultTally& tally = AddTally(card, 265, 115);
+  refs.WinCoins = MakeLabel("WinCoins", card, UiPlace::At(kCentre, {0, 185}, {600, 90}), "300 Coins", 64);
+  constexpr float kTwiceHeight = 110, kTwiceGap = 10;  // the space down to Next
+  Button& twice = MakeButton("freeCoinsBtn", card, UiPlace::At(kCentre, {0, 15}, {560, kTwiceHeight}), "Double Coins",
+                             {}, {0.3f, 0.8f, 0.4f, 1});
   refs.doubleCoinsButton = twice;
   refs.freeCoinsBtn = twice.gameObject();
-  refs.nextButton = MakeButton("NextButton", card, UiPlace::At(kCentre, {0, -80}, {560, 120}), "Next Arena", {});
-  refs.winReplayButton = MakeButton("ReplayButton", card, UiPlace::At(kCentre, {0, -215}, {560, 110}), "Replay", {},
+  refs.nextButton = MakeButton("NextButton", card, UiPlace::At(kCentre, {0, -110}, {560, 120}), "Next Arena", {});
+  refs.winReplayButton = MakeButton("ReplayButton", card, UiPlace::At(kCentre, {0, -240}, {560, 110}), "Replay", {},
                                     HudColors::secondaryButton);
-  Button& home = MakeButton("MainMenuButton", card, UiPlace::At(kCentre, {0, -345}, {560, 110}), "Main Menu", {},
+  Button& home = MakeButton("MainMenuButton", card, UiPlace::At(kCentre, {0, -365}, {560, 110}), "Main Menu", {},
                             HudColors::secondaryButton);
+  // Once the prize is doubled its button goes, and the card closes up round where it was.
+  auto& closer = card.parent()->gameObject().AddComponent<GapCloser>();
+  closer.gap = twice.gameObject();
+  closer.card = *card.gameObject().GetComponent<RectTransform>();
+  closer.height = kTwiceHeight + kTwiceGap;
+  closer.above = {RectOf(*tally.score), RectOf(*tally.coins), RectOf(*refs.WinCoins)};
+  closer.below = {RectOf(*refs.nextButton), RectOf(*refs.winReplayButton), RectOf(home)};
   refs.winMainMenuButton = home;
   refs.rateButton = MakeButton("RateButton", card, UiPlace::At(kTopRight, {-24, -24}, {150, 76}), "Rate", {},
                                HudColors::secondaryButton);
@@ -245,10 +269,11 @@ void BuildWinPanel(HudRefs& refs, Transform& root) {
 }
 
 void BuildLosePanel(HudRefs& refs, Transform& root) {
-  Transform& card = MakeResultCard("LosePanel", root, 760, "You Lose", {1, 0.45f, 0.4f, 1}, refs.loseCard);
-  refs.LoseText = MakeLabel("LoseText", card, UiPlace::At(kCentre, {0, 120}, {640, 100}), "", 52);
-  refs.loseReplayButton = MakeButton("ReplayButton", card, UiPlace::At(kCentre, {0, -40}, {560, 120}), "Replay", {});
-  Button& home = MakeButton("MainMenuButton", card, UiPlace::At(kCentre, {0, -190}, {560, 120}), "Main Menu", {},
+  Transform& card = MakeResultCard("LosePanel", root, 780, "You Lose", {1, 0.45f, 0.4f, 1}, refs.loseCard);
+  AddTally(card, 185, 20);
+  refs.LoseText = MakeLabel("LoseText", card, UiPlace::At(kCentre, {0, 100}, {640, 100}), "", 52);
+  refs.loseReplayButton = MakeButton("ReplayButton", card, UiPlace::At(kCentre, {0, -85}, {560, 120}), "Replay", {});
+  Button& home = MakeButton("MainMenuButton", card, UiPlace::At(kCentre, {0, -230}, {560, 120}), "Main Menu", {},
                             HudColors::secondaryButton);
   refs.loseMainMenuButton = home;
   GameObject& panel = card.parent()->gameObject();
