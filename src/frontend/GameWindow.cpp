@@ -49,7 +49,8 @@ struct GameWindow::State {
   PointerOwner mouse = PointerOwner::None;
   SDL_FingerID uiFinger = -1;  // the finger that works the UI, if any
   bool fullscreen = false;
-  bool focused = true;  // until the window manager says otherwise (a bare X server never does)
+  SDL_Rect windowed{0, 0, 0, 0};  // where the window was before it went full screen
+  bool focused = true;            // until the window manager says otherwise (a bare X server never does)
   bool vsync = true;
   bool mouseLook = false;  // relative mouse mode is on
 
@@ -203,9 +204,31 @@ bool GameWindow::State::TakesUiPress(Vector2 p) const {
   return EventSystem::current().Raycast(p) && (Dialogs::current() || !touch->OwnsPress(p));
 }
 
+// Full screen is a borderless window over the whole display, moved and sized by the window
+// itself: SDL's desktop full-screen mode leans on the window manager, and without one (a bare X
+// server) SDL believed the window display-sized while it stayed as it was, so the picture showed
+// the corner of a larger layout, and leaving kept the larger size. Moving and sizing a window
+// works with or without a manager, and the drawable size that comes back is the real one.
 void GameWindow::State::SetFullscreen(bool on) {
+  if (on == fullscreen) return;
+  SDL_Rect display{0, 0, 0, 0};
+  if (on && SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) != 0) {
+    Debug::LogWarning(std::string("full screen: the display's size is unknown: ") + SDL_GetError());
+    return;
+  }
   fullscreen = on;
-  SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (on) {
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+    SDL_RaiseWindow(window);
+  } else {
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowSize(window, windowed.w, windowed.h);
+    SDL_SetWindowPosition(window, windowed.x, windowed.y);
+  }
   UpdateScreen();
 }
 
@@ -363,6 +386,7 @@ bool GameWindow::PollEvents() {
     s.desktop->HandleEvent(e, s.Drawable().height);
   }
   s.ApplyScreenRequests();
+  s.UpdateScreen();  // the UI lays out at the drawable's size whatever events the system sent
   s.ApplyMouseLook();
   s.desktop->SetBindings(Input::bindings());
   const PixelSize d = s.Drawable();
