@@ -13,6 +13,8 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "player/TPMovementRB.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -83,5 +85,30 @@ TEST_F(MouseLookGateTest, TheTourKeepsThePointerUntilItsEnd) {
     Step();
   ASSERT_TRUE(UI_Manager::instance->TutorialStart->activeInHierarchy());
   EXPECT_FALSE(Looks()) << "the tour's first card waits for Let's Go!";
+}
+}  // namespace
+
+namespace {
+// Hanging on a wall, the HUD names the key that jumps off it, as bound now.
+TEST_F(MouseLookGateTest, AWallHangNamesTheJumpKey) {
+  PlayerPrefs::SetInt(PrefKeys::Tutorial(0), 1);
+  PlayUntilInPlay();
+  TPMovementRB* player = GameController::instance->player.get();
+  ASSERT_NE(player, nullptr);
+  Transform* found = GameObject::Find("HUD")->transform().Find("WallHangHint");
+  ASSERT_NE(found, nullptr);
+  GameObject* hint = &found->gameObject();
+  EXPECT_FALSE(hint->activeSelf());
+  player->SetEnabled(false);  // hold the hang still: its own check would end it on the ground
+  player->_isWallHanging = true;
+  KeyBindings keys;
+  keys.jump = KeyCode::J;
+  Input::SetBindings(keys);
+  Step();
+  ASSERT_TRUE(hint->activeSelf());
+  EXPECT_EQ(hint->transform().Find("WallHangText")->gameObject().GetComponent<Text>()->text, "J: jump off the wall");
+  player->_isWallHanging = false;
+  engine.RunFor(1, kFrame);
+  EXPECT_FALSE(hint->activeSelf()) << "gone once the hang ends";
 }
 }  // namespace

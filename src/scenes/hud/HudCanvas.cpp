@@ -17,6 +17,7 @@
 #include "scenes/hud/MouseLookGate.h"
 #include "scenes/hud/ResultTally.h"
 #include "scenes/hud/TouchControlsShown.h"
+#include "scenes/hud/WallHangHint.h"
 
 namespace {
 constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0}, kLeft{0, 0.5f};
@@ -188,6 +189,13 @@ void BuildHud(HudRefs& refs, Transform& root) {
   refs.HintText =
       MakeLabel("HintText", hint.transform(), UiPlace::Fill(), "", 40, TextAnchor::MiddleCenter, HudColors::runner);
   refs.hintPanel = Hidden(hint.gameObject());
+
+  Image& hang = MakePanel("WallHangHint", hud, UiPlace::At(kBottom, {0, 230}, {720, 80}), HudColors::panel);
+  auto& hangHint = hudObject.AddComponent<WallHangHint>();
+  hangHint.panel = hang.gameObject();
+  hangHint.text = MakeLabel("WallHangText", hang.transform(), UiPlace::Fill(), "", 40);
+  hang.raycastTarget = false;
+  Hidden(hang.gameObject());
 
   Card jailed =
       MakeCard("jailedPanel", hud, UiPlace::At(kCentre, {0, 160}, {1000, 240}), "Caught!",
