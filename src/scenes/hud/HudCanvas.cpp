@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/hud/ControlsCard.h"
 #include "scenes/hud/GapCloser.h"
 #include "scenes/hud/HudFlash.h"
 #include "scenes/hud/HudWidgets.h"
@@ -113,14 +114,23 @@ void BuildControls(HudRefs& refs, Transform& hud) {
 void BuildTutorial(HudRefs& refs, Transform& hud) {
   // The tour's camera puts what it shows in the middle of the screen, so the intro card and its
   // button keep to the left (clear of the middle even at 4:3), under the radar and above the
-  // tour's cards, while they wait for the player.
-  Card intro = MakeCard("TutorialPanel", hud, UiPlace::At(kTopLeft, {40, -330}, {620, 540}), "How to Play",
-                        "Runners carry bananas to their\n"
-                        "drop points: a point per banana.\n"
-                        "Hunters tag runners: a point per\n"
-                        "tag, and five seconds in jail.\n"
-                        "When the clock runs out, more\n"
-                        "points wins.");
+  // tour's cards, while they wait for the player. The card ends with the controls.
+  const std::string rules =
+      "Runners carry bananas to their\n"
+      "drop points: a point per banana.\n"
+      "Hunters tag runners: a point per\n"
+      "tag, and five seconds in jail.\n"
+      "When the clock runs out, more\n"
+      "points wins.";
+  Card intro = MakeCard("TutorialPanel", hud, UiPlace::At(kTopLeft, {40, -320}, {620, 560}), "How to Play", rules);
+  auto& controlsCard = intro.object->AddComponent<ControlsCard>();
+  Text& body = *intro.body->Find("Body")->gameObject().GetComponent<Text>();
+  // The text fills the card between its title and the button that stands in its lower part.
+  auto& bodyRect = *body.GetComponent<RectTransform>();
+  bodyRect.anchoredPosition.y = 25;
+  bodyRect.sizeDelta.y = -210;
+  controlsCard.body = body;
+  controlsCard.rules = rules;
   refs.TutorialPanel = Hidden(*intro.object);
   Button& start = MakeButton("TutorialStart", hud, UiPlace::At(kLeft, {130, -270}, {440, 100}), "Let's Go!", {});
   GameObject* panel = intro.object;

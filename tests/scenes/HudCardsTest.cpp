@@ -1,5 +1,5 @@
-// The result cards as the match scene builds them: the score and the coins, and the win card
-// closing up once its prize is doubled.
+// The match's cards as the scene builds them: the result cards with the score and the coins, the
+// win card closing up once its prize is doubled, and the tour's first card with the controls.
 #include <gtest/gtest.h>
 
 #include "game/MatchRules.h"
@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -76,5 +77,19 @@ TEST(ResultCardsTest, TheWinCardClosesTheGapTheDoubleCoinsButtonLeaves) {
   engine.Step(1.0 / 60);
   EXPECT_NEAR(On(card).height, cardHeight, 1e-3f);
   EXPECT_NEAR(below(hud.doubleCoinsButton->gameObject()), spaced, 1e-3f);
+}
+
+TEST(TourCardTest, TheFirstCardListsTheControlsAsBound) {
+  Engine engine;
+  Screen::SetResolution(1920, 1080, false);
+  HudRefs hud = BuildHudCanvas();
+  KeyBindings keys;
+  keys.jump = KeyCode::J;
+  Input::SetBindings(keys);
+  hud.hudCanvas->SetActive(true);
+  hud.TutorialPanel->SetActive(true);
+  const std::string& text = hud.TutorialPanel->transform().Find("Body")->gameObject().GetComponent<Text>()->text;
+  EXPECT_NE(text.find("When the clock runs out"), std::string::npos) << text;
+  EXPECT_NE(text.find("Mouse: look   W A S D: move\nLeft Shift: run   J: jump"), std::string::npos) << text;
 }
 }  // namespace
