@@ -249,8 +249,8 @@ Transform& MakeResultCard(const std::string& name, Transform& root, float height
 ResultTally& AddTally(Transform& card, float scoreY, float coinsY) {
   GameObject& panel = card.parent()->gameObject();
   auto& tally = panel.AddComponent<ResultTally>();
-  tally.score = MakeLabel("FinalScore", card, UiPlace::At(kCentre, {0, scoreY}, {640, 70}), "", 46);
-  tally.coins = MakeLabel("CoinBalance", card, UiPlace::At(kCentre, {0, coinsY}, {640, 44}), "", 34,
+  tally.score = MakeLabel("FinalScore", card, UiPlace::At(kCentre, {0, scoreY}, {640, 60}), "", 44);
+  tally.coins = MakeLabel("CoinBalance", card, UiPlace::At(kCentre, {0, coinsY}, {640, 40}), "", 32,
                           TextAnchor::MiddleCenter, HudColors::runner);
   return tally;
 }
@@ -259,17 +259,18 @@ RectTransform& RectOf(Component& c) { return *c.GetComponent<RectTransform>(); }
 
 void BuildWinPanel(HudRefs& refs, Transform& root) {
   Transform& card = MakeResultCard("WinPanel", root, 940, "You Win!", HudColors::runner, refs.winCard);
-  ResultTally& tally = AddTally(card, 265, 115);
-  refs.WinCoins = MakeLabel("WinCoins", card, UiPlace::At(kCentre, {0, 185}, {600, 90}), "300 Coins", 64);
-  constexpr float kTwiceHeight = 110, kTwiceGap = 10;  // the space down to Next
-  Button& twice = MakeButton("freeCoinsBtn", card, UiPlace::At(kCentre, {0, 15}, {560, kTwiceHeight}), "Double Coins",
+  // Under the title (the card's top 220 units): the score, the prize, the balance, the buttons.
+  ResultTally& tally = AddTally(card, 212, 70);
+  refs.WinCoins = MakeLabel("WinCoins", card, UiPlace::At(kCentre, {0, 137}, {600, 80}), "300 Coins", 60);
+  constexpr float kTwiceHeight = 100, kTwiceGap = 10;  // the space down to Next
+  Button& twice = MakeButton("freeCoinsBtn", card, UiPlace::At(kCentre, {0, -20}, {560, kTwiceHeight}), "Double Coins",
                              {}, {0.3f, 0.8f, 0.4f, 1});
   refs.doubleCoinsButton = twice;
   refs.freeCoinsBtn = twice.gameObject();
-  refs.nextButton = MakeButton("NextButton", card, UiPlace::At(kCentre, {0, -110}, {560, 120}), "Next Arena", {});
-  refs.winReplayButton = MakeButton("ReplayButton", card, UiPlace::At(kCentre, {0, -240}, {560, 110}), "Replay", {},
+  refs.nextButton = MakeButton("NextButton", card, UiPlace::At(kCentre, {0, -135}, {560, 110}), "Next Arena", {});
+  refs.winReplayButton = MakeButton("ReplayButton", card, UiPlace::At(kCentre, {0, -255}, {560, 100}), "Replay", {},
                                     HudColors::secondaryButton);
-  Button& home = MakeButton("MainMenuButton", card, UiPlace::At(kCentre, {0, -365}, {560, 110}), "Main Menu", {},
+  Button& home = MakeButton("MainMenuButton", card, UiPlace::At(kCentre, {0, -370}, {560, 100}), "Main Menu", {},
                             HudColors::secondaryButton);
   // Once the prize is doubled its button goes, and the card closes up round where it was.
   auto& closer = card.parent()->gameObject().AddComponent<GapCloser>();
@@ -287,11 +288,11 @@ void BuildWinPanel(HudRefs& refs, Transform& root) {
 }
 
 void BuildLosePanel(HudRefs& refs, Transform& root) {
-  Transform& card = MakeResultCard("LosePanel", root, 780, "You Lose", {1, 0.45f, 0.4f, 1}, refs.loseCard);
-  AddTally(card, 185, 20);
-  refs.LoseText = MakeLabel("LoseText", card, UiPlace::At(kCentre, {0, 100}, {640, 100}), "", 52);
-  refs.loseReplayButton = MakeButton("ReplayButton", card, UiPlace::At(kCentre, {0, -85}, {560, 120}), "Replay", {});
-  Button& home = MakeButton("MainMenuButton", card, UiPlace::At(kCentre, {0, -230}, {560, 120}), "Main Menu", {},
+  Transform& card = MakeResultCard("LosePanel", root, 800, "You Lose", {1, 0.45f, 0.4f, 1}, refs.loseCard);
+  AddTally(card, 145, -15);
+  refs.LoseText = MakeLabel("LoseText", card, UiPlace::At(kCentre, {0, 62}, {640, 100}), "", 52);
+  refs.loseReplayButton = MakeButton("ReplayButton", card, UiPlace::At(kCentre, {0, -110}, {560, 110}), "Replay", {});
+  Button& home = MakeButton("MainMenuButton", card, UiPlace::At(kCentre, {0, -240}, {560, 110}), "Main Menu", {},
                             HudColors::secondaryButton);
   refs.loseMainMenuButton = home;
   GameObject& panel = card.parent()->gameObject();
