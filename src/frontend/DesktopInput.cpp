@@ -1,5 +1,8 @@
 #include "frontend/DesktopInput.h"
 
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+
 KeyCode KeyCodeFromSdl(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
@@ -157,8 +160,11 @@ void DesktopInput::Sample(InputFrame& frame) {
                   std::clamp(key(bound.forward) + key(KeyCode::UpArrow), 0.f, 1.f) -
                       std::clamp(key(bound.back) + key(KeyCode::DownArrow), 0.f, 1.f),
                   AxisKind::Digital);
-  frame.MergeAxis(InputAxis::MouseX, mouseDelta_.x * kMouseAxisPerPixel, AxisKind::Analog);
-  frame.MergeAxis(InputAxis::MouseY, mouseDelta_.y * kMouseAxisPerPixel, AxisKind::Analog);
+  // A frozen frame (a paused game, the menus) turns nothing whatever the axis says.
+  const float dt = Engine::HasCurrent() ? Time::deltaTime() : 0.f;
+  const float perPixel = kMouseAxisPerPixel * (dt > 0 ? kLookReferenceFrame / dt : 1.f);
+  frame.MergeAxis(InputAxis::MouseX, mouseDelta_.x * perPixel, AxisKind::Analog);
+  frame.MergeAxis(InputAxis::MouseY, mouseDelta_.y * perPixel, AxisKind::Analog);
   mouseDelta_ = Vector2(0);
   for (const auto& [id, s] : sticks_) {
     frame.MergeAxis(InputAxis::Horizontal, s[0], AxisKind::Analog);

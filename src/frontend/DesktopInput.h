@@ -6,7 +6,10 @@
 //   bound jump and run keys -> Space and LeftShift; every keyboard key as itself -> typed (for key
 //   waits); a mouse drag on the world (not on the UI), or any movement at all while the mouse
 //   looks (SetMouseLook, the window's relative mode) -> "Mouse X"/"Mouse Y" at kMouseAxisPerPixel
-//   per pixel; the mouse buttons -> Mouse0..2 and the pointer position.
+//   per pixel in a frame of kLookReferenceFrame seconds, and in proportion for other frames
+//   (times kLookReferenceFrame / Time::deltaTime): the cameras multiply the look axes by the
+//   frame's duration, so a pixel turns them as far at 20 frames a second as at 60. The mouse
+//   buttons -> Mouse0..2 and the pointer position.
 //   Controllers: left stick -> "Horizontal"/"Vertical", right stick -> "Mouse X"/"Mouse Y"
 //   (analog, dead zone kStickDeadZone), A -> Space (jump), X or a shoulder -> LeftShift (run),
 //   Start -> Escape, B -> Return (the window also takes Esc, Start and B as the way back).
@@ -19,6 +22,7 @@
 #include "platform/input/KeyBindings.h"
 
 inline constexpr float kMouseAxisPerPixel = 0.1f;
+inline constexpr float kLookReferenceFrame = 1.f / 60;  // seconds
 inline constexpr float kStickDeadZone = 0.15f;
 
 // The engine key code of an SDL key; KeyCode::None for keys the game has no code for.

@@ -1,14 +1,17 @@
-// The controls page with the real keyboard path: SDL key events through DesktopInput.
+// The desktop controls through the real keyboard and mouse path: SDL events into DesktopInput,
+// on the controls page and on the orbit camera.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "frontend/DesktopInput.h"
 #include "menus/ControlsPanel.h"
+#include "platform/camera/FreeLookCamera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
+#include "player/TPCamera.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60;
@@ -79,5 +82,32 @@ TEST(RebindKeysTest, ATakenKeySaysWhichActionLostItAndResetPutsEveryKeyBack) {
   EXPECT_EQ(p.notice->text, "Every key is back to its default");
   // The reset is stored: a fresh page shows it.
   EXPECT_EQ(ControlSettings::Load().keys, KeyBindings{});
+}
+}  // namespace
+
+namespace {
+// A mouse pixel turns the orbit camera as far at 20 frames a second as at 60: the camera scales
+// the look axis by the frame's duration, the mouse's reading makes up for it.
+TEST(MouseLookTest, APixelTurnsTheCameraAsFarAtAnyFrameRate) {
+  auto turnFor = [](double frame) {
+    Engine engine;
+    auto mouse = std::make_shared<DesktopInput>();
+    Input::AddSource(mouse);
+    mouse->SetMouseLook(true);
+    GameObject& orbit = GameObject::Create("orbit");
+    auto& cam = orbit.AddComponent<FreeLookCamera>();
+    orbit.AddComponent<TPCamera>().camSensitivity = 30;
+    engine.Step(frame);
+    const float before = cam.xAxis.value;
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.xrel = 100;
+    mouse->HandleEvent(e, 720);
+    engine.Step(frame);
+    return cam.xAxis.value - before;
+  };
+  const float at60 = turnFor(1.0 / 60), at20 = turnFor(1.0 / 20);
+  EXPECT_NEAR(at60, 25, 0.01f) << "a quarter of a degree a pixel";
+  EXPECT_NEAR(at20, at60, 0.01f);
 }
 }  // namespace
