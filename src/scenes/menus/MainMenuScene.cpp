@@ -164,13 +164,13 @@ GameObject& MakeQuitDialog(Transform& canvas) {
   Transform& p = popup.panel;
   MakeLabel("QuitTitle", p, UiPlace::At({0.5f, 1}, {0, -50}, {800, 110}), "Quit Quillfen?", 72);
   Ref<GameObject> self(popup.cover);
-  MakeButton("QuitButton", p, UiPlace::At({0.5f, 0}, {-190, 50}, {320, 110}), "Quit", [] { Application::Quit(); });
-  Button& cancel = MakeButton(
-      "CancelButton", p, UiPlace::At({0.5f, 0}, {190, 50}, {320, 110}), "Cancel",
-      [self] {
-        if (self) self->SetActive(false);
-      },
+  // Staying is the safe answer, so it is the bright one.
+  MakeButton(
+      "QuitButton", p, UiPlace::At({0.5f, 0}, {-190, 50}, {320, 110}), "Quit", [] { Application::Quit(); },
       HudColors::secondaryButton);
+  Button& cancel = MakeButton("CancelButton", p, UiPlace::At({0.5f, 0}, {190, 50}, {320, 110}), "Cancel", [self] {
+    if (self) self->SetActive(false);
+  });
   BackVia(popup.cover, cancel);
   popup.cover.SetActive(false);
   return popup.cover;
