@@ -67,27 +67,49 @@ Vector3 FreeLookCamera::ClearPosition(const Vector3& wanted) {
   if (!pivot) pivot = Follow.get();
   if (!collideAgainst || !pivot) return wanted;
   const Vector3 from = pivot->position();
-  const float full = glm::length(wanted - from);
-  if (full < 1e-5f) return wanted;
-  // Squeezed into the body: the view rises over the shoulder, the more the nearer the wall, but
-  // never so far that the pivot drops out of the view's middle (the aim does not follow it down).
-  const float behind = ClearDistance(from, wanted);
-  float lift = Mathf::Clamp01((bodyClearance - behind) / bodyClearance) * shoulderLift;
-  if (lift > 0) lift = ClearDistance(from, from + Vec3::up * lift);
   const Vector3 line = wanted - from;
-  auto along = [&](float up) { return ClearDistance(from + Vec3::up * up, wanted + Vec3::up * up); };
-  float allowed = lift > 0 ? along(lift) : behind;
-  if (lift > allowed * kMaxLiftSlope) {
-    lift = allowed * kMaxLiftSlope;
-    allowed = along(lift);
+  const float full = glm::length(line);
+  if (full < 1e-5f) return wanted;
+  // How far the camera may go back along the line from the pivot moved by `offset` (itself cut
+  // short by what the sphere meets on the way there).
+  struct Try {
+    Vector3 offset;
+    float allowed;
+  };
+  auto attempt = [&](const Vector3& toward) {
+    const float reach = glm::length(toward);
+    const Vector3 offset = reach > 1e-5f ? toward * (ClearDistance(from, from + toward) / reach) : Vec3::zero;
+    return Try{offset, ClearDistance(from + offset, from + offset + line)};
+  };
+  // Squeezed into the body: the view moves over the right shoulder, over the head or over the
+  // left shoulder, whichever leaves it farthest back, the more the nearer the wall; never so far
+  // that the pivot leaves the middle of the view (the aim stays as it was, so the keys keep their
+  // directions).
+  Try best{Vec3::zero, ClearDistance(from, wanted)};
+  const float need = Mathf::Clamp01((bodyClearance - best.allowed) / bodyClearance) * shoulderLift;
+  if (need > 0) {
+    const Vector3 back = Vec3::Normalized(Vector3(line.x, 0, line.z));
+    const Vector3 right = back == Vec3::zero ? Vec3::right : -glm::cross(Vec3::up, back);
+    for (const Vector3& side : {right, Vec3::up, -right}) {
+      Try t = attempt(side * need);
+      if (const float cap = t.allowed * kMaxLiftSlope; glm::length(t.offset) > cap) t = attempt(side * cap);
+      if (t.allowed > best.allowed + 0.05f) best = t;
+    }
   }
-  const Vector3 base = from + Vec3::up * lift;
+  // The shoulder it leans over changes gently, and never through anything: the move there is
+  // swept from the pivot each frame.
+  const float step = pullOutSpeed * Time::deltaTime();
+  const Vector3 toward = best.offset - offset_;
+  offset_ = glm::length(toward) <= step ? best.offset : offset_ + Vec3::Normalized(toward) * step;
+  const Try used = attempt(offset_);
+  offset_ = used.offset;
+  const float allowed = used.allowed;
   // In at once, so the wall never shows from inside; out gently, so the view does not jump.
   if (distance_ < 0 || allowed <= distance_)
     distance_ = allowed;
   else
     distance_ = std::min(allowed, distance_ + pullOutSpeed * Time::deltaTime());
-  const Vector3 at = base + line * (distance_ / full);
+  const Vector3 at = from + offset_ + line * (distance_ / full);
   FadeFollowed(glm::distance(at, from));
   return at;
 }

@@ -10,8 +10,9 @@
 // that line to just before what the sphere meets, at once; when the line clears it eases back
 // out at pullOutSpeed. What the sweep starts inside (the followed character's own body) does not
 // stop it. Where that leaves the camera nearer the pivot than bodyClearance, inside the
-// character, it rises over the character's shoulder, up to shoulderLift (as far as the sphere
-// clears overhead), and the Follow target's SeeThrough, if it has one, fades from whole at
+// character, it moves over the character's right or left shoulder or over its head, up to
+// shoulderLift (as far as the sphere clears), whichever leaves it farthest back, and the Follow
+// target's SeeThrough, if it has one, fades from whole at
 // fadeFrom to gone at fadeTo, so the view never shows the inside of the body. Only its distance
 // and height change, never its aim.
 #include "platform/camera/RigCamera.h"
@@ -57,4 +58,5 @@ class FreeLookCamera : public RigCamera {
   void FadeFollowed(float distance);
 
   float distance_ = -1;  // from the pivot, as placed last frame; negative before the first
+  Vector3 offset_{0};    // from the pivot to where the line back starts: over a shoulder or the head
 };
