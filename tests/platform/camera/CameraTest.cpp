@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 
 namespace {
 void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-3f) {
@@ -263,4 +264,31 @@ TEST_F(CameraTest, FramingLooksPastADrawnBushThatWouldHideTheLegs) {
   EXPECT_FALSE(CameraRig::Current().SightBlocked(Vector3(0, framing.legHeight, 0), at));
   EXPECT_GT(glm::dot(Vec3::Normalized(Vector3(at.x, 0, at.z)), Vec3::right), 0) << "still from the front half";
   CameraRig::Current().SetSightBlockers({});
+}
+
+// A trunk right behind the target: the orbit leans over a shoulder past it instead of stopping
+// at its bark, keeps its sphere out of it, and never turns.
+TEST_F(CameraTest, OrbitLeansOverAShoulderPastATrunkBehind) {
+  auto& orbit = GameObject::Create("third person").AddComponent<FreeLookCamera>();
+  orbit.Follow = target.transform();
+  orbit.LookAt = target.transform();
+  orbit.collideAgainst = LayerMask::GetMask("Wall");
+  orbit.yAxis.value = 0;  // the low ring: the line back runs level into the trunk
+  GameObject& trunk = GameObject::Create("trunk");
+  trunk.layer = Layer::Wall;
+  trunk.transform().SetPosition({0, 0, -0.8f});
+  trunk.AddComponent<BoxCollider>(Vector3(0.5f, 10, 0.5f));
+  engine.Step(1.0 / 60);
+  const float straight = 0.8f - 0.25f - orbit.collisionRadius;  // where a sphere straight back stops
+  Vector3 at{0};
+  Quaternion first{1, 0, 0, 0};
+  for (int frame = 0; frame < 120; ++frame) {
+    engine.Step(1.0 / 60);
+    at = mainObj.transform().position();
+    if (frame == 0) first = mainObj.transform().rotation();
+    EXPECT_FALSE(Physics::CheckSphere(at, orbit.collisionRadius * 0.9f, orbit.collideAgainst)) << "frame " << frame;
+    EXPECT_GT(std::abs(glm::dot(mainObj.transform().rotation(), first)), 0.9999f) << "frame " << frame;
+  }
+  EXPECT_GT(std::abs(at.x), 0.3f) << "over a shoulder";
+  EXPECT_GT(-at.z, straight + 0.5f) << "farther back than the trunk would let it straight behind";
 }
