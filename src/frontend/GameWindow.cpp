@@ -249,8 +249,9 @@ void GameWindow::State::ApplyMouseLook() {
     Debug::LogWarning(std::string("the mouse cannot be held for looking: ") + SDL_GetError());
   desktop->SetMouseLook(want);
   if (want) mouse = PointerOwner::None;
-  if (!want) {
-    // The pointer comes back in the middle, where the eye already is.
+  if (!want && focused) {
+    // The pointer comes back in the middle, where the eye already is; after a focus loss it is
+    // the other window's, and stays where the player took it.
     int w = 1, h = 1;
     SDL_GetWindowSize(window, &w, &h);
     SDL_WarpMouseInWindow(window, w / 2, h / 2);
