@@ -1,5 +1,6 @@
 // Cost of the physics seam in a match-sized world: one fixed step with seven characters on an
-// arena of a ground box and 40 static boxes, and the detection queries a character makes.
+// arena of a ground box and 40 static boxes, the detection queries a character makes, and the
+// camera's sphere sweep.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -86,4 +87,24 @@ void BM_OverlapSphereAndRaycast(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_OverlapSphereAndRaycast)->Unit(benchmark::kMicrosecond);
+
+// The orbit camera's sweep: a 0.25-unit sphere 4 units back from inside a character's capsule,
+// against the walls, the ground and the monkeys (a frame squeezed by a wall makes up to eight).
+void BM_CameraSphereCast(benchmark::State& state) {
+  Engine engine;
+  BuildArena();
+  engine.RunFor(1.0, 0.02);
+  const int solid = LayerMask::GetMask("Default", "Ground", "Wall", "Runner", "Hunter");
+  float a = 0;
+  for (auto _ : state) {
+    a += 0.1f;
+    const Vector3 from(-9, 1.0f, 0);  // where the monkeys walk
+    RaycastHit hit;
+    bool any = Physics::SphereCast(from, 0.25f, Vector3(std::sin(a), 0.4f, std::cos(a)), hit, 4.f, solid,
+                                   QueryTriggerInteraction::Ignore);
+    benchmark::DoNotOptimize(any);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CameraSphereCast)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -99,6 +99,8 @@ class Scatter {
     }
   }
 
+  const std::vector<SightBlocker>& blockers() const { return blockers_; }
+
   std::vector<PropBatch> Run() {
     for (const Solid& s : solids_)
       if (!s.piece->wedge && !s.piece->bridge &&
@@ -188,10 +190,12 @@ class Scatter {
 
   void Rock(const Vector3& at, float radius) {
     const Vector3 scale(radius, radius * random_.Range(0.5f, 0.8f), radius * random_.Range(0.75f, 1.1f));
+    blockers_.push_back({at + Vector3(0, scale.y * 0.3f, 0), radius});
     rocks_.Lump(At(at + Vector3(0, scale.y * 0.3f, 0), scale), Seed(), 0.22f, random_.Range(0.75f, 1.f));
   }
 
   void Bush(const Vector3& at, float radius) {
+    blockers_.push_back({at + Vector3(0, radius * 0.5f, 0), radius * 1.2f});
     const int lumps = 2 + static_cast<int>(random_.Unit() * 2.99f);
     for (int i = 0; i < lumps; ++i) {
       const float r = radius * (i == 0 ? 1.f : random_.Range(0.55f, 0.8f));
@@ -211,6 +215,7 @@ class Scatter {
   }
 
   void Rubble(const Vector3& at, float radius) {
+    blockers_.push_back({at + Vector3(0, radius * 0.3f, 0), radius});
     const int blocks = 1 + static_cast<int>(random_.Unit() * 2.99f);
     for (int i = 0; i < blocks; ++i) {
       const Vector3 size(radius * random_.Range(0.6f, 1.1f), radius * random_.Range(0.4f, 0.75f),
@@ -280,7 +285,13 @@ class Scatter {
   SeededRandom random_;
   std::vector<Solid> solids_;
   PropMeshBuilder rocks_, leaves_, grass_;
+  std::vector<SightBlocker> blockers_;  // the bushes, rocks and rubble, each as one sphere
 };
 }  // namespace
 
-std::vector<PropBatch> ScatterProps(const ArenaLayout& layout) { return Scatter(layout).Run(); }
+std::vector<PropBatch> ScatterProps(const ArenaLayout& layout, std::vector<SightBlocker>* blockers) {
+  Scatter scatter(layout);
+  std::vector<PropBatch> batches = scatter.Run();
+  if (blockers) *blockers = scatter.blockers();
+  return batches;
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/WorldSurface.h"
+#include "platform/camera/CameraRig.h"
 #include "platform/core/Math.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
@@ -49,4 +50,6 @@ struct PropBatch {
 inline constexpr float kWallPropHeight = 0.95f;  // at most, at the foot of a wall
 inline constexpr float kOpenPropHeight = 0.4f;   // at most, out on open ground
 
-std::vector<PropBatch> ScatterProps(const ArenaLayout& layout);
+// With `blockers`, also the spheres round the bushes, rocks and rubble, which a camera framing a
+// monkey should not look through (grass and pebbles are left out).
+std::vector<PropBatch> ScatterProps(const ArenaLayout& layout, std::vector<SightBlocker>* blockers = nullptr);

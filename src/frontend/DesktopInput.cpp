@@ -1,5 +1,8 @@
 #include "frontend/DesktopInput.h"
 
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+
 KeyCode KeyCodeFromSdl(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
@@ -85,7 +88,8 @@ void DesktopInput::HandleEvent(const SDL_Event& e, int screenHeight) {
       break;
     case SDL_MOUSEMOTION:
       pointerAt(e.motion.x, e.motion.y);
-      if (lookDrag_) mouseDelta_ += Vector2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel));
+      if (lookDrag_ || mouseLook_)
+        mouseDelta_ += Vector2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -139,6 +143,7 @@ void DesktopInput::Sample(InputFrame& frame) {
     const bool keyboard = !logical(i);
     if ((keyboard && keys_.held[i]) || pad_.held[i]) frame.SetKey(static_cast<KeyCode>(i), true);
     if ((keyboard && keys_.pressed[i]) || pad_.pressed[i]) frame.PressKey(static_cast<KeyCode>(i));
+    if (keys_.pressed[i]) frame.TypeKey(static_cast<KeyCode>(i));
   }
   for (const auto& [key, stands] : {std::pair{bound.jump, KeyCode::Space}, std::pair{bound.run, KeyCode::LeftShift}}) {
     if (keys_.held[Bit(key)]) frame.SetKey(stands, true);
@@ -155,8 +160,11 @@ void DesktopInput::Sample(InputFrame& frame) {
                   std::clamp(key(bound.forward) + key(KeyCode::UpArrow), 0.f, 1.f) -
                       std::clamp(key(bound.back) + key(KeyCode::DownArrow), 0.f, 1.f),
                   AxisKind::Digital);
-  frame.MergeAxis(InputAxis::MouseX, mouseDelta_.x * kMouseAxisPerPixel, AxisKind::Analog);
-  frame.MergeAxis(InputAxis::MouseY, mouseDelta_.y * kMouseAxisPerPixel, AxisKind::Analog);
+  // A frozen frame (a paused game, the menus) turns nothing whatever the axis says.
+  const float dt = Engine::HasCurrent() ? Time::deltaTime() : 0.f;
+  const float perPixel = kMouseAxisPerPixel * (dt > 0 ? kLookReferenceFrame / dt : 1.f);
+  frame.MergeAxis(InputAxis::MouseX, mouseDelta_.x * perPixel, AxisKind::Analog);
+  frame.MergeAxis(InputAxis::MouseY, mouseDelta_.y * perPixel, AxisKind::Analog);
   mouseDelta_ = Vector2(0);
   for (const auto& [id, s] : sticks_) {
     frame.MergeAxis(InputAxis::Horizontal, s[0], AxisKind::Analog);

@@ -12,6 +12,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderHint.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SeeThrough.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
 Matrix4x4 CameraView::View() const {
@@ -49,8 +50,14 @@ namespace {
 // The outline and the see-through rule come from the renderer's ancestors.
 void ApplyAncestry(const GameObject& go, MeshDraw& d, bool& jailed) {
   jailed = false;
+  bool faded = false;
   for (const Transform* t = &go.transform(); t; t = t->parent()) {
     const GameObject& o = t->gameObject();
+    if (!faded)
+      if (const SeeThrough* see = o.GetComponent<SeeThrough>()) {
+        faded = true;
+        d.opacity = std::clamp(see->opacity, 0.f, 1.f);
+      }
     if (!d.outlined)
       if (const Outline* outline = o.GetComponent<Outline>(); outline && outline->enabled()) {
         d.outlined = true;
@@ -172,6 +179,7 @@ void AddCrown(const MeshDraw& trunk, const Mesh& trunkMesh, std::vector<MeshDraw
 }  // namespace
 
 namespace {
+constexpr float kHiddenOpacity = 0.02f;   // a fade this far along draws nothing at all
 constexpr float kSpotKeepOut = 1.2f;      // round a banana, a spawn point or a jump link's end
 constexpr float kDropZoneKeepOut = 0.5f;  // beyond a drop zone's edge
 constexpr float kJailKeepOut = 1.f;       // beyond the pen's walls
@@ -257,6 +265,7 @@ void CollectDrawList(DrawList& list, const SceneLighting& lighting) {
       palette.Apply(*r, d);
       bool jailed = false;
       ApplyAncestry(*go, d, jailed);
+      if (d.opacity < kHiddenOpacity) continue;
       const MeshKind kind = r->mesh->kind;
       if (jailed && kind == MeshKind::Box) {
         layout.keepOuts.push_back({Vector3(d.model[3]), FootprintHalf(d.model, r->mesh->size) + Vector3(kJailKeepOut)});

@@ -37,6 +37,9 @@ struct MeshDraw {
   // renderer's space. -1: drawn rigidly.
   int bonesOffset = -1;
   int boneCount = 0;
+  // The nearest SeeThrough's opacity on this object or an ancestor: below 1 a screen-door pattern
+  // drops that share of the pixels; a draw at about 0 is left out.
+  float opacity = 1;
 };
 
 inline constexpr int kBonePaletteSize = 48;  // 192 of the 256 uniform vectors GLES 3 promises

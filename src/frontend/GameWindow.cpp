@@ -24,6 +24,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/EventSystem.h"
@@ -48,8 +49,10 @@ struct GameWindow::State {
   PointerOwner mouse = PointerOwner::None;
   SDL_FingerID uiFinger = -1;  // the finger that works the UI, if any
   bool fullscreen = false;
-  bool focused = true;  // until the window manager says otherwise (a bare X server never does)
+  SDL_Rect windowed{0, 0, 0, 0};  // where the window was before it went full screen
+  bool focused = true;            // until the window manager says otherwise (a bare X server never does)
   bool vsync = true;
+  bool mouseLook = false;  // relative mouse mode is on
 
   ~State();
   PixelSize Drawable() const;
@@ -62,6 +65,8 @@ struct GameWindow::State {
   void SetFullscreen(bool on);
   // Follows what game code asked of Screen (a fullscreen or vsync setting).
   void ApplyScreenRequests();
+  // Relative mouse mode while the game wants the mouse to look and the window has the focus.
+  void ApplyMouseLook();
   // A press goes to the UI when the topmost graphic under it is not one of the touch controls.
   bool TakesUiPress(Vector2 p) const;
   void OpenController(int index);
@@ -199,9 +204,31 @@ bool GameWindow::State::TakesUiPress(Vector2 p) const {
   return EventSystem::current().Raycast(p) && (Dialogs::current() || !touch->OwnsPress(p));
 }
 
+// Full screen is a borderless window over the whole display, moved and sized by the window
+// itself: SDL's desktop full-screen mode leans on the window manager, and without one (a bare X
+// server) SDL believed the window display-sized while it stayed as it was, so the picture showed
+// the corner of a larger layout, and leaving kept the larger size. Moving and sizing a window
+// works with or without a manager, and the drawable size that comes back is the real one.
 void GameWindow::State::SetFullscreen(bool on) {
+  if (on == fullscreen) return;
+  SDL_Rect display{0, 0, 0, 0};
+  if (on && SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) != 0) {
+    Debug::LogWarning(std::string("full screen: the display's size is unknown: ") + SDL_GetError());
+    return;
+  }
   fullscreen = on;
-  SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (on) {
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+    SDL_RaiseWindow(window);
+  } else {
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowSize(window, windowed.w, windowed.h);
+    SDL_SetWindowPosition(window, windowed.x, windowed.y);
+  }
   UpdateScreen();
 }
 
@@ -210,6 +237,24 @@ void GameWindow::State::ApplyScreenRequests() {
   if (Screen::vSync() != vsync) {
     vsync = Screen::vSync();
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+  }
+}
+
+void GameWindow::State::ApplyMouseLook() {
+  const bool want = Cursor::lockState() == CursorLockMode::Locked && focused &&
+                    (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+  if (want == mouseLook) return;
+  mouseLook = want;
+  if (SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE) != 0 && want)
+    Debug::LogWarning(std::string("the mouse cannot be held for looking: ") + SDL_GetError());
+  desktop->SetMouseLook(want);
+  if (want) mouse = PointerOwner::None;
+  if (!want && focused) {
+    // The pointer comes back in the middle, where the eye already is; after a focus loss it is
+    // the other window's, and stays where the player took it.
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_WarpMouseInWindow(window, w / 2, h / 2);
   }
 }
 
@@ -248,6 +293,7 @@ void GameWindow::State::HandleWindow(const SDL_WindowEvent& e) {
 }
 
 void GameWindow::State::HandleMouse(const SDL_Event& e) {
+  if (mouseLook) return;  // the pointer is hidden: movement looks (DesktopInput), presses go nowhere
   EventSystem& events = EventSystem::current();
   constexpr long kMouseFinger = -1;
   if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
@@ -313,6 +359,7 @@ bool GameWindow::PollEvents() {
         break;
       case SDL_WINDOWEVENT:
         s.HandleWindow(e.window);
+        s.ApplyMouseLook();  // a lost focus gives the pointer back before anything else is read
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) s.SetFullscreen(!s.fullscreen);
@@ -340,6 +387,8 @@ bool GameWindow::PollEvents() {
     s.desktop->HandleEvent(e, s.Drawable().height);
   }
   s.ApplyScreenRequests();
+  s.UpdateScreen();  // the UI lays out at the drawable's size whatever events the system sent
+  s.ApplyMouseLook();
   s.desktop->SetBindings(Input::bindings());
   const PixelSize d = s.Drawable();
   s.touch->Refresh({static_cast<float>(d.width), static_cast<float>(d.height)});

@@ -9,8 +9,10 @@
 //
 // Pointers: a press on the HUD's touch controls works them (TouchControls.h); a press on any
 // other UI graphic goes through the UI's event path (EventSystem); any other mouse press drags
-// the camera. Esc, and a controller's Start or B, take the way back of the top-most screen,
-// panel or popup (EventSystem::Back).
+// the camera. While the game asks for the mouse to look (Cursor.h) and the window has the focus,
+// SDL's relative mouse mode holds the pointer hidden in the window and every movement looks;
+// mouse presses then reach no UI. Losing the focus, or the game letting go, gives it back. Esc, and a controller's
+// Start or B, take the way back of the top-most screen, panel or popup (EventSystem::Back).
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -54,6 +54,10 @@ void PaintRadar(ImDrawList& dl, const HudNavigationSystem& radar, Vector2 screen
   const float k = radius / 140.f;
   dl.AddCircle(centre, radius, PackColor({1, 1, 1, 0.7f}), 48, std::max(1.f, 2 * k));
   dl.AddCircle(centre, radius * 0.5f, PackColor({1, 1, 1, 0.25f}), 48, std::max(1.f, k));
+  // The player: a white arrow in a ring, as its monkey wears a ring at its feet; nothing else on
+  // the radar has that shape.
+  dl.AddCircle(centre, 13 * k, PackColor({0, 0, 0, 0.6f}), 24, 5 * k);
+  dl.AddCircle(centre, 13 * k, PackColor(Color::white()), 24, 2.5f * k);
   dl.AddTriangleFilled({centre.x, centre.y - 9 * k}, {centre.x - 6 * k, centre.y + 6 * k},
                        {centre.x + 6 * k, centre.y + 6 * k}, PackColor(Color::white()));
   const Camera* cam = Camera::main();

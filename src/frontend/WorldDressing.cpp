@@ -1,13 +1,16 @@
 #include "frontend/WorldDressing.h"
 
 #include "frontend/PropMeshBuilder.h"
+#include "platform/camera/CameraRig.h"
 
 WorldDressing::WorldDressing() : bridgeShade_(ShadeRamp({0.5f, 0.5f, 0.5f}, {1, 1, 1}, "RopeBridgeShade")) {}
 
 const std::vector<PropBatch>& WorldDressing::Props() {
   const std::uint32_t signature = layout_.Signature();
   if (!built_ || signature != builtFor_) {
-    props_ = ScatterProps(layout_);
+    std::vector<SightBlocker> blockers;
+    props_ = ScatterProps(layout_, &blockers);
+    CameraRig::Current().SetSightBlockers(std::move(blockers));
     builtFor_ = signature;
     built_ = true;
   }

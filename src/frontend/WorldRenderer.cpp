@@ -43,7 +43,7 @@ uniform sampler2DShadow uShadow;
 uniform sampler2D uNoise;
 uniform vec4 uColor; uniform vec2 uUvOffset, uUvScale;
 uniform vec3 uSunDir, uSky, uGround, uEye, uHorizon;
-uniform float uGlow, uFogDistance, uShadowTexel;
+uniform float uGlow, uFogDistance, uShadowTexel, uOpacity;
 out vec4 fragColor;
 // Six taps on a spiral over the disc, turned per pixel so the penumbra dithers instead of banding;
 // each tap is a hardware 2x2 depth comparison, filtered.
@@ -144,7 +144,13 @@ vec3 Detail(vec3 base, vec3 n) {
 #endif
 }
 #endif
+// A screen-door fade: a 4x4 ordered pattern drops all pixels whose threshold the opacity misses.
+const float kBayer[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
 void main() {
+  if (uOpacity < 1.0) {
+    ivec2 p = ivec2(gl_FragCoord.xy) & 3;
+    if ((kBayer[p.y * 4 + p.x] + 0.5) / 16.0 > uOpacity) discard;
+  }
   vec4 base = uColor * texture(uTexture, vUv * uUvScale + uUvOffset);
 #if UNLIT
   fragColor = base;
@@ -442,6 +448,7 @@ void WorldRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawLis
     lit.Set("uUvOffset", d.textureOffset);
     lit.Set("uUvScale", d.textureScale);
     lit.Set("uGlow", d.glow ? 0.6f : 0.f);
+    lit.Set("uOpacity", d.opacity);
     glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(d.texture));
     DrawMesh(cache_.MeshFor(*d.mesh));
   };
@@ -470,6 +477,7 @@ void WorldRenderer::DrawParticles(const DrawList& list, const Matrix4x4& viewPro
   unlit.Set("uUvOffset", Vector2(0));
   unlit.Set("uUvScale", Vector2(1));
   unlit.Set("uTexture", 0);
+  unlit.Set("uOpacity", 1.f);
   glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(nullptr));
   const GpuMesh& cube = cache_.MeshFor(*particleMesh_);
   for (const ParticleDraw& p : list.particles) {

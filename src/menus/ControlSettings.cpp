@@ -125,6 +125,17 @@ void ControlSettings::Apply() const {
 
 KeyCode ControlSettings::Key(KeyAction action) const { return Slot(keys, action); }
 
+std::optional<KeyAction> ControlSettings::ActionOn(KeyCode key) const {
+  for (int a = 0; a < kKeyActionCount; ++a)
+    if (Key(static_cast<KeyAction>(a)) == key) return static_cast<KeyAction>(a);
+  return std::nullopt;
+}
+
+const char* ActionName(KeyAction action) {
+  static const char* const kNames[kKeyActionCount] = {"Forward", "Back", "Left", "Right", "Jump", "Run"};
+  return kNames[static_cast<size_t>(action)];
+}
+
 bool ControlSettings::Bind(KeyAction action, KeyCode key) {
   if (!IsBindableKey(key)) return false;
   KeyCode& slot = Slot(keys, action);

@@ -5,6 +5,7 @@
 // value that makes no sense (a sensitivity of -5 or NaN, Esc or an unknown code as a key, one key
 // for two actions) reads as the default.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/input/KeyBindings.h"
@@ -29,6 +30,8 @@ struct ControlSettings {
   void Apply() const;
 
   KeyCode Key(KeyAction action) const;
+  // The action bound to `key`, if any.
+  std::optional<KeyAction> ActionOn(KeyCode key) const;
   // Binds `key` to `action`; the action that had it takes the action's old key. False (nothing
   // changes) for a key that cannot be bound.
   bool Bind(KeyAction action, KeyCode key);
@@ -38,3 +41,5 @@ struct ControlSettings {
 bool IsBindableKey(KeyCode key);
 // What a key is called on its settings button ("W", "Space", "Left Shift").
 std::string KeyName(KeyCode key);
+// What an action is called on the controls page ("Forward", "Jump").
+const char* ActionName(KeyAction action);

@@ -10,8 +10,6 @@
 #include "platform/ui/Toggle.h"
 
 namespace {
-const char* const kActionNames[kKeyActionCount] = {"Forward", "Back", "Left", "Right", "Jump", "Run"};
-
 // The keys a wait listens for, in code order.
 std::vector<KeyCode> BindableKeys() {
   std::vector<KeyCode> keys;
@@ -29,6 +27,7 @@ void ControlsPanel::OnEnable() {
   if (fullscreen) fullscreen->SetIsOnWithoutNotify(settings_.fullscreen);
   if (vsync) vsync->SetIsOnWithoutNotify(settings_.vsync);
   if (touchControls) touchControls->SetIsOnWithoutNotify(settings_.touchControls);
+  Tell("");
   ShowKeys();
 }
 
@@ -36,12 +35,33 @@ void ControlsPanel::Update() {
   if (waiting_ < 0) return;
   static const std::vector<KeyCode> keys = BindableKeys();
   for (KeyCode key : keys)
-    if (Input::GetKeyDown(key)) {
-      settings_.Bind(static_cast<KeyAction>(waiting_), key);
-      waiting_ = -1;
-      Changed();
+    if (Input::GetKeyTyped(key)) {
+      Bind(static_cast<KeyAction>(waiting_), key);
       return;
     }
+}
+
+void ControlsPanel::Bind(KeyAction action, KeyCode key) {
+  const KeyCode old = settings_.Key(action);
+  const std::optional<KeyAction> loser = settings_.ActionOn(key);
+  settings_.Bind(action, key);
+  waiting_ = -1;
+  if (loser && *loser != action)
+    Tell(KeyName(key) + " was " + ActionName(*loser) + "'s key: " + ActionName(*loser) + " is now " + KeyName(old));
+  else
+    Tell(std::string(ActionName(action)) + " is " + KeyName(key));
+  Changed();
+}
+
+void ControlsPanel::ResetKeys() {
+  waiting_ = -1;
+  settings_.keys = KeyBindings{};
+  Tell("Every key is back to its default");
+  Changed();
+}
+
+void ControlsPanel::Tell(const std::string& text) {
+  if (notice) notice->text = text;
 }
 
 bool ControlsPanel::CancelRebind() {
@@ -74,6 +94,6 @@ void ControlsPanel::Changed() {
 void ControlsPanel::ShowKeys() {
   for (int a = 0; a < kKeyActionCount; ++a)
     if (Text* caption = keyCaptions[static_cast<size_t>(a)].get())
-      caption->text = std::string(kActionNames[a]) + ": " +
+      caption->text = std::string(ActionName(static_cast<KeyAction>(a))) + ": " +
                       (a == waiting_ ? "press a key" : KeyName(settings_.Key(static_cast<KeyAction>(a))));
 }

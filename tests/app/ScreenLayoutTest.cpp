@@ -46,6 +46,7 @@ const ScreenCase kScreens[] = {
     {"Controller", nullptr, "LosePanel", "Hunters Scored More Points"},
     {"MainMenu", nullptr, "LoadingPanel"},
     {"MainMenu", "SettingsButton", "ControlsPanel"},
+    {"MainMenu", nullptr, "QuitPanel"},
 };
 const Vector2 kSizes[] = {{1280, 720}, {1920, 1080}, {3840, 2160}, {1024, 768}};
 
@@ -134,6 +135,30 @@ TEST_P(ScreenLayoutTest, TextsFitTheirRectanglesAndReachableWidgetsDoNotOverlap)
       }
   }
 }
+
+// The menus' pages open below the coin counter, which stays readable over them.
+class MenuPageTest : public ScreenLayoutTest {};
+
+TEST_P(MenuPageTest, LeavesTheCoinCounterClear) {
+  for (const Vector2 size : kSizes) {
+    Load(GetParam(), size);
+    const GameObject* coins = GameObject::Find("CoinBox");
+    const GameObject* page = GameObject::Find(GetParam().show);
+    ASSERT_TRUE(coins && page);
+    const Transform* frame = page->transform().Find("Frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(Overlap(coins->GetComponent<RectTransform>()->ScreenRect(size),
+                         frame->gameObject().GetComponent<RectTransform>()->ScreenRect(size)))
+        << GetParam().show << " at " << size.x << "x" << size.y;
+  }
+}
+
+const ScreenCase kMenuPages[] = {
+    {"MainMenu", "SettingsButton", "ControlsPanel"},
+    {"MainMenu", nullptr, "QuitPanel"},
+};
+INSTANTIATE_TEST_SUITE_P(Pages, MenuPageTest, testing::ValuesIn(kMenuPages),
+                         [](const testing::TestParamInfo<ScreenCase>& page) { return std::string(page.param.show); });
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest, testing::ValuesIn(kScreens),
                          [](const testing::TestParamInfo<ScreenCase>& screen) {

@@ -206,6 +206,27 @@ TEST(DesktopInputTest, KeysSticksAndLookDragsFromSdlEvents) {
   EXPECT_FALSE(next.pressed[static_cast<size_t>(KeyCode::Space)]);
 }
 
+// While the mouse looks (relative mode), movement with no button held turns the camera; when it
+// lets go, plain movement is a pointer again.
+TEST(DesktopInputTest, MouseLookTurnsEveryMovementIntoTheLookAxes) {
+  DesktopInput input;
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.xrel = 40;
+  motion.motion.yrel = -20;
+  const auto lookX = [&](bool looking) {
+    input.SetMouseLook(looking);
+    input.HandleEvent(motion, 720);
+    InputFrame frame;
+    input.Sample(frame);
+    EXPECT_NEAR(frame.analog[static_cast<size_t>(InputAxis::MouseY)], looking ? 20 * kMouseAxisPerPixel : 0, 1e-5f);
+    return frame.analog[static_cast<size_t>(InputAxis::MouseX)];
+  };
+  EXPECT_EQ(lookX(false), 0);
+  EXPECT_NEAR(lookX(true), 40 * kMouseAxisPerPixel, 1e-5f);
+  EXPECT_EQ(lookX(false), 0);
+}
+
 TEST(UiPainterTest, RectanglesFlipToTopLeftPixels) {
   DrawRect r = ToDrawRect({10, 20, 100, 50}, 720);
   EXPECT_EQ(r.min.x, 10);

@@ -59,7 +59,11 @@ TEST_F(BackActionsTest, OnTheResultPanelsBackLeavesForTheMainMenuAsTheirMainMenu
 
 TEST_F(BackActionsTest, InTheMenusBackClosesTheTopPanelOrGoesBackOneScreen) {
   Open("MainMenu");
-  EXPECT_FALSE(Back()) << "the main menu has no way back";
+  EXPECT_TRUE(Back()) << "the main menu asks whether to quit";
+  EXPECT_TRUE(Shown("QuitPanel"));
+  EXPECT_TRUE(Back()) << "the way back cancels";
+  EXPECT_FALSE(Shown("QuitPanel"));
+  EXPECT_FALSE(engine.quitRequested());
   EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
   GameObject::Find("SettingsButton")->GetComponent<Button>()->onClick.Invoke();
   ASSERT_TRUE(Shown("SettingPanel"));
@@ -84,5 +88,32 @@ TEST_F(BackActionsTest, InTheMenusBackClosesTheTopPanelOrGoesBackOneScreen) {
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Customizations");
   EXPECT_TRUE(Back());
   WaitForScene("CharacterSelection");
+}
+
+// Quitting from the main menu's question or from the settings' Quit button, with nothing stored lost.
+TEST(QuitTest, QuitAsksFirstThenQuitsWithTheStoreIntact) {
+  constexpr double kFrame = 1.0 / 60.0;
+  for (const bool fromSettings : {false, true}) {
+    Engine fresh;
+    Screen::SetResolution(1920, 1080, false);
+    RegisterGameScenes(fresh.scenes());
+    PlayerPrefs::SetInt(PrefKeys::Coins, 1234);
+    SceneManager::LoadSceneAsync("MainMenu");
+    for (int i = 0; i < 600 && SceneManager::GetActiveScene().name != "MainMenu"; ++i) fresh.Step(kFrame);
+    fresh.Step(kFrame);
+    if (fromSettings) {
+      GameObject::Find("SettingsButton")->GetComponent<Button>()->onClick.Invoke();
+      GameObject::Find("QuitGameButton")->GetComponent<Button>()->onClick.Invoke();
+    } else {
+      EventSystem::current().Back();
+    }
+    fresh.Step(kFrame);
+    ASSERT_NE(GameObject::Find("QuitPanel"), nullptr) << fromSettings;
+    EXPECT_FALSE(fresh.quitRequested()) << "nothing quits before the answer";
+    GameObject::Find("QuitButton")->GetComponent<Button>()->onClick.Invoke();
+    fresh.Step(kFrame);
+    EXPECT_TRUE(fresh.quitRequested()) << fromSettings;
+    EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::Coins), 1234);
+  }
 }
 }  // namespace

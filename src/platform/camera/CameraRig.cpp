@@ -45,3 +45,14 @@ void CameraRig::Update() {
   auto brains = brains_;  // a brain may switch cameras off while placing
   for (CameraBrain* b : brains) b->PlaceCamera(live);
 }
+
+bool CameraRig::SightBlocked(const Vector3& from, const Vector3& to) const {
+  const Vector3 line = to - from;
+  const float length2 = glm::dot(line, line);
+  for (const SightBlocker& b : sightBlockers_) {
+    const float t = length2 > 0 ? std::clamp(glm::dot(b.centre - from, line) / length2, 0.f, 1.f) : 0.f;
+    const Vector3 nearest = from + line * t;
+    if (glm::dot(b.centre - nearest, b.centre - nearest) < b.radius * b.radius) return true;
+  }
+  return false;
+}

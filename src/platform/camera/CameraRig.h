@@ -4,6 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Math.h"
+
+// Something drawn without a collider that a camera framing a character should not look through
+// (an arena's bushes and rocks, dressed by the window): a sphere in world units.
+struct SightBlocker {
+  Vector3 centre{0};
+  float radius = 0;
+};
+
 class CameraBrain;
 class RigCamera;
 
@@ -26,9 +35,16 @@ class CameraRig {
   RigCamera* LiveCamera() const;
   void Update();
 
+  // Set by the window whenever it dresses an arena afresh; empty headless and in the menus.
+  const std::vector<SightBlocker>& sightBlockers() const { return sightBlockers_; }
+  void SetSightBlockers(std::vector<SightBlocker> blockers) { sightBlockers_ = std::move(blockers); }
+  // Whether the segment from `from` to `to` passes through a sight blocker.
+  bool SightBlocked(const Vector3& from, const Vector3& to) const;
+
  private:
   std::vector<RigCamera*> cameras_;
   std::vector<CameraBrain*> brains_;
+  std::vector<SightBlocker> sightBlockers_;
   std::uint64_t nextStamp_ = 1;
   std::uint64_t hook_ = 0;
 };

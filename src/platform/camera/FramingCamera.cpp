@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/camera/Camera.h"
+#include "platform/camera/CameraRig.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
@@ -32,10 +33,16 @@ Vector3 FramingCamera::Aim() const {
 
 float FramingCamera::ClearDistance(const Vector3& aim, const Vector3& direction, float length) const {
   RaycastHit hit;
-  if (collideAgainst &&
-      Physics::Raycast(aim, direction, hit, length + collisionMargin, collideAgainst, QueryTriggerInteraction::Ignore))
-    return std::max(hit.distance - collisionMargin, kNearest);
+  if (collideAgainst && Physics::SphereCast(aim, collisionRadius, direction, hit, length + collisionMargin,
+                                            collideAgainst, QueryTriggerInteraction::Ignore))
+    return std::clamp(hit.distance - collisionMargin, kNearest, length);
   return length;
+}
+
+bool FramingCamera::PropsHide(const Vector3& aim, const Vector3& eye) const {
+  const CameraRig& rig = CameraRig::Current();
+  const Vector3 legs = aim + Vec3::up * (legHeight - aimHeight);
+  return rig.SightBlocked(aim, eye) || rig.SightBlocked(legs, eye);
 }
 
 void FramingCamera::BeginSwing(const Vector3& aim) {
@@ -51,15 +58,20 @@ void FramingCamera::BeginSwing(const Vector3& aim) {
   const float front = target ? YawOf(target->forward()) : from_.yaw;
   const float radius = distance * std::cos(pitch * Mathf::Deg2Rad),
               height = distance * std::sin(pitch * Mathf::Deg2Rad);
+  // The first side, nearest the front, with the whole distance clear and nothing drawn in the
+  // way; failing that, the one that leaves the camera farthest out, a clear sight first.
   float best = -1;
   for (float side : kSideOffsets) {
     const float yaw = front + side;
-    const float clear = ClearDistance(aim, glm::normalize(Along(yaw, radius, height)), distance);
-    if (clear > best) {
-      best = clear;
+    const Vector3 direction = glm::normalize(Along(yaw, radius, height));
+    const float clear = ClearDistance(aim, direction, distance);
+    const bool seen = !collideAgainst || !PropsHide(aim, aim + direction * clear);
+    const float score = clear + (seen ? distance : 0.f);
+    if (score > best) {
+      best = score;
       to_ = {yaw, radius, height};
     }
-    if (clear >= distance) break;
+    if (seen && clear >= distance) break;
   }
 }
 

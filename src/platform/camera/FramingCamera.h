@@ -4,7 +4,9 @@
 // from that point and `pitch` degrees above it, and turns so that the point stands at screenX of
 // the view's width (0 the left edge, 1 the right), leaving the rest of the view to a panel.
 // With collideAgainst set it takes the angle round the target nearest the front from which
-// nothing solid is in the way, and pulls in before what it would still pass through.
+// nothing solid is in the way and no sight blocker (CameraRig.h: the arena's drawn bushes and
+// rocks) hides the target's head or legs, and pulls in before what it would still pass through,
+// sweeping a sphere of collisionRadius (what it starts inside, the target's own body, aside).
 //
 // It takes over from wherever the main camera stands (so the brain cuts to it) and swings round
 // the target into place over easeSeconds of real time: it moves while the game is frozen. Each
@@ -13,13 +15,15 @@
 
 class FramingCamera : public RigCamera {
  public:
-  float aimHeight = 0.9f;    // units above the Follow target
-  float distance = 3;        // units from the aim point
-  float pitch = 10;          // degrees above the aim point
-  float screenX = 0.5f;      // where the aim point stands across the view
-  float easeSeconds = 1.2f;  // real time
-  int collideAgainst = 0;    // layer mask of what the camera may not stand in or look through
-  float collisionMargin = 0.3f;
+  float aimHeight = 0.9f;         // units above the Follow target
+  float distance = 3;             // units from the aim point
+  float pitch = 10;               // degrees above the aim point
+  float screenX = 0.5f;           // where the aim point stands across the view
+  float easeSeconds = 1.2f;       // real time
+  int collideAgainst = 0;         // layer mask of what the camera may not stand in or look through
+  float collisionRadius = 0.25f;  // units
+  float collisionMargin = 0.05f;  // units between the sphere and what it meets
+  float legHeight = 0.35f;        // units above the target's pivot: the low point it must see
 
   FramingCamera() { blendIn = 0; }
 
@@ -41,6 +45,8 @@ class FramingCamera : public RigCamera {
   Vector3 Aim() const;
   void BeginSwing(const Vector3& aim);
   float ClearDistance(const Vector3& aim, const Vector3& direction, float length) const;
+  // Whether a drawn prop hides the target's aim point or its legs from `eye`.
+  bool PropsHide(const Vector3& aim, const Vector3& eye) const;
   // 0..1 through the swing, eased in and out.
   float Progress() const;
 

@@ -126,3 +126,11 @@ void Application::Quit() { Engine::Current().RequestQuit(); }
 const std::string& Application::identifier() { return State().identifier; }
 
 void Application::SetIdentifier(std::string id) { State().identifier = std::move(id); }
+
+bool Application::canQuit() {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  return true;
+#endif
+}

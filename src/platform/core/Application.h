@@ -48,4 +48,7 @@ class Application {
 
   // Asks the engine loop to stop after this frame.
   static void Quit();
+  // The player can leave the game from its own menus: true on a desktop; a browser tab is left
+  // by closing it.
+  static bool canQuit();
 };

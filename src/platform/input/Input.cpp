@@ -30,6 +30,7 @@ void Input::SetPlayerControlsEnabled(bool enabled) { InputSystem::Current().SetC
 bool Input::GetKey(KeyCode key) { return InputSystem::Current().Held(key); }
 bool Input::GetKeyDown(KeyCode key) { return InputSystem::Current().Down(key); }
 bool Input::GetKeyUp(KeyCode key) { return InputSystem::Current().Up(key); }
+bool Input::GetKeyTyped(KeyCode key) { return InputSystem::Current().Typed(key); }
 bool Input::GetMouseButton(int button) { return GetKey(MouseKey(button)); }
 bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseKey(button)); }
 bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseKey(button)); }

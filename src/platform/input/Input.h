@@ -23,6 +23,9 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  // The keyboard key itself went down since the last frame, whatever action it is bound to, even
+  // while the player's controls are off: what a wait for a key to bind listens to.
+  static bool GetKeyTyped(KeyCode key);
   // 0 primary (a touch), 1 secondary, 2 middle.
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);

@@ -17,6 +17,10 @@ void InputFrame::PressKey(KeyCode key) {
   if (size_t b = Bit(key)) pressed[b] = true;
 }
 
+void InputFrame::TypeKey(KeyCode key) {
+  if (size_t b = Bit(key)) typed[b] = true;
+}
+
 void InputFrame::MergeAxis(InputAxis axis, float value, AxisKind kind) {
   if (!std::isfinite(value)) return;
   size_t i = static_cast<size_t>(axis);

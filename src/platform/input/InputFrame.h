@@ -19,6 +19,9 @@ struct InputFrame {
   std::bitset<kKeyCodeLimit> held;
   // Pressed and released since the last frame even if not held now (a tap between two samples).
   std::bitset<kKeyCodeLimit> pressed;
+  // Keyboard keys pressed as themselves since the last frame, whatever action they are bound to
+  // (a rebound jump key presses Space above, but types only itself here).
+  std::bitset<kKeyCodeLimit> typed;
   std::array<float, kInputAxisCount> digital{};  // -1..1
   std::array<float, kInputAxisCount> analog{};   // -1..1 for sticks; mouse axes are deltas
   bool hasPointer = false;
@@ -26,6 +29,7 @@ struct InputFrame {
 
   void SetKey(KeyCode key, bool down);
   void PressKey(KeyCode key);  // a press this frame, whether or not still held
+  void TypeKey(KeyCode key);
   void MergeAxis(InputAxis axis, float value, AxisKind kind);
   void SetPointer(const Vector2& position);
 };

@@ -55,9 +55,11 @@ void InputSystem::Sample(float dt) {
   if (!controlsEnabled_ || covered_) {
     const bool hasPointer = now_.hasPointer;
     const Vector2 pointer = now_.pointer;
+    const auto typed = now_.typed;  // the UI's key waits go on
     now_ = InputFrame{};
     now_.hasPointer = hasPointer;
     now_.pointer = pointer;
+    now_.typed = typed;
   }
   now_.held |= now_.pressed & ~before_.held;             // a tap between samples still counts as a press
   if (!now_.hasPointer) now_.pointer = before_.pointer;  // the pointer stays where it was last seen
@@ -87,6 +89,11 @@ bool InputSystem::Down(KeyCode key) const {
 bool InputSystem::Up(KeyCode key) const {
   size_t b = Bit(key);
   return b && before_.held[b] && !now_.held[b];
+}
+
+bool InputSystem::Typed(KeyCode key) const {
+  size_t b = Bit(key);
+  return b && now_.typed[b];
 }
 
 float InputSystem::Raw(InputAxis axis) const {

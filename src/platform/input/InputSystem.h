@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/Cursor.h"
 #include "platform/input/InputFrame.h"
 #include "platform/input/KeyBindings.h"
 
@@ -43,6 +44,7 @@ class InputSystem {
   bool Held(KeyCode key) const;
   bool Down(KeyCode key) const;
   bool Up(KeyCode key) const;
+  bool Typed(KeyCode key) const;
   float Raw(InputAxis axis) const;
   float Smoothed(InputAxis axis) const;
   const KeyBindings& bindings() const { return bindings_; }
@@ -52,6 +54,8 @@ class InputSystem {
   // A finger has touched the screen in this engine's life (the on-screen controls show from then on).
   void NoteTouch() { touchUsed_ = true; }
   bool touchUsed() const { return touchUsed_; }
+  CursorLockMode cursorLock() const { return cursorLock_; }
+  void SetCursorLock(CursorLockMode mode) { cursorLock_ = mode; }
   // Logs that an axis name is unknown, once per name.
   void ReportUnknownAxis(std::string_view name);
 
@@ -65,6 +69,7 @@ class InputSystem {
   bool controlsEnabled_ = true;
   bool covered_ = false;
   bool touchUsed_ = false;
+  CursorLockMode cursorLock_ = CursorLockMode::None;
   KeyBindings bindings_;
   LookOptions look_;
 };

@@ -28,6 +28,7 @@ void ScriptedInput::Tap(KeyCode key) {
 void ScriptedInput::Clear() {
   values_ = {};
   held_.reset();
+  heldBefore_.reset();
   taps_.reset();
   hasPointer_ = false;
 }
@@ -37,6 +38,8 @@ void ScriptedInput::Sample(InputFrame& frame) {
     if (values_[static_cast<size_t>(i)] != 0)
       frame.MergeAxis(static_cast<InputAxis>(i), values_[static_cast<size_t>(i)], kinds_[static_cast<size_t>(i)]);
   frame.held |= held_ | taps_;
+  frame.typed |= taps_ | (held_ & ~heldBefore_);
+  heldBefore_ = held_;
   taps_.reset();
   if (hasPointer_) frame.SetPointer(pointer_);
 }

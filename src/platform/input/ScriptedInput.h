@@ -27,6 +27,7 @@ class ScriptedInput final : public InputSource {
   std::array<AxisKind, kInputAxisCount> kinds_{};
   std::bitset<kKeyCodeLimit> held_;
   std::bitset<kKeyCodeLimit> taps_;
+  std::bitset<kKeyCodeLimit> heldBefore_;  // to type a key in the sample it goes down
   Vector2 pointer_{0};
   bool hasPointer_ = false;
 };

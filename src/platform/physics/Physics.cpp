@@ -50,4 +50,10 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
   return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+  PhysicsWorld& w = World();
+  return w.SphereCast(origin, radius, direction, hit, maxDistance, layerMask, w.HitsTriggers(triggers));
+}
+
 void Physics::SyncTransforms() { World().SyncTransforms(); }

@@ -72,6 +72,14 @@ class Physics {
                       int layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
+  // The first collider on the mask that a sphere of `radius` meets when it moves from `origin`
+  // along the direction up to maxDistance; hit.distance is how far its centre went then (so a
+  // sphere there just touches), hit.point the touching point. A collider the sphere already
+  // touches at the origin is not hit (a camera casting out of its character's body).
+  static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
   // Takes up moved transforms now instead of at the next query or step.
   static void SyncTransforms();
 };

@@ -46,10 +46,15 @@ Vector2 EventSystem::screenSize() const {
 std::vector<Graphic*> EventSystem::GraphicsInDrawOrder() const { return InDrawOrder<Graphic>(); }
 
 bool EventSystem::Back() {
-  std::vector<BackAction*> actions = InDrawOrder<BackAction>();
-  if (actions.empty()) return false;
-  actions.back()->onBack.Invoke();
+  BackAction* top = TopBack();
+  if (!top) return false;
+  top->onBack.Invoke();
   return true;
+}
+
+BackAction* EventSystem::TopBack() const {
+  std::vector<BackAction*> actions = InDrawOrder<BackAction>();
+  return actions.empty() ? nullptr : actions.back();
 }
 
 Graphic* EventSystem::Raycast(Vector2 position) const {

@@ -17,6 +17,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/PointerHandler.h"
 
+class BackAction;
 class Graphic;
 
 class EventSystem {
@@ -34,6 +35,8 @@ class EventSystem {
   // The way back (Esc, a controller's Start or B): runs the top-most active BackAction
   // (BackAction.h); false when no screen, panel or popup has one.
   bool Back();
+  // The way back that Back() would run now; null when none.
+  BackAction* TopBack() const;
 
   void PointerDown(Vector2 position);
   void PointerDrag(Vector2 position);

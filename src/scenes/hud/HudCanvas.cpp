@@ -10,9 +10,15 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/hud/ControlsCard.h"
+#include "scenes/hud/GapCloser.h"
 #include "scenes/hud/HudFlash.h"
 #include "scenes/hud/HudWidgets.h"
+#include "scenes/hud/MouseLookGate.h"
+#include "scenes/hud/ResultTally.h"
 #include "scenes/hud/TouchControlsShown.h"
+#include "scenes/hud/WallHangHint.h"
 
 namespace {
 constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0}, kLeft{0, 0.5f};
@@ -108,14 +114,23 @@ void BuildControls(HudRefs& refs, Transform& hud) {
 void BuildTutorial(HudRefs& refs, Transform& hud) {
   // The tour's camera puts what it shows in the middle of the screen, so the intro card and its
   // button keep to the left (clear of the middle even at 4:3), under the radar and above the
-  // tour's cards, while they wait for the player.
-  Card intro = MakeCard("TutorialPanel", hud, UiPlace::At(kTopLeft, {40, -330}, {620, 540}), "How to Play",
-                        "Runners carry bananas to their\n"
-                        "drop points: a point per banana.\n"
-                        "Hunters tag runners: a point per\n"
-                        "tag, and five seconds in jail.\n"
-                        "When the clock runs out, more\n"
-                        "points wins.");
+  // tour's cards, while they wait for the player. The card ends with the controls.
+  const std::string rules =
+      "Runners carry bananas to their\n"
+      "drop points: a point per banana.\n"
+      "Hunters tag runners: a point per\n"
+      "tag, and five seconds in jail.\n"
+      "When the clock runs out, more\n"
+      "points wins.";
+  Card intro = MakeCard("TutorialPanel", hud, UiPlace::At(kTopLeft, {40, -320}, {620, 560}), "How to Play", rules);
+  auto& controlsCard = intro.object->AddComponent<ControlsCard>();
+  Text& body = *intro.body->Find("Body")->gameObject().GetComponent<Text>();
+  // The text fills the card between its title and the button that stands in its lower part.
+  auto& bodyRect = *body.GetComponent<RectTransform>();
+  bodyRect.anchoredPosition.y = 25;
+  bodyRect.sizeDelta.y = -210;
+  controlsCard.body = body;
+  controlsCard.rules = rules;
   refs.TutorialPanel = Hidden(*intro.object);
   Button& start = MakeButton("TutorialStart", hud, UiPlace::At(kLeft, {130, -270}, {440, 100}), "Let's Go!", {});
   GameObject* panel = intro.object;
@@ -185,6 +200,13 @@ void BuildHud(HudRefs& refs, Transform& root) {
       MakeLabel("HintText", hint.transform(), UiPlace::Fill(), "", 40, TextAnchor::MiddleCenter, HudColors::runner);
   refs.hintPanel = Hidden(hint.gameObject());
 
+  Image& hang = MakePanel("WallHangHint", hud, UiPlace::At(kBottom, {0, 230}, {720, 80}), HudColors::panel);
+  auto& hangHint = hudObject.AddComponent<WallHangHint>();
+  hangHint.panel = hang.gameObject();
+  hangHint.text = MakeLabel("WallHangText", hang.transform(), UiPlace::Fill(), "", 40);
+  hang.raycastTarget = false;
+  Hidden(hang.gameObject());
+
   Card jailed =
       MakeCard("jailedPanel", hud, UiPlace::At(kCentre, {0, 160}, {1000, 240}), "Caught!",
                "You are in jail. You will be back in the\ngame in a few seconds.", {0.35f, 0.08f, 0.08f, 0.9f});
@@ -223,18 +245,40 @@ Transform& MakeResultCard(const std::string& name, Transform& root, float height
   return t;
 }
 
+// The final score with the side names and the coin balance, under a card's title.
+ResultTally& AddTally(Transform& card, float scoreY, float coinsY) {
+  GameObject& panel = card.parent()->gameObject();
+  auto& tally = panel.AddComponent<ResultTally>();
+  tally.score = MakeLabel("FinalScore", card, UiPlace::At(kCentre, {0, scoreY}, {640, 60}), "", 44);
+  tally.coins = MakeLabel("CoinBalance", card, UiPlace::At(kCentre, {0, coinsY}, {640, 40}), "", 32,
+                          TextAnchor::MiddleCenter, HudColors::runner);
+  return tally;
+}
+
+RectTransform& RectOf(Component& c) { return *c.GetComponent<RectTransform>(); }
+
 void BuildWinPanel(HudRefs& refs, Transform& root) {
   Transform& card = MakeResultCard("WinPanel", root, 940, "You Win!", HudColors::runner, refs.winCard);
-  refs.WinCoins = MakeLabel("WinCoins", card, UiPlace::At(kCentre, {0, 175}, {600, 90}), "300 Coins", 64);
-  Button& twice = MakeButton("freeCoinsBtn", card, UiPlace::At(kCentre, {0, 55}, {560, 110}), "Double Coins", {},
-                             {0.3f, 0.8f, 0.4f, 1});
+  // Under the title (the card's top 220 units): the score, the prize, the balance, the buttons.
+  ResultTally& tally = AddTally(card, 212, 70);
+  refs.WinCoins = MakeLabel("WinCoins", card, UiPlace::At(kCentre, {0, 137}, {600, 80}), "300 Coins", 60);
+  constexpr float kTwiceHeight = 100, kTwiceGap = 10;  // the space down to Next
+  Button& twice = MakeButton("freeCoinsBtn", card, UiPlace::At(kCentre, {0, -20}, {560, kTwiceHeight}), "Double Coins",
+                             {}, {0.3f, 0.8f, 0.4f, 1});
   refs.doubleCoinsButton = twice;
   refs.freeCoinsBtn = twice.gameObject();
-  refs.nextButton = MakeButton("NextButton", card, UiPlace::At(kCentre, {0, -80}, {560, 120}), "Next Arena", {});
-  refs.winReplayButton = MakeButton("ReplayButton", card, UiPlace::At(kCentre, {0, -215}, {560, 110}), "Replay", {},
+  refs.nextButton = MakeButton("NextButton", card, UiPlace::At(kCentre, {0, -135}, {560, 110}), "Next Arena", {});
+  refs.winReplayButton = MakeButton("ReplayButton", card, UiPlace::At(kCentre, {0, -255}, {560, 100}), "Replay", {},
                                     HudColors::secondaryButton);
-  Button& home = MakeButton("MainMenuButton", card, UiPlace::At(kCentre, {0, -345}, {560, 110}), "Main Menu", {},
+  Button& home = MakeButton("MainMenuButton", card, UiPlace::At(kCentre, {0, -370}, {560, 100}), "Main Menu", {},
                             HudColors::secondaryButton);
+  // Once the prize is doubled its button goes, and the card closes up round where it was.
+  auto& closer = card.parent()->gameObject().AddComponent<GapCloser>();
+  closer.gap = twice.gameObject();
+  closer.card = *card.gameObject().GetComponent<RectTransform>();
+  closer.height = kTwiceHeight + kTwiceGap;
+  closer.above = {RectOf(*tally.score), RectOf(*tally.coins), RectOf(*refs.WinCoins)};
+  closer.below = {RectOf(*refs.nextButton), RectOf(*refs.winReplayButton), RectOf(home)};
   refs.winMainMenuButton = home;
   refs.rateButton = MakeButton("RateButton", card, UiPlace::At(kTopRight, {-24, -24}, {150, 76}), "Rate", {},
                                HudColors::secondaryButton);
@@ -244,10 +288,11 @@ void BuildWinPanel(HudRefs& refs, Transform& root) {
 }
 
 void BuildLosePanel(HudRefs& refs, Transform& root) {
-  Transform& card = MakeResultCard("LosePanel", root, 760, "You Lose", {1, 0.45f, 0.4f, 1}, refs.loseCard);
-  refs.LoseText = MakeLabel("LoseText", card, UiPlace::At(kCentre, {0, 120}, {640, 100}), "", 52);
-  refs.loseReplayButton = MakeButton("ReplayButton", card, UiPlace::At(kCentre, {0, -40}, {560, 120}), "Replay", {});
-  Button& home = MakeButton("MainMenuButton", card, UiPlace::At(kCentre, {0, -190}, {560, 120}), "Main Menu", {},
+  Transform& card = MakeResultCard("LosePanel", root, 800, "You Lose", {1, 0.45f, 0.4f, 1}, refs.loseCard);
+  AddTally(card, 145, -15);
+  refs.LoseText = MakeLabel("LoseText", card, UiPlace::At(kCentre, {0, 62}, {640, 100}), "", 52);
+  refs.loseReplayButton = MakeButton("ReplayButton", card, UiPlace::At(kCentre, {0, -110}, {560, 110}), "Replay", {});
+  Button& home = MakeButton("MainMenuButton", card, UiPlace::At(kCentre, {0, -240}, {560, 110}), "Main Menu", {},
                             HudColors::secondaryButton);
   refs.loseMainMenuButton = home;
   GameObject& panel = card.parent()->gameObject();
@@ -285,5 +330,7 @@ HudRefs BuildHudCanvas(Transform* parent) {
   adLoading.AddComponent<DisableAfterTime>().waitTime = kAdLoadingSeconds;
   refs.AdLoadingPanel = adLoading;
   AddNoticePanel(t);
+  root.AddComponent<MouseLookGate>().inPlay = {refs.hudCanvas, refs.runnerHint3, refs.hunterHint2,
+                                               refs.TutorialComplete};
   return refs;
 }

@@ -11,6 +11,8 @@
 //   FadeImg          full-screen black, shown: the match starts behind it
 //   LoadingPanel     "Loading" with running dots, hidden
 //   AdLoadingPanel   hidden; it hides itself after a few seconds and gives time back
+// The root's MouseLookGate lets the desktop mouse look while the HUD's way back (pause) or one of
+// the in-play hint cards is on top.
 // The buttons that UI_Manager's operations serve are returned unbound for the scene to bind; the
 // tutorial cards' own buttons (which only hide their card) are bound here.
 // The on-screen controls are plain images the window turns into input: "Joystick" (with its

@@ -49,21 +49,23 @@ Toggle& MakeQualityToggle(const std::string& name, Transform& panel, float x, co
   return MakeTickToggle(name, panel, {x, -120}, {250, 90}, caption);
 }
 
-// The controls page: look, window and on-screen controls, and the six action keys.
+// The controls page: look, window and on-screen controls, the six action keys, what the last key
+// change did, and the way back to the default keys. It keeps below the coin counter at the top
+// right (the reference screen's top 120 pixels), so neither covers the other at any aspect.
 GameObject& MakeControlsPanel(Transform& canvas) {
-  Popup popup = MakePopup("ControlsPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, 0}, {1400, 900}));
+  Popup popup = MakePopup("ControlsPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, -70}, {1400, 860}));
   Transform& p = popup.panel;
   auto& page = popup.cover.AddComponent<ControlsPanel>();
   Ref<ControlsPanel> c(page);
-  MakeLabel("ControlsTitle", p, UiPlace::At({0.5f, 1}, {0, -30}, {800, 90}), "Controls", 64);
-  Slider& sensitivity = MakeLabelledSlider("SensitivitySlider", p, 300, "Look speed");
+  MakeLabel("ControlsTitle", p, UiPlace::At({0.5f, 1}, {0, -20}, {800, 80}), "Controls", 60);
+  Slider& sensitivity = MakeLabelledSlider("SensitivitySlider", p, 270, "Look speed");
   sensitivity.minValue = ControlSettings::kMinSensitivity;
   sensitivity.maxValue = ControlSettings::kMaxSensitivity;
   sensitivity.onValueChanged.AddListener([c](float v) {
     if (c) c->SetSensitivity(v);
   });
   page.sensitivity = sensitivity;
-  constexpr Vector2 kToggle{520, 90};
+  constexpr Vector2 kToggle{520, 80};
   struct Switch {
     const char* name;
     const char* caption;
@@ -72,12 +74,12 @@ GameObject& MakeControlsPanel(Transform& canvas) {
     Ref<Toggle> ControlsPanel::*field;
   };
   const Switch switches[] = {
-      {"InvertLookToggle", "Invert look", {-290, 190}, &ControlSettings::invertLook, &ControlsPanel::invertLook},
-      {"FullscreenToggle", "Fullscreen", {290, 190}, &ControlSettings::fullscreen, &ControlsPanel::fullscreen},
-      {"VSyncToggle", "VSync", {-290, 90}, &ControlSettings::vsync, &ControlsPanel::vsync},
+      {"InvertLookToggle", "Invert look", {-290, 170}, &ControlSettings::invertLook, &ControlsPanel::invertLook},
+      {"FullscreenToggle", "Fullscreen", {290, 170}, &ControlSettings::fullscreen, &ControlsPanel::fullscreen},
+      {"VSyncToggle", "VSync", {-290, 80}, &ControlSettings::vsync, &ControlsPanel::vsync},
       {"TouchControlsToggle",
        "Touch controls",
-       {290, 90},
+       {290, 80},
        &ControlSettings::touchControls,
        &ControlsPanel::touchControls},
   };
@@ -89,9 +91,9 @@ GameObject& MakeControlsPanel(Transform& canvas) {
     page.*sw.field = t;
   }
   for (int a = 0; a < kKeyActionCount; ++a) {
-    const Vector2 at{a % 2 == 0 ? -290.f : 290.f, -20.f - 100.f * static_cast<float>(a / 2)};
+    const Vector2 at{a % 2 == 0 ? -290.f : 290.f, -25.f - 92.f * static_cast<float>(a / 2)};
     Button& key = MakeButton(
-        "KeyButton_" + std::to_string(a), p, UiPlace::At({0.5f, 0.5f}, at, {520, 84}), "",
+        "KeyButton_" + std::to_string(a), p, UiPlace::At({0.5f, 0.5f}, at, {520, 80}), "",
         [c, a] {
           if (c) c->Rebind(static_cast<KeyAction>(a));
         },
@@ -100,10 +102,18 @@ GameObject& MakeControlsPanel(Transform& canvas) {
     caption->fontSize = 36;
     page.keyCaptions[static_cast<size_t>(a)] = *caption;
   }
+  page.notice = MakeLabel("KeyNotice", p, UiPlace::At({0.5f, 0.5f}, {0, -278}, {1300, 44}), "", 32,
+                          TextAnchor::MiddleCenter, HudColors::runner);
   Ref<GameObject> self(popup.cover);
-  MakeButton("CloseControlsButton", p, UiPlace::At({0.5f, 0}, {0, 40}, {300, 100}), "Close", [self] {
+  MakeButton("CloseControlsButton", p, UiPlace::At({0.5f, 0}, {-200, 30}, {300, 96}), "Close", [self] {
     if (self) self->SetActive(false);
   });
+  MakeButton(
+      "ResetKeysButton", p, UiPlace::At({0.5f, 0}, {200, 30}, {420, 96}), "Reset to defaults",
+      [c] {
+        if (c) c->ResetKeys();
+      },
+      HudColors::secondaryButton);
   // Esc first gives up a wait for a key, then closes the page.
   popup.cover.AddComponent<BackAction>().onBack.AddListener([c, self] {
     if (c && c->CancelRebind()) return;
@@ -145,6 +155,25 @@ MessageOverlay MakeMessageOverlay(const std::string& name, Transform& canvas) {
                                            }));
   overlay.gameObject().SetActive(false);
   return {overlay.gameObject(), message};
+}
+
+// "Quit Quillfen?" with Quit and Cancel over everything of the menu; the way back cancels.
+// Quitting loses nothing: every choice was stored when it was made.
+GameObject& MakeQuitDialog(Transform& canvas) {
+  Popup popup = MakePopup("QuitPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, 0}, {900, 420}));
+  Transform& p = popup.panel;
+  MakeLabel("QuitTitle", p, UiPlace::At({0.5f, 1}, {0, -50}, {800, 110}), "Quit Quillfen?", 72);
+  Ref<GameObject> self(popup.cover);
+  // Staying is the safe answer, so it is the bright one.
+  MakeButton(
+      "QuitButton", p, UiPlace::At({0.5f, 0}, {-190, 50}, {320, 110}), "Quit", [] { Application::Quit(); },
+      HudColors::secondaryButton);
+  Button& cancel = MakeButton("CancelButton", p, UiPlace::At({0.5f, 0}, {190, 50}, {320, 110}), "Cancel", [self] {
+    if (self) self->SetActive(false);
+  });
+  BackVia(popup.cover, cancel);
+  popup.cover.SetActive(false);
+  return popup.cover;
 }
 
 Prefab CollectEffect(const std::string& name, Color color) {
@@ -254,7 +283,7 @@ void BuildMainMenuScene() {
     if (m && m->high) m->Qualtiy_High(*m->high);
   });
   BackVia(settings.cover,
-          MakeButton("CloseSettingsButton", sp, UiPlace::At({0.5f, 0}, {170, 40}, {300, 100}), "Close", [m] {
+          MakeButton("CloseSettingsButton", sp, UiPlace::At({0.5f, 0}, {0, 40}, {300, 100}), "Close", [m] {
             if (m) m->CloseSettingPanel();
           }));
   settings.cover.SetActive(false);
@@ -266,7 +295,7 @@ void BuildMainMenuScene() {
   // Over the settings: its page opens from there and closes back to it.
   Ref<GameObject> controls(MakeControlsPanel(canvas));
   MakeButton(
-      "ControlsButton", sp, UiPlace::At({0.5f, 0}, {-170, 40}, {300, 100}), "Controls",
+      "ControlsButton", sp, UiPlace::At({0.5f, 0}, {-370, 40}, {300, 100}), "Controls",
       [controls] {
         if (controls) controls->SetActive(true);
       },
@@ -280,6 +309,17 @@ void BuildMainMenuScene() {
   auto& linkMessage = link.overlay.AddComponent<LinkMessage>();
   linkMessage.message = link.message;
   menu.linkMessage = linkMessage;
+
+  if (Application::canQuit()) {
+    // Over the settings too, whose Quit button asks the same question.
+    Ref<GameObject> quit(MakeQuitDialog(canvas));
+    auto ask = [quit] {
+      if (quit) quit->SetActive(true);
+    };
+    mainPanel.AddComponent<BackAction>().onBack.AddListener(ask);
+    MakeButton("QuitGameButton", sp, UiPlace::At({0.5f, 0}, {370, 40}, {300, 100}), "Quit", ask,
+               HudColors::secondaryButton);
+  }
 
   menu.LoadingPanel = AddLoadingPanel(screen);
 }

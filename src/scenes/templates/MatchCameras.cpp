@@ -14,6 +14,8 @@
 namespace {
 // What no camera stands in or looks through.
 int SolidLayers() { return LayerMask::GetMask("Default", "Ground", "Wall"); }
+// The orbit camera keeps out of the monkeys too (its sweep passes out of the player's own body).
+int SolidAndMonkeys() { return SolidLayers() | LayerMask::GetMask("Runner", "Hunter"); }
 
 GameObject& CameraObject(const char* name, Transform* parent, bool active) {
   GameObject& go = GameObject::Create(name);
@@ -36,7 +38,9 @@ MatchCameras BuildMatchCameras(Transform* parent) {
   GameObject& orbit = CameraObject("ThirdPersonCam", parent, false);
   auto& freeLook = orbit.AddComponent<FreeLookCamera>();
   freeLook.priority = 10;
-  freeLook.collideAgainst = SolidLayers();
+  freeLook.collideAgainst = SolidAndMonkeys();
+  // Its sweep (0.25 units) covers the near plane's corners at any aspect up to 32:9.
+  freeLook.lens.nearClipPlane = 0.1f;
   orbit.AddComponent<TPCamera>().camSensitivity = 30;
   cams.thirdPersonCam = freeLook;
 
@@ -69,7 +73,8 @@ MatchCameras BuildMatchCameras(Transform* parent) {
   resultCam.aimHeight = 1.05f;
   resultCam.distance = 3.8f;
   resultCam.pitch = 8;
-  resultCam.collideAgainst = SolidLayers();
+  resultCam.collideAgainst = SolidAndMonkeys();
+  resultCam.lens.nearClipPlane = 0.1f;
   cams.resultCam = resultCam;
   auto& shot = main.AddComponent<ResultShot>();
   shot.camera = resultCam;

@@ -8,11 +8,13 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/SeeThrough.h"
 #include "player/HandPlacement.h"
 #include "player/TPMovementRB.h"
 #include "scenes/menus/Wardrobe.h"
 #include "scenes/templates/MonkeyAnimation.h"
 #include "scenes/templates/MonkeyBody.h"
+#include "scenes/templates/PlayerMarker.h"
 #include "scenes/templates/SideMarker.h"
 
 namespace {
@@ -49,11 +51,13 @@ TPMovementRB& BuildPlayer(GameObject& root, bool isChaser) {
   // Hunters are the monkeys, runners the black gorillas of the hunter's hint.
   MonkeyBody body = BuildMonkeyBody(root, isChaser ? MonkeyBodyOptions::Monkey() : MonkeyBodyOptions::Gorilla());
   AddSideMarker(body, isChaser, 1);
+  AddPlayerMarker(root, isChaser);
   // The player's monkey wears what was equipped in the shop.
   AddCustomizations(root, body);
   // The camera follows a few units behind: the player's own monkey is heard at full volume.
   for (const Ref<AudioSource>& source : {body.voiceSource, body.effectSource})
     if (source) source->minDistance = kOwnSoundsFullVolumeWithin;
+  root.AddComponent<SeeThrough>();  // the orbit camera fades the monkey when a wall pushes it close
   Transform& t = root.transform();
   auto& m = root.AddComponent<TPMovementRB>();
   m.isChaser = isChaser;

@@ -4,6 +4,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
+#include "platform/camera/CameraRig.h"
 #include "platform/camera/FramingCamera.h"
 #include "platform/camera/FreeLookCamera.h"
 #include "platform/camera/VirtualCamera.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 
 namespace {
 void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-3f) {
@@ -230,8 +232,8 @@ TEST_F(CameraTest, FramingTakesTheSideNearestTheFrontWithAClearView) {
   target.transform().SetRotation(Quat::Euler(0, 90, 0));
   GameObject& wall = GameObject::Create("wall");
   wall.layer = Layer::Wall;
-  wall.transform().SetPosition({1.5f, 0, 0});  // right in front of the target
-  wall.AddComponent<BoxCollider>(Vector3(0.2f, 10, 4));
+  wall.transform().SetPosition({1.5f, 0, 0});               // right in front of the target
+  wall.AddComponent<BoxCollider>(Vector3(0.2f, 10, 3.2f));  // 30 degrees off the front clears its end
   engine.Step(1.0 / 60);
   auto& framing = GameObject::Create("shot").AddComponent<FramingCamera>();
   framing.Follow = target.transform();
@@ -246,4 +248,47 @@ TEST_F(CameraTest, FramingTakesTheSideNearestTheFrontWithAClearView) {
   EXPECT_FALSE(Physics::Raycast(aim, at - aim, hit, glm::distance(at, aim), framing.collideAgainst))
       << "the wall between them";
   EXPECT_GT(glm::dot(Vec3::Normalized(Vector3(at.x, 0, at.z)), Vec3::right), 0) << "still from the front half";
+}
+
+// A bush drawn in front of the target's legs (no collider): the framing takes another side.
+TEST_F(CameraTest, FramingLooksPastADrawnBushThatWouldHideTheLegs) {
+  target.transform().SetRotation(Quat::Euler(0, 90, 0));
+  CameraRig::Current().SetSightBlockers({{Vector3(1.2f, 0.3f, 0), 0.5f}});
+  auto& framing = GameObject::Create("shot").AddComponent<FramingCamera>();
+  framing.Follow = target.transform();
+  framing.collideAgainst = LayerMask::GetMask("Wall");
+  framing.easeSeconds = 0;
+  engine.Step(1.0 / 60);
+  EXPECT_NE(framing.framingYaw(), 90) << "straight in front, through the bush";
+  const Vector3 at = mainObj.transform().position();
+  EXPECT_FALSE(CameraRig::Current().SightBlocked(Vector3(0, framing.legHeight, 0), at));
+  EXPECT_GT(glm::dot(Vec3::Normalized(Vector3(at.x, 0, at.z)), Vec3::right), 0) << "still from the front half";
+  CameraRig::Current().SetSightBlockers({});
+}
+
+// A trunk right behind the target: the orbit leans over a shoulder past it instead of stopping
+// at its bark, keeps its sphere out of it, and never turns.
+TEST_F(CameraTest, OrbitLeansOverAShoulderPastATrunkBehind) {
+  auto& orbit = GameObject::Create("third person").AddComponent<FreeLookCamera>();
+  orbit.Follow = target.transform();
+  orbit.LookAt = target.transform();
+  orbit.collideAgainst = LayerMask::GetMask("Wall");
+  orbit.yAxis.value = 0;  // the low ring: the line back runs level into the trunk
+  GameObject& trunk = GameObject::Create("trunk");
+  trunk.layer = Layer::Wall;
+  trunk.transform().SetPosition({0, 0, -0.8f});
+  trunk.AddComponent<BoxCollider>(Vector3(0.5f, 10, 0.5f));
+  engine.Step(1.0 / 60);
+  const float straight = 0.8f - 0.25f - orbit.collisionRadius;  // where a sphere straight back stops
+  Vector3 at{0};
+  Quaternion first{1, 0, 0, 0};
+  for (int frame = 0; frame < 120; ++frame) {
+    engine.Step(1.0 / 60);
+    at = mainObj.transform().position();
+    if (frame == 0) first = mainObj.transform().rotation();
+    EXPECT_FALSE(Physics::CheckSphere(at, orbit.collisionRadius * 0.9f, orbit.collideAgainst)) << "frame " << frame;
+    EXPECT_GT(std::abs(glm::dot(mainObj.transform().rotation(), first)), 0.9999f) << "frame " << frame;
+  }
+  EXPECT_GT(std::abs(at.x), 0.3f) << "over a shoulder";
+  EXPECT_GT(-at.z, straight + 0.5f) << "farther back than the trunk would let it straight behind";
 }

@@ -166,3 +166,40 @@ TEST(LayerMaskTest, NamesAndMasks) {
   EXPECT_TRUE(LayerMask(-1).Contains(31));
   EXPECT_FALSE(LayerMask(Physics::DefaultRaycastLayers).Contains(Layer::IgnoreRaycast));
 }
+
+// A swept sphere stops where it first touches, earlier than a ray down its centre, and passes by
+// what it started inside (a camera leaving its character's capsule).
+TEST_F(PhysicsTest, SphereCastStopsAtFirstTouchAndLeavesWhatItStartedIn) {
+  struct Case {
+    const char* what;
+    Vector3 origin, direction;
+    float radius;
+    int mask;
+    const char* hit;  // nullptr: no hit
+    float distance;
+  };
+  Box("wall", Vector3(0, 1, 5), Vector3(4, 2, 1), Layer::Wall);              // its near face at z = 4.5
+  Box("post", Vector3(0.3f, 1, 2), Vector3(0.2f, 2, 0.2f), Layer::Default);  // its edge 0.2 off the line
+  GameObject& body = GameObject::Create("body");
+  body.layer = Layer::Default;
+  body.transform().SetPosition(Vector3(0, 1, 0));
+  body.AddComponent<CapsuleCollider>(0.35f, 1.6f);
+  const int solid = LayerMask::GetMask("Default", "Wall");
+  const Case cases[] = {
+      {"a ray slips past the post", {0, 1, 0}, {0, 0, 1}, 0.001f, solid, "wall", 4.5f},
+      // It meets the post's corner edge (0.2, 1.9) when its centre is 0.25 away: at z = 1.9 - 0.15.
+      {"a sphere touches its edge", {0, 1, 0}, {0, 0, 1}, 0.25f, solid, "post", 1.75f},
+      {"off the mask it goes on to the wall", {0, 1, 0}, {0, 0, 1}, 0.25f, LayerMask::GetMask("Wall"), "wall", 4.25f},
+      {"out of reach", {0, 1, 0}, {0, 0, -1}, 0.25f, solid, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    const bool any = Physics::SphereCast(c.origin, c.radius, c.direction, hit, 20, c.mask);
+    ASSERT_EQ(any, c.hit != nullptr) << c.what;
+    if (!any) continue;
+    EXPECT_EQ(hit.collider->gameObject().name, c.hit) << c.what << " (started inside the body, which is not hit)";
+    EXPECT_NEAR(hit.distance, c.distance, 0.02f) << c.what;
+  }
+  RaycastHit none;
+  EXPECT_FALSE(Physics::SphereCast(Vector3(0, 1, 0), 0.25f, Vec3::zero, none, 20, solid)) << "no direction";
+}

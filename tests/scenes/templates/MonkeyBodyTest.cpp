@@ -229,3 +229,27 @@ TEST(MonkeyBody, TheDriverHangsTheArmsOnTheRigsAndCarriesWhatTheRunnerHolds) {
     EXPECT_EQ(look->rightArm->enabled(), c.hanging);
   }
 }
+
+// Only the player's own monkey wears the ring; a run that never presents builds none.
+TEST(MonkeyBody, ThePlayersMonkeyAloneWearsTheRingAtItsFeet) {
+  auto ringOf = [](GameObject& monkey) -> std::size_t {
+    for (int i = 0; i < monkey.transform().childCount(); ++i)
+      if (Transform& c = monkey.transform().GetChild(i); c.gameObject().name == "PlayerMarker")
+        return c.gameObject().GetComponentsInChildren<Renderer>().size();
+    return 0;
+  };
+  ModelLibrary::Clear();
+  {
+    Engine engine;
+    for (const Prefab& ai : {RunnerAITemplate(), HunterAITemplate()}) EXPECT_EQ(ringOf(*Instantiate(ai)), 0u);
+    for (const Prefab& own : {RunnerPlayerTemplate(), HunterPlayerTemplate()}) {
+      GameObject& player = *Instantiate(own);
+      EXPECT_EQ(ringOf(player), 2u) << own.name() << ": the ring and its arrowheads";
+      for (Renderer* r : player.transform().Find("PlayerMarker")->gameObject().GetComponentsInChildren<Renderer>())
+        EXPECT_FALSE(r->castShadows);
+    }
+  }
+  Engine bare;
+  bare.SetNeverPresenting();
+  EXPECT_EQ(ringOf(*Instantiate(RunnerPlayerTemplate())), 0u);
+}

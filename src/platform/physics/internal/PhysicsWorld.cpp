@@ -528,13 +528,9 @@ bool PhysicsWorld::CheckBounds(const Vector3& lo, const Vector3& hi, int mask, b
   return AnyOnMaskIn(ToBt(glm::min(lo, hi)), ToBt(glm::max(lo, hi)), mask, triggers);
 }
 
-bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                           int mask, bool triggers) {
-  SyncTransforms();
-  Vector3 dir = Vec3::Normalized(direction);
-  if (dir == Vec3::zero || !(maxDistance > 0)) return false;
-  // An endless ray stops just past the farthest corner of everything in the world, which keeps
-  // the hit fraction precise.
+// An endless query stops just past the farthest corner of everything in the world, which keeps
+// the hit fraction precise.
+float PhysicsWorld::QueryLength(const Vector3& origin, float maxDistance) const {
   btVector3 lo, hi;
   broadphase_->getBroadphaseAabb(lo, hi);
   float reach = 0;
@@ -542,7 +538,63 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     Vector3 corner(i & 1 ? hi.x() : lo.x(), i & 2 ? hi.y() : lo.y(), i & 4 ? hi.z() : lo.z());
     reach = std::max(reach, Vec3::Distance(origin, corner));
   }
-  float length = std::min(maxDistance, reach + 1.f);
+  return std::min(maxDistance, reach + 1.f);
+}
+
+namespace {
+// The nearest hit of a swept sphere that passes the mask, skipping the colliders it started in.
+struct NearestSweep : btCollisionWorld::ClosestConvexResultCallback {
+  NearestSweep(const btVector3& from, const btVector3& to, int mask, bool triggers, std::vector<Collider*> startedIn)
+      : ClosestConvexResultCallback(from, to), mask_(mask), triggers_(triggers), startedIn_(std::move(startedIn)) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return MayPass(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    ColliderSlot* s = PhysicsWorld::Resolve(r.m_hitCollisionObject, child);
+    if (!Passes(s, mask_, triggers_) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    if (std::find(startedIn_.begin(), startedIn_.end(), s->collider) != startedIn_.end()) return m_closestHitFraction;
+    slot = s;
+    return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+  }
+
+  ColliderSlot* slot = nullptr;
+
+ private:
+  int mask_;
+  bool triggers_;
+  std::vector<Collider*> startedIn_;
+};
+}  // namespace
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                              float maxDistance, int mask, bool triggers) {
+  SyncTransforms();
+  const Vector3 dir = Vec3::Normalized(direction);
+  if (dir == Vec3::zero || !(maxDistance > 0) || !(radius > 0)) return false;
+  const float length = QueryLength(origin, maxDistance);
+  std::vector<Collider*> startedIn;
+  for (auto& [order, c] : SphereQuery(*world_, origin, radius, mask, triggers, false)) startedIn.push_back(c);
+  const btSphereShape sphere(radius);
+  const btTransform from(btQuaternion::getIdentity(), ToBt(origin)),
+      to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
+  NearestSweep nearest(from.getOrigin(), to.getOrigin(), mask, triggers, std::move(startedIn));
+  world_->convexSweepTest(&sphere, from, to, nearest);
+  if (!nearest.slot) return false;
+  hit.distance = nearest.m_closestHitFraction * length;
+  hit.point = FromBt(nearest.m_hitPointWorld);
+  hit.normal = Vec3::Normalized(FromBt(nearest.m_hitNormalWorld));
+  hit.collider = nearest.slot->collider;
+  return true;
+}
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                           int mask, bool triggers) {
+  SyncTransforms();
+  Vector3 dir = Vec3::Normalized(direction);
+  if (dir == Vec3::zero || !(maxDistance > 0)) return false;
+  const float length = QueryLength(origin, maxDistance);
   btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
   NearestHit nearest(mask, triggers);
   world_->rayTest(from, to, nearest);

@@ -83,6 +83,8 @@ class PhysicsWorld {
   bool CheckBounds(const Vector3& lo, const Vector3& hi, int mask, bool triggers);
   bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int mask,
                bool triggers);
+  bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                  int mask, bool triggers);
   bool HitsTriggers(QueryTriggerInteraction q) const {
     return q == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers : q == QueryTriggerInteraction::Collide;
   }
@@ -94,6 +96,7 @@ class PhysicsWorld {
   static ColliderSlot* Resolve(const btCollisionObject* object, int childIndex);
 
  private:
+  float QueryLength(const Vector3& origin, float maxDistance) const;
   void AddStandalone(ColliderSlot& s);
   void AddBody(BodySlot& s);
   void RemoveBody(BodySlot& s);
