@@ -84,7 +84,6 @@ TEST(LoaderBoundsTest, EachLoaderRefusesPastItsOwnBoundWithTheFileNamed) {
 }
 
 TEST(LoaderBoundsTest, AnAssetFilePastItsBoundIsNotReadAndItsFileIsNamed) {
-  Engine engine;
   TempFolder assets;
   std::filesystem::create_directories(assets.path() / "ads");
   std::filesystem::create_directories(assets.path() / "config");
