@@ -23,6 +23,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
+#include "platform/core/SystemInfo.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/input/Input.h"
 #include "platform/render/QualitySettings.h"
@@ -68,6 +69,16 @@ struct GameWindow::State {
 };
 
 namespace {
+// Tells the engine which renderer draws, so the automatic quality can start low on one that
+// draws on the CPU, and says so while the log is still on.
+void NoteRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  SystemInfo::SetGraphicsDeviceName(name ? name : "");
+  if (SystemInfo::graphicsDeviceIsSoftware())
+    Debug::Log(std::string("GL renderer ") + name +
+               " draws in software: a first start sets the quality to Low (the settings can raise it)");
+}
+
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 // The controller's Start and B do what Esc does.
@@ -123,6 +134,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
   SDL_GL_MakeCurrent(s->window, s->gl);
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   s->vsync = options.vsync;
+  NoteRenderer();
   Screen::SetVSync(options.vsync);
 
   IMGUI_CHECKVERSION();
