@@ -13,6 +13,7 @@
 
 #include "frontend/DesktopInput.h"
 #include "frontend/FontGlyphs.h"
+#include "frontend/FrameSignature.h"
 #include "frontend/Gl.h"
 #include "frontend/RenderTarget.h"
 #include "frontend/SceneLightingSource.h"
@@ -43,6 +44,7 @@ struct GameWindow::State {
   RenderTarget scene, resolve, present;
   DrawList draws;
   UiPainter ui;
+  FrameSkipper skipper;
   std::shared_ptr<DesktopInput> desktop = std::make_shared<DesktopInput>();
   std::shared_ptr<TouchControls> touch = std::make_shared<TouchControls>();
   std::vector<SDL_GameController*> controllers;
@@ -69,6 +71,16 @@ struct GameWindow::State {
 };
 
 namespace {
+std::uint64_t Signature(const DrawList& draws, const ImDrawData& ui, PixelSize screen, PixelSize scene) {
+  FrameSignature signature;
+  signature.Add(draws);
+  signature.Add(ui);
+  signature.Add(screen);
+  signature.Add(scene);
+  signature.Add(QualitySettings::GetQualityLevel());
+  return signature.value();
+}
+
 // Tells the engine which renderer draws, so the automatic quality can start low on one that
 // draws on the CPU, and says so while the log is still on.
 void NoteRenderer() {
@@ -364,7 +376,18 @@ void GameWindow::Render() {
   const PixelSize screen = s.Drawable();
   CollectDrawList(s.draws, CurrentSceneLighting());
   const QualityLevel& quality = QualitySettings::current();
-  const PixelSize sceneSize = SceneImageSize(screen, s.draws.camera.dynamicResolution);
+  const PixelSize sceneSize = ScaledBy(SceneImageSize(screen, s.draws.camera.dynamicResolution), quality.sceneScale);
+  // The UI is painted on the CPU first, so that a frame that would show what the last one showed
+  // is not drawn again.
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+  const Vector2 screenSize{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  s.ui.Paint(dl, screenSize);
+  ImGui::Render();
+  if (!s.skipper.MustDraw(Signature(s.draws, *ImGui::GetDrawData(), screen, sceneSize))) return;
+
   s.scene.Resize(sceneSize, quality.antiAliasing);
   s.present.Resize(screen, 0);
   s.scene.Bind();
@@ -377,17 +400,11 @@ void GameWindow::Render() {
   } else {
     s.scene.BlitTo(s.present.framebuffer(), screen, true);
   }
-
   s.present.Bind();
-  ImGui_ImplOpenGL3_NewFrame();
-  ImGui_ImplSDL2_NewFrame();
-  ImGui::NewFrame();
-  ImDrawList& dl = *ImGui::GetBackgroundDrawList();
-  const Vector2 screenSize{static_cast<float>(screen.width), static_cast<float>(screen.height)};
-  s.ui.Paint(dl, screenSize);
-  ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
+
+void GameWindow::Finish() { glFinish(); }
 
 void GameWindow::Present() {
   State& s = *s_;
