@@ -177,8 +177,7 @@ void BuildMainMenuScene() {
   Text& title = MakeLabel("Title", canvas, UiPlace::At({0.5f, 1}, {0, -60}, {1400, 200}), "QUILLFEN", 150);
   title.gameObject().AddComponent<MultiTextGradient>().colors = {
       {1, 0.92f, 0.3f, 1}, {1, 0.55f, 0.1f, 1}, {0.85f, 0.2f, 0.1f, 1}};
-  Image& coinBox = MakePanel("CoinBox", canvas, UiPlace::At({1, 1}, {-30, -30}, {300, 90}), HudColors::panel);
-  menu.Coins = MakeLabel("Coins", coinBox.transform(), UiPlace::Fill(), "0", 48);
+  menu.Coins = MakeCoinBox(canvas);
 
   GameObject& mainPanel = MakeUiObject("MainMenuPanel", canvas, UiPlace::Fill());
   Transform& mp = mainPanel.transform();
