@@ -21,11 +21,10 @@ Mixer::Samples Mixer::SamplesFor(const AudioClip& clip) {
   auto it = cache_.find(key);
   if (it != cache_.end()) return it->second;
   const std::string& recipe = clip.recipe();
-  auto samples = IsComposedRecipe(recipe)
-                     ? std::make_shared<const ClipSamples>(
-                           ClipSamples{2, ComposeMusic(recipe, clip.length(), sampleRate_)})
-                     : std::make_shared<const ClipSamples>(
-                           ClipSamples{1, SynthesiseClip(recipe, clip.length(), sampleRate_)});
+  auto samples =
+      IsComposedRecipe(recipe)
+          ? std::make_shared<const ClipSamples>(ClipSamples{2, ComposeMusic(recipe, clip.length(), sampleRate_)})
+          : std::make_shared<const ClipSamples>(ClipSamples{1, SynthesiseClip(recipe, clip.length(), sampleRate_)});
   cache_.emplace(key, samples);
   return samples;
 }
@@ -52,7 +51,7 @@ void Mixer::OnVoiceStarted(const AudioVoice& voice) {
     variation = 1 + kVoicePitchSpread * (2 * pitch - 1);
   }
   std::lock_guard lock(mutex_);
-  Playing p{voice.id,   std::move(samples), start, voice.volume, voice.pan, std::clamp(voice.pitch, 0.01f, 3.f),
+  Playing p{voice.id,  std::move(samples), start, voice.volume, voice.pan, std::clamp(voice.pitch, 0.01f, 3.f),
             variation, voice.loop,         {}};
   p.gains = GainsOf(p.volume, p.pan);  // a new sound starts where it is, not gliding in
   voices_.push_back(std::move(p));
@@ -130,8 +129,7 @@ void Mixer::Mix(float* out, int frames) {
   {
     std::lock_guard lock(mutex_);
     for (Playing& p : voices_) MixVoice(p, frames);
-    std::erase_if(voices_,
-                  [](const Playing& p) { return !p.loop && p.position >= p.samples->frames(); });
+    std::erase_if(voices_, [](const Playing& p) { return !p.loop && p.position >= p.samples->frames(); });
   }
   Limit(out, frames);
 }

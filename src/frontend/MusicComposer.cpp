@@ -49,8 +49,8 @@ struct Hit {
 };
 
 struct Style {
-  int root;                                 // MIDI note of the tonic
-  std::array<int, 7> mode;                  // semitones of the seven degrees
+  int root;                                  // MIDI note of the tonic
+  std::array<int, 7> mode;                   // semitones of the seven degrees
   std::array<std::array<int, 4>, 3> chords;  // chord roots (scale degrees) of A, B and the bridge
   Wave lead, pad;
   int groove;  // 0 backbeat, 1 bongo shuffle, 2 four on the floor
@@ -63,20 +63,28 @@ constexpr std::array<int, 7> kDorian{0, 2, 3, 5, 7, 9, 10};
 constexpr std::array<int, 7> kPhrygianDominant{0, 1, 4, 5, 7, 8, 10};
 constexpr std::array<int, 7> kMinor{0, 2, 3, 5, 7, 8, 10};
 
-Style MenuStyle() { return {60, kMajor, {{{0, 4, 5, 3}, {1, 4, 0, 5}, {3, 4, 2, 5}}}, Wave::Square, Wave::Saw, 0, 0, 11}; }
+Style MenuStyle() {
+  return {60, kMajor, {{{0, 4, 5, 3}, {1, 4, 0, 5}, {3, 4, 2, 5}}}, Wave::Square, Wave::Saw, 0, 0, 11};
+}
 
 Style ArenaStyle(int arena) {
   const int shift = (arena / 3) * 2;
   switch (arena % 3) {
     case 0:  // jungle: marimba and bongos
-      return {62 + shift, kDorian, {{{0, 3, 0, 6}, {2, 6, 3, 0}, {5, 6, 0, 3}}}, Wave::Pluck, Wave::Triangle, 1, 0.3f,
-              101u + static_cast<std::uint32_t>(arena)};
+      return {62 + shift, kDorian, {{{0, 3, 0, 6}, {2, 6, 3, 0}, {5, 6, 0, 3}}}, Wave::Pluck, Wave::Triangle,
+              1,          0.3f,    101u + static_cast<std::uint32_t>(arena)};
     case 1:  // temple: a reedy lead over a tense mode
-      return {64 + shift, kPhrygianDominant, {{{0, 1, 0, 6}, {5, 6, 0, 0}, {3, 1, 6, 0}}}, Wave::Saw, Wave::Triangle,
-              0, 0.f, 202u + static_cast<std::uint32_t>(arena)};
+      return {64 + shift,
+              kPhrygianDominant,
+              {{{0, 1, 0, 6}, {5, 6, 0, 0}, {3, 1, 6, 0}}},
+              Wave::Saw,
+              Wave::Triangle,
+              0,
+              0.f,
+              202u + static_cast<std::uint32_t>(arena)};
     default:  // stone: driving
-      return {57 + shift, kMinor, {{{0, 5, 2, 6}, {3, 4, 0, 0}, {5, 3, 0, 4}}}, Wave::Square, Wave::Saw, 2, 0.f,
-              303u + static_cast<std::uint32_t>(arena)};
+      return {57 + shift, kMinor, {{{0, 5, 2, 6}, {3, 4, 0, 0}, {5, 3, 0, 4}}}, Wave::Square, Wave::Saw,
+              2,          0.f,    303u + static_cast<std::uint32_t>(arena)};
   }
 }
 
@@ -378,12 +386,24 @@ void RenderHit(std::vector<float>& out, long frames, int rate, const Hit& h, Dic
   };
   Shape s{};
   switch (h.drum) {
-    case Drum::Kick: s = {0.3f, 14, 55, 90, 0.05f}; break;
-    case Drum::Snare: s = {0.18f, 22, 190, 30, 0.75f}; break;
-    case Drum::Hat: s = {0.08f, 70 * h.pitch, 0, 0, 1}; break;
-    case Drum::Shaker: s = {0.06f, 55, 0, 0, 1}; break;
-    case Drum::Bongo: s = {0.16f, 24, 260 * h.pitch, 60, 0.1f}; break;
-    case Drum::Crash: s = {1.2f, 3.2f, 0, 0, 1}; break;
+    case Drum::Kick:
+      s = {0.3f, 14, 55, 90, 0.05f};
+      break;
+    case Drum::Snare:
+      s = {0.18f, 22, 190, 30, 0.75f};
+      break;
+    case Drum::Hat:
+      s = {0.08f, 70 * h.pitch, 0, 0, 1};
+      break;
+    case Drum::Shaker:
+      s = {0.06f, 55, 0, 0, 1};
+      break;
+    case Drum::Bongo:
+      s = {0.16f, 24, 260 * h.pitch, 60, 0.1f};
+      break;
+    case Drum::Crash:
+      s = {1.2f, 3.2f, 0, 0, 1};
+      break;
   }
   const bool bright = h.drum == Drum::Hat || h.drum == Drum::Shaker || h.drum == Drum::Crash;
   float phase = 0, last = 0;
@@ -437,8 +457,8 @@ std::vector<float> Sting(bool win, long frames, int rate) {
     const bool last = i + 1 == line.size();
     const double len = last ? seconds * 0.4 - 0.06 : step * 0.9;
     const float f = c.Freq(line[i], 1);
-    tones.push_back({step * static_cast<double>(i), len, f, 0.3f, -0.2f, win ? Wave::Square : Wave::Saw, 0.01f,
-                     last ? 1.f : 2.f});
+    tones.push_back(
+        {step * static_cast<double>(i), len, f, 0.3f, -0.2f, win ? Wave::Square : Wave::Saw, 0.01f, last ? 1.f : 2.f});
     tones.push_back({step * static_cast<double>(i) + 0.12, len, f, 0.1f, 0.6f, Wave::Pluck, 0.01f, 3.f});
     if (win) hits.push_back({step * static_cast<double>(i), Drum::Snare, 0.2f, 0.2f});
   }

@@ -2,10 +2,10 @@
 
 #include "ads/HideBanner.h"
 #include "ads/NativeAdsController.h"
+#include "game/PrefKeys.h"
 #include "match/GameController.h"
 #include "match/Timer.h"
 #include "match/UI_Manager.h"
-#include "game/PrefKeys.h"
 #include "menus/DeploymentConfig.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

@@ -128,8 +128,8 @@ TEST_P(ScreenLayoutTest, TextsFitTheirRectanglesAndReachableWidgetsDoNotOverlap)
           ++texts;
           if (const Image* face = PlainButtonUnder(*text)) {
             EXPECT_GE(ContrastRatio(text->color, face->color), kReadableContrast)
-                << at << ": \"" << text->text << "\" (" << g->gameObject().name << ") on "
-                << face->gameObject().name << " is hard to read";
+                << at << ": \"" << text->text << "\" (" << g->gameObject().name << ") on " << face->gameObject().name
+                << " is hard to read";
           }
           constexpr float kSlack = 1;
           EXPECT_TRUE(box->x >= local.x - kSlack && box->x + box->width <= local.x + local.width + kSlack &&

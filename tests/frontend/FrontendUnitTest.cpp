@@ -67,7 +67,8 @@ TEST(RenderScaleTest, SceneImageFollowsScaleAndDynamicFactors) {
 }
 
 TEST(SynthTest, EveryRecipeIsExactlyItsLengthAndInRange) {
-  for (const char* recipe : {"scream_a", "scream_b", "jump", "punch", "caught", "click", "deliver", "catch_cue", "jail", "release", "unknown"}) {
+  for (const char* recipe : {"scream_a", "scream_b", "jump", "punch", "caught", "click", "deliver", "catch_cue", "jail",
+                             "release", "unknown"}) {
     std::vector<float> s = SynthesiseClip(recipe, 0.5f, 8000);
     EXPECT_EQ(s.size(), 4000u) << recipe;
     float peak = 0;

@@ -30,7 +30,9 @@ void SystemInfo::SetSystemMemorySizeOverride(std::optional<int> megabytes) {
   Engine::Current().Service<SystemInfoState>().memoryOverride = megabytes;
 }
 
-const std::string& SystemInfo::graphicsDeviceName() { return Engine::Current().Service<SystemInfoState>().graphicsDevice; }
+const std::string& SystemInfo::graphicsDeviceName() {
+  return Engine::Current().Service<SystemInfoState>().graphicsDevice;
+}
 
 void SystemInfo::SetGraphicsDeviceName(std::string name) {
   Engine::Current().Service<SystemInfoState>().graphicsDevice = std::move(name);

@@ -50,7 +50,7 @@ void AddRenderer(GameObject& go, MeshPtr mesh, const MaterialPtr& material) {
 constexpr float kBeamWidth = 0.5f;  // units
 constexpr float kBeamHeight = 14;   // units
 
-constexpr float kRingHeight = 0.04f;  // units: a glow on the floor, below any monkey's knees
+constexpr float kRingHeight = 0.04f;      // units: a glow on the floor, below any monkey's knees
 constexpr float kBananaLookScale = 0.8f;  // the model at this scale is about 0.5 units long
 constexpr float kGlowDiameter = 0.8f;     // units
 

@@ -28,9 +28,10 @@ void ItemCardMarks::LateUpdate() {
       }
       if (item->isUnlocked && item->Description)
         item->Description->text = item->itemId == equipped ? "Equipped" : "Select";
-      if (Transform* name = item->transform().Find("Name"); name && item->itemId >= 0 &&
-                                                           static_cast<size_t>(item->itemId) < named.size())
-        if (Text* label = name->gameObject().GetComponent<Text>()) label->text = named[static_cast<size_t>(item->itemId)];
+      if (Transform* name = item->transform().Find("Name");
+          name && item->itemId >= 0 && static_cast<size_t>(item->itemId) < named.size())
+        if (Text* label = name->gameObject().GetComponent<Text>())
+          label->text = named[static_cast<size_t>(item->itemId)];
     }
   }
 }

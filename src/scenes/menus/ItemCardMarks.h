@@ -16,8 +16,8 @@ class Image;
 class ItemCardMarks : public Behaviour {
  public:
   Ref<CharacterCustomizations> shop;
-  SpritePtr card;          // an unmarked card's face
-  SpritePtr selectedCard;  // the previewed card's face: the same, ringed
+  SpritePtr card;                                 // an unmarked card's face
+  SpritePtr selectedCard;                         // the previewed card's face: the same, ringed
   std::array<std::vector<std::string>, 4> names;  // by category, by item id
   std::array<Ref<Image>, 4> tabs;                 // by category
 

@@ -22,8 +22,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
-#include "scenes/menus/MenuScenes.h"
 #include "scenes/menus/MenuLife.h"
+#include "scenes/menus/MenuScenes.h"
 #include "scenes/menus/MenuScreen.h"
 
 namespace {

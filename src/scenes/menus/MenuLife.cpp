@@ -6,8 +6,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SystemInfo.h"
 #include "platform/core/Time.h"
-#include "platform/models/ModelInstance.h"
 #include "platform/models/Animator.h"
+#include "platform/models/ModelInstance.h"
 #include "platform/models/ModelLibrary.h"
 #include "scenes/templates/MonkeyBody.h"
 

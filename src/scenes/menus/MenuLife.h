@@ -12,7 +12,7 @@ class Transform;
 // Bobs its object up and down by `amplitude` units and turns it about Y, on shown frames only.
 class Bobbing : public Behaviour {
  public:
-  float amplitude = 0.12f;     // units
+  float amplitude = 0.12f;  // units
   float cyclesPerSecond = 0.4f;
   float turnDegreesPerSecond = 40;
   float phase = 0;  // of a cycle, 0..1, so a group does not bob in step

@@ -36,7 +36,8 @@ GameObject& AddLoadingPanel(MenuScreen& screen) {
 
 Text& MakeCoinBox(Transform& canvas) {
   Image& box = MakePanel("CoinBox", canvas, UiPlace::At({1, 1}, {-30, -30}, {300, 90}), HudColors::panel);
-  Image& coin = MakePanel("CoinIcon", box.transform(), UiPlace::At({0, 0.5f}, {18, 0}, {60, 60}), Color::white(), false);
+  Image& coin =
+      MakePanel("CoinIcon", box.transform(), UiPlace::At({0, 0.5f}, {18, 0}, {60, 60}), Color::white(), false);
   coin.raycastTarget = false;
   coin.sprite = Sprite::Create("coin", {60, 60}, SpriteShape::Circle);
   coin.sprite->layers = {{SpriteShape::Circle, {0, 0}, {1, 1}, {0.85f, 0.6f, 0.1f, 1}, 0},

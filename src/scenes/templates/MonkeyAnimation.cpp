@@ -1,8 +1,8 @@
 #include "scenes/templates/MonkeyAnimation.h"
 
 #include "ai/AI_Manager.h"
-#include "match/GameController.h"
 #include "game/IPickable.h"
+#include "match/GameController.h"
 #include "match/PickUpObject.h"
 #include "match/UI_Manager.h"
 #include "platform/core/Engine.h"

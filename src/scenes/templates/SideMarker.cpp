@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menus/ItemSelection.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "platform/models/ModelLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/menus/ItemCatalog.h"
-#include "menus/ItemSelection.h"
 #include "scenes/templates/MonkeyParts.h"
 
 namespace {

@@ -19,8 +19,8 @@ TEST(MatchMusicTest, TheTempoRisesEvenlyOverTheLastTenSeconds) {
     int secondsLeft;
     float tempo;
   };
-  for (const Case& c : {Case{60, 1}, Case{11, 1}, Case{10, 1}, Case{5, 1.075f}, Case{1, 1.135f}, Case{0, 1.15f},
-                        Case{-4, 1.15f}})
+  for (const Case& c :
+       {Case{60, 1}, Case{11, 1}, Case{10, 1}, Case{5, 1.075f}, Case{1, 1.135f}, Case{0, 1.15f}, Case{-4, 1.15f}})
     EXPECT_FLOAT_EQ(MatchMusic::TempoFor(c.secondsLeft), c.tempo) << c.secondsLeft;
 }
 
