@@ -1,6 +1,7 @@
 #include "frontend/Mixer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "frontend/MusicComposer.h"
@@ -16,17 +17,34 @@ Mixer::Gains Mixer::GainsOf(float volume, float pan) {
   return {volume * std::min(1.f, 1 - p), volume * std::min(1.f, 1 + p)};
 }
 
-Mixer::Samples Mixer::SamplesFor(const AudioClip& clip) {
+Mixer::PendingSamples Mixer::SamplesFor(const AudioClip& clip) {
   auto key = std::make_pair(clip.recipe(), clip.length());
   auto it = cache_.find(key);
   if (it != cache_.end()) return it->second;
-  const std::string& recipe = clip.recipe();
-  auto samples =
-      IsComposedRecipe(recipe)
-          ? std::make_shared<const ClipSamples>(ClipSamples{2, ComposeMusic(recipe, clip.length(), sampleRate_)})
-          : std::make_shared<const ClipSamples>(ClipSamples{1, SynthesiseClip(recipe, clip.length(), sampleRate_)});
+  const std::string recipe = clip.recipe();
+  const float length = clip.length();
+  const int rate = sampleRate_;
+  PendingSamples samples;
+  if (IsComposedRecipe(recipe)) {
+    samples = std::async(std::launch::async, [recipe, length, rate] {
+                return std::make_shared<const ClipSamples>(ClipSamples{2, ComposeMusic(recipe, length, rate)});
+              }).share();
+  } else {
+    std::promise<Samples> made;
+    made.set_value(std::make_shared<const ClipSamples>(ClipSamples{1, SynthesiseClip(recipe, length, rate)}));
+    samples = made.get_future().share();
+  }
   cache_.emplace(key, samples);
   return samples;
+}
+
+void Mixer::WaitForMusic() const {
+  for (const auto& [key, samples] : cache_) samples.wait();
+}
+
+bool Mixer::TakeIfReady(Playing& p) {
+  if (!p.samples && p.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) p.samples = p.pending.get();
+  return p.samples != nullptr;
 }
 
 namespace {
@@ -42,7 +60,7 @@ std::pair<float, float> Draws(std::uint64_t id) {
 
 void Mixer::OnVoiceStarted(const AudioVoice& voice) {
   if (!voice.clip) return;
-  Samples samples = SamplesFor(*voice.clip);  // synthesised outside the lock
+  PendingSamples samples = SamplesFor(*voice.clip);  // synthesised outside the lock
   double start = 0;
   float variation = 1;
   if (voice.clip->recipe().starts_with("scream")) {
@@ -51,7 +69,7 @@ void Mixer::OnVoiceStarted(const AudioVoice& voice) {
     variation = 1 + kVoicePitchSpread * (2 * pitch - 1);
   }
   std::lock_guard lock(mutex_);
-  Playing p{voice.id,  std::move(samples), start, voice.volume, voice.pan, std::clamp(voice.pitch, 0.01f, 3.f),
+  Playing p{voice.id, std::move(samples), nullptr, start, voice.volume, voice.pan, std::clamp(voice.pitch, 0.01f, 3.f),
             variation, voice.loop,         {}};
   p.gains = GainsOf(p.volume, p.pan);  // a new sound starts where it is, not gliding in
   voices_.push_back(std::move(p));
@@ -86,6 +104,7 @@ int Mixer::voiceCount() const {
 }
 
 void Mixer::MixVoice(Playing& p, int frames) {
+  if (!TakeIfReady(p)) return;  // its music is still being composed
   const std::vector<float>& s = p.samples->data;
   const size_t channels = static_cast<size_t>(p.samples->channels);
   const double size = p.samples->frames();
@@ -129,7 +148,8 @@ void Mixer::Mix(float* out, int frames) {
   {
     std::lock_guard lock(mutex_);
     for (Playing& p : voices_) MixVoice(p, frames);
-    std::erase_if(voices_, [](const Playing& p) { return !p.loop && p.position >= p.samples->frames(); });
+    std::erase_if(voices_,
+                  [](const Playing& p) { return !p.loop && p.samples && p.position >= p.samples->frames(); });
   }
   Limit(out, frames);
 }

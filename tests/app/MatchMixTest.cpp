@@ -60,6 +60,7 @@ TEST(MatchMixTest, AMatchMixedThroughTheMixerStaysBelowFullScale) {
   Loudness match;
   auto step = [&] {
     engine.Step(kFrameStep);
+    mixer->WaitForMusic();  // offline, the music is heard from its first frame, as on a fast machine
     mixer->Mix(block.data(), kFramesPerStep);
   };
   SceneManager::LoadSceneAsync(engine.scenes().NameAt(0));  // the start-up scene starts the music

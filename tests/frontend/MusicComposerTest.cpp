@@ -108,6 +108,7 @@ TEST(MixerTest, StereoClipsKeepTheirSidesAndAPitchChangeSpeedsThemUp) {
   auto theme = AudioClip::Create("t", 60, "theme_menu");
   AudioVoice v{1, theme, "music", 1, 1, true, false, 0, 1e9};
   mixer.OnVoiceStarted(v);
+  mixer.WaitForMusic();  // composed on a worker
   std::vector<float> out(2 * kRate);
   mixer.Mix(out.data(), kRate);
   EXPECT_GT(SideUnderMidDb(out), -25) << "the mixer folded the music to mono";
@@ -117,6 +118,8 @@ TEST(MixerTest, StereoClipsKeepTheirSidesAndAPitchChangeSpeedsThemUp) {
   fast.OnVoiceStarted(v);
   plain.OnVoiceStarted(v);
   fast.OnVoicePitch(1, 1.5f);
+  fast.WaitForMusic();
+  plain.WaitForMusic();
   std::vector<float> a(2 * kRate), b(2 * kRate);
   fast.Mix(a.data(), kRate);
   plain.Mix(b.data(), kRate);
