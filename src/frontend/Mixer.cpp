@@ -43,7 +43,8 @@ void Mixer::WaitForMusic() const {
 }
 
 bool Mixer::TakeIfReady(Playing& p) {
-  if (!p.samples && p.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) p.samples = p.pending.get();
+  if (!p.samples && p.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    p.samples = p.pending.get();
   return p.samples != nullptr;
 }
 
@@ -69,7 +70,7 @@ void Mixer::OnVoiceStarted(const AudioVoice& voice) {
     variation = 1 + kVoicePitchSpread * (2 * pitch - 1);
   }
   std::lock_guard lock(mutex_);
-  Playing p{voice.id, std::move(samples), nullptr, start, voice.volume, voice.pan, std::clamp(voice.pitch, 0.01f, 3.f),
+  Playing p{voice.id,  std::move(samples), nullptr, start, voice.volume, voice.pan, std::clamp(voice.pitch, 0.01f, 3.f),
             variation, voice.loop,         {}};
   p.gains = GainsOf(p.volume, p.pan);  // a new sound starts where it is, not gliding in
   voices_.push_back(std::move(p));
@@ -148,8 +149,7 @@ void Mixer::Mix(float* out, int frames) {
   {
     std::lock_guard lock(mutex_);
     for (Playing& p : voices_) MixVoice(p, frames);
-    std::erase_if(voices_,
-                  [](const Playing& p) { return !p.loop && p.samples && p.position >= p.samples->frames(); });
+    std::erase_if(voices_, [](const Playing& p) { return !p.loop && p.samples && p.position >= p.samples->frames(); });
   }
   Limit(out, frames);
 }

@@ -63,7 +63,7 @@ class Mixer : public AudioBackend {
   struct Playing {
     std::uint64_t id;
     PendingSamples pending;
-    Samples samples;  // empty until `pending` is ready
+    Samples samples;      // empty until `pending` is ready
     double position = 0;  // in frames of the clip; below 0 while a voice waits to start
     float volume;
     float pan;
@@ -83,6 +83,6 @@ class Mixer : public AudioBackend {
   float limiterGain_ = 1;
   mutable std::mutex mutex_;
   std::vector<Playing> voices_;
-  std::vector<float> bus_;                                  // audio thread only
+  std::vector<float> bus_;                                         // audio thread only
   std::map<std::pair<std::string, float>, PendingSamples> cache_;  // game thread only
 };
