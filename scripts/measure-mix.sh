@@ -2,11 +2,11 @@
 # Measures the music and the mix as a player hears them: the window runs under Xvfb with SDL's
 # disk audio driver, which writes what the game sends to the speakers (44.1 kHz stereo floats) to
 # a file in real time, for MENU_SECONDS of the main menu and MATCH_SECONDS of a match in arena 0
-# (the player standing still, the AI playing, through the clock's last ten seconds; a result stops
-# game time, so MATCH_SECONDS stays within the match). For each it prints
+# (the player standing still, the AI playing), both of real time: the game is stopped then. For
+# each it prints
 # the 50 ms loudness curve's longest exact repeat at a lag under 60 s, the left-right difference,
 # the peak and the clipped samples. Needs the built binary, xvfb-run and python3-numpy.
-# Usage: scripts/measure-mix.sh [MENU_SECONDS] [MATCH_SECONDS]    (default 90 and 94)
+# Usage: scripts/measure-mix.sh [MENU_SECONDS] [MATCH_SECONDS]    (default 90 and 110)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 game="${QUILLFEN_BIN:-$root/build/src/quillfen}"
@@ -16,16 +16,17 @@ py=/usr/bin/python3
 [ -x "$py" ] || py=python3
 "$py" -c "import numpy" 2> /dev/null || { echo "python3-numpy is missing (apt-get install python3-numpy)" >&2; exit 1; }
 menu_seconds="${1:-90}"
-match_seconds="${2:-94}"
+match_seconds="${2:-110}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 capture() {  # name seconds options...
   local name="$1" seconds="$2"
   shift 2
+  # Real time, not game time: a result stops the game's clock. SIGTERM quits the game at once.
   SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/$name.raw" LIBGL_ALWAYS_SOFTWARE=1 \
-    xvfb-run -a -s "-screen 0 640x360x24" "$game" --data-dir "$work/data" --seed 3 --size 640x360 --seconds "$seconds" \
-    "$@" > /dev/null
+    xvfb-run -a -s "-screen 0 640x360x24" timeout -s TERM "$seconds" "$game" --data-dir "$work/data" --seed 3 \
+    --size 640x360 "$@" > /dev/null || true
 }
 # A player who has played before: no tutorial, no first-start settings.
 "$game" --data-dir "$work/data" prefs set Tutorial_0 1 > /dev/null
