@@ -19,7 +19,8 @@ void BuildCharacterSelectionScene() {
   auto& selection = GameObject::Create("CharacterSelection").AddComponent<CharacterSelection>();
   Ref<CharacterSelection> s(selection);
 
-  MakeLabel("Title", canvas, UiPlace::At({0.5f, 1}, {0, -60}, {1200, 120}), "Choose your role", 84);
+  // Clear of the banner at the top centre.
+  MakeLabel("Title", canvas, UiPlace::At({0.5f, 1}, {0, -85}, {1200, 120}), "Choose your role", 84);
   Image& runner = MakePanel("RunnerCard", canvas, UiPlace::At({0.5f, 0.5f}, {-250, 0}, {460, 520}), HudColors::card);
   MakeLabel("RunnerText", runner.transform(), UiPlace::At({0.5f, 1}, {0, -40}, {420, 200}),
             "Runner\n\nCarry the bananas\nto their drop points", 40, TextAnchor::UpperCenter, HudColors::runner);
