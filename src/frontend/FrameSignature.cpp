@@ -19,57 +19,50 @@ void FrameSignature::Add(PixelSize size) {
 
 void FrameSignature::Add(int value) { Value(value); }
 
+void FrameSignature::Floats(std::initializer_list<float> values) {
+  for (float v : values) Value(v);
+}
+
+void FrameSignature::Add(const Matrix4x4& m) {
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r) Value(m[c][r]);
+}
+
+void FrameSignature::Add(const Color& c) { Floats({c.r, c.g, c.b, c.a}); }
+
 void FrameSignature::Add(const DrawList& draws) {
-  auto color = [this](const Color& c) {
-    Value(c.r);
-    Value(c.g);
-    Value(c.b);
-    Value(c.a);
-  };
   for (const auto* list : {&draws.opaque, &draws.transparent}) {
     Value(list->size());
     for (const MeshDraw& d : *list) {
-      for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) Value(d.model[c][r]);
+      Add(d.model);
       Value(d.mesh);
-      color(d.color);
+      Add(d.color);
       Value(d.texture);
-      Value(d.textureOffset.x);
-      Value(d.textureOffset.y);
-      Value(d.textureScale.x);
-      Value(d.textureScale.y);
+      Floats({d.textureOffset.x, d.textureOffset.y, d.textureScale.x, d.textureScale.y, d.outlineWidth});
       Value(d.castShadows);
       Value(d.surface);
       Value(d.glow);
       Value(d.outlined);
-      color(d.outlineColor);
-      Value(d.outlineWidth);
+      Add(d.outlineColor);
       Value(d.bonesOffset);
       Value(d.boneCount);
     }
   }
-  for (const Matrix4x4& m : draws.bonePalette)
-    for (int c = 0; c < 4; ++c)
-      for (int r = 0; r < 4; ++r) Value(m[c][r]);
+  for (const Matrix4x4& m : draws.bonePalette) Add(m);
   Value(draws.particles.size());
   for (const ParticleDraw& p : draws.particles) {
-    Value(p.position.x);
-    Value(p.position.y);
-    Value(p.position.z);
-    Value(p.size);
-    color(p.color);
+    Floats({p.position.x, p.position.y, p.position.z, p.size});
+    Add(p.color);
   }
   const CameraView& cam = draws.camera;
-  for (float v : {cam.position.x, cam.position.y, cam.position.z, cam.rotation.x, cam.rotation.y, cam.rotation.z,
-                  cam.rotation.w, cam.fieldOfView, cam.nearClip, cam.farClip})
-    Value(v);
+  Floats({cam.position.x, cam.position.y, cam.position.z, cam.rotation.x, cam.rotation.y, cam.rotation.z,
+          cam.rotation.w, cam.fieldOfView, cam.nearClip, cam.farClip});
   Value(draws.hasCamera);
-  color(draws.lighting.sky);
-  color(draws.lighting.ground);
+  Add(draws.lighting.sky);
+  Add(draws.lighting.ground);
   Value(draws.lighting.theme);
-  Value(draws.lighting.sunDirection.x);
-  Value(draws.lighting.sunDirection.y);
-  Value(draws.lighting.sunDirection.z);
+  const Vector3& sun = draws.lighting.sunDirection;
+  Floats({sun.x, sun.y, sun.z});
 }
 
 void FrameSignature::Add(const ImDrawData& ui) {
@@ -77,18 +70,12 @@ void FrameSignature::Add(const ImDrawData& ui) {
   for (int l = 0; l < ui.CmdListsCount; ++l) {
     const ImDrawList& list = *ui.CmdLists[l];
     for (const ImDrawVert& v : list.VtxBuffer) {
-      Value(v.pos.x);
-      Value(v.pos.y);
-      Value(v.uv.x);
-      Value(v.uv.y);
+      Floats({v.pos.x, v.pos.y, v.uv.x, v.uv.y});
       Value(v.col);
     }
     Bytes(list.IdxBuffer.Data, static_cast<std::size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
     for (const ImDrawCmd& c : list.CmdBuffer) {
-      Value(c.ClipRect.x);
-      Value(c.ClipRect.y);
-      Value(c.ClipRect.z);
-      Value(c.ClipRect.w);
+      Floats({c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w});
       Value(c.TextureId);
       Value(c.VtxOffset);
       Value(c.IdxOffset);

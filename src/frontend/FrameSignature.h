@@ -6,8 +6,10 @@
 // one, so a menu where nothing moves costs no GL work; it still draws at least every
 // kMaxSkippedFrames frames, for anything the signature cannot see (a texture changed in place).
 #include <cstdint>
+#include <initializer_list>
 
 #include "frontend/RenderScale.h"
+#include "platform/core/Math.h"
 
 struct DrawList;
 struct ImDrawData;
@@ -24,6 +26,9 @@ class FrameSignature {
 
  private:
   void Bytes(const void* data, std::size_t size);
+  void Floats(std::initializer_list<float> values);
+  void Add(const Matrix4x4& m);
+  void Add(const Color& c);
   template <class T>
   void Value(const T& v) {
     Bytes(&v, sizeof v);
