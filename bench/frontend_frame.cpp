@@ -2,6 +2,10 @@
 // gathering the draws and painting the UI into ImGui's draw lists (BuildFrame, no GPU needed),
 // and the whole Render with its GL submission in a hidden window (RenderFrame; needs a display,
 // e.g. xvfb-run, and reports the main thread's CPU time, not the driver's rasterising threads).
+// WholeFrame is a whole frame as a player waits for it on the wall clock: the match stepped one
+// frame (untimed), rendered at a quality level (0 Low, 2 High) and finished by the GL, which
+// under xvfb-run is Mesa's llvmpipe unless a GPU is there (LP_NUM_THREADS sets its cores).
+// Every timed frame shows a moved match, so none is skipped as unchanged.
 // Counters: the world's draw calls (lit meshes plus their shadow-map pass) and triangles.
 // MatchStep is the engine's share of the same frame, the game with (1) and without (0) the look
 // that only shown frames compute: the animators, arm rigs and hand placement.
@@ -22,6 +26,7 @@
 #include "platform/core/Screen.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/ui/TextGlyphs.h"
 #include "scenes/SceneList.h"
 
@@ -86,8 +91,7 @@ void MatchStep(benchmark::State& state) {
 // Ten seconds of play: the match must still be on.
 BENCHMARK(MatchStep)->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-void RenderFrame(benchmark::State& state) {
-  Engine engine;
+std::unique_ptr<GameWindow> OpenHidden(benchmark::State& state) {
   std::string error;
   WindowOptions options;
   options.hidden = true;
@@ -95,14 +99,51 @@ void RenderFrame(benchmark::State& state) {
   options.width = static_cast<int>(state.range(0));
   options.height = static_cast<int>(state.range(1));
   auto window = GameWindow::Open(options, error);
-  if (!window) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
-  StartMatch(engine, options.width, options.height);
+  if (!window) state.SkipWithError(("no window: " + error).c_str());
+  return window;
+}
+
+// One frame of the match between timed frames, so that each shows something new.
+void StepUntimed(benchmark::State& state, Engine& engine) {
+  state.PauseTiming();
+  engine.Step(1.0 / 60);
+  state.ResumeTiming();
+}
+
+void RenderFrame(benchmark::State& state) {
+  Engine engine;
+  auto window = OpenHidden(state);
+  if (!window) return;
+  StartMatch(engine, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   window->Render();  // uploads the meshes and textures once
-  for (auto _ : state) window->Render();
+  for (auto _ : state) {
+    StepUntimed(state, engine);
+    window->Render();
+  }
   CountWorld(state);
 }
 BENCHMARK(RenderFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+void WholeFrame(benchmark::State& state) {
+  Engine engine;
+  auto window = OpenHidden(state);
+  if (!window) return;
+  StartMatch(engine, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  QualitySettings::SetQualityLevel(static_cast<int>(state.range(2)));
+  window->Render();
+  window->Finish();
+  for (auto _ : state) {
+    StepUntimed(state, engine);
+    window->Render();
+    window->Finish();
+  }
+  CountWorld(state);
+}
+BENCHMARK(WholeFrame)
+    ->ArgNames({"w", "h", "quality"})
+    ->Args({1280, 720, 0})
+    ->Args({1280, 720, 2})
+    ->Args({1920, 1080, 0})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 }  // namespace

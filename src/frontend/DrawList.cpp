@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "frontend/PropMeshBuilder.h"
 #include "frontend/SeededRandom.h"
@@ -199,10 +201,56 @@ void AddKeepOut(const GameObject& go, ArenaLayout& layout) {
   const Vector3 at = go.transform().position();
   if (hint->role == RenderRole::KeepOutSpot) {
     layout.keepOuts.push_back({at, Vector3(kSpotKeepOut)});
-  } else if (hint->role == RenderRole::KeepOutFootprint) {
+  } else if (hint->role == RenderRole::DropPoint) {
     const Renderer* r = go.GetComponent<Renderer>();
     const Vector3 half = r && r->mesh ? FootprintHalf(go.transform().localToWorldMatrix(), r->mesh->size) : Vector3(0);
     layout.keepOuts.push_back({at, half + Vector3(kDropZoneKeepOut)});
+  }
+}
+
+// A primitive mesh made once per shape and size and kept, so its GL buffers are too.
+const Mesh* KeptPrimitive(MeshKind kind, const Vector3& size) {
+  static std::map<std::tuple<MeshKind, float, float, float>, MeshPtr> kept;
+  MeshPtr& mesh = kept[{kind, size.x, size.y, size.z}];
+  if (!mesh) mesh = Mesh::Primitive(kind, size, "DropPoint");
+  return mesh.get();
+}
+
+// Every drop zone, open or not, is a thing of the arena's own: a woven platform in a jungle, a
+// crate in a temple, a basket among stone. It stands on the zone's floor and is low enough not to
+// hide a monkey on it; the zone's ring and beam say when it is open.
+void AddDropPoint(const GameObject& go, DrawList& list) {
+  const RenderHint* hint = go.GetComponent<RenderHint>();
+  if (!hint || hint->role != RenderRole::DropPoint) return;
+  const Renderer* r = go.GetComponent<Renderer>();
+  if (!r || !r->mesh) return;
+  const Vector3 size = r->mesh->size;
+  const Vector3 floor = go.transform().position() - Vector3(0, size.y / 2, 0);
+  const float across = std::min(size.x, size.z);
+  auto add = [&](MeshKind kind, Vector3 shape, float lift, Color color) {
+    MeshDraw d;
+    d.mesh = KeptPrimitive(kind, shape);
+    d.model = glm::translate(Matrix4x4(1), floor + Vector3(0, lift + shape.y / 2, 0));
+    d.color = color;
+    list.opaque.push_back(d);
+  };
+  switch (list.lighting.theme) {
+    case WorldTheme::Grass:
+      add(MeshKind::Cylinder, {across * 0.9f, 0.1f, across * 0.9f}, 0, {0.76f, 0.6f, 0.3f});
+      add(MeshKind::Cylinder, {across * 0.62f, 0.1f, across * 0.62f}, 0.01f, {0.6f, 0.45f, 0.2f});
+      add(MeshKind::Cylinder, {across * 0.3f, 0.1f, across * 0.3f}, 0.02f, {0.76f, 0.6f, 0.3f});
+      break;
+    case WorldTheme::Sand:
+      add(MeshKind::Box, {size.x * 0.85f, 0.2f, size.z * 0.85f}, 0, {0.58f, 0.38f, 0.2f});
+      for (float at : {-0.3f, 0.f, 0.3f}) {
+        add(MeshKind::Box, {size.x * 0.87f, 0.04f, 0.1f}, 0.19f, {0.42f, 0.27f, 0.13f});
+        list.opaque.back().model = glm::translate(list.opaque.back().model, Vector3(0, 0, at * size.z));
+      }
+      break;
+    case WorldTheme::Stone:
+      add(MeshKind::Cylinder, {across * 0.85f, 0.3f, across * 0.85f}, 0, {0.66f, 0.48f, 0.25f});
+      add(MeshKind::Cylinder, {across * 0.7f, 0.3f, across * 0.7f}, 0.005f, {0.3f, 0.2f, 0.1f});
+      break;
   }
 }
 
@@ -243,6 +291,7 @@ void CollectDrawList(DrawList& list, const SceneLighting& lighting) {
   for (const auto& go : Engine::Current().objects()) {
     if (go->IsDestroyed()) continue;
     AddKeepOut(*go, layout);
+    AddDropPoint(*go, list);
     if (!go->activeInHierarchy()) continue;
     for (Renderer* r : go->GetComponents<Renderer>()) {
       if (!r->enabled() || !r->mesh) continue;

@@ -13,6 +13,7 @@
 
 #include "frontend/DesktopInput.h"
 #include "frontend/FontGlyphs.h"
+#include "frontend/FrameSignature.h"
 #include "frontend/Gl.h"
 #include "frontend/RenderTarget.h"
 #include "frontend/SceneLightingSource.h"
@@ -23,6 +24,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
+#include "platform/core/SystemInfo.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
@@ -43,6 +45,7 @@ struct GameWindow::State {
   RenderTarget scene, resolve, present;
   DrawList draws;
   UiPainter ui;
+  FrameSkipper skipper;
   std::shared_ptr<DesktopInput> desktop = std::make_shared<DesktopInput>();
   std::shared_ptr<TouchControls> touch = std::make_shared<TouchControls>();
   std::vector<SDL_GameController*> controllers;
@@ -73,6 +76,26 @@ struct GameWindow::State {
 };
 
 namespace {
+std::uint64_t Signature(const DrawList& draws, const ImDrawData& ui, PixelSize screen, PixelSize scene) {
+  FrameSignature signature;
+  signature.Add(draws);
+  signature.Add(ui);
+  signature.Add(screen);
+  signature.Add(scene);
+  signature.Add(QualitySettings::GetQualityLevel());
+  return signature.value();
+}
+
+// Tells the engine which renderer draws, so the automatic quality can start low on one that
+// draws on the CPU, and says so while the log is still on.
+void NoteRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  SystemInfo::SetGraphicsDeviceName(name ? name : "");
+  if (SystemInfo::graphicsDeviceIsSoftware())
+    Debug::Log(std::string("GL renderer ") + name +
+               " draws in software: a first start sets the quality to Low (the settings can raise it)");
+}
+
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 // The controller's Start and B do what Esc does.
@@ -128,6 +151,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
   SDL_GL_MakeCurrent(s->window, s->gl);
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   s->vsync = options.vsync;
+  NoteRenderer();
   Screen::SetVSync(options.vsync);
 
   IMGUI_CHECKVERSION();
@@ -401,7 +425,18 @@ void GameWindow::Render() {
   const PixelSize screen = s.Drawable();
   CollectDrawList(s.draws, CurrentSceneLighting());
   const QualityLevel& quality = QualitySettings::current();
-  const PixelSize sceneSize = SceneImageSize(screen, s.draws.camera.dynamicResolution);
+  const PixelSize sceneSize = ScaledBy(SceneImageSize(screen, s.draws.camera.dynamicResolution), quality.sceneScale);
+  // The UI is painted on the CPU first, so that a frame that would show what the last one showed
+  // is not drawn again.
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+  const Vector2 screenSize{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  s.ui.Paint(dl, screenSize);
+  ImGui::Render();
+  if (!s.skipper.MustDraw(Signature(s.draws, *ImGui::GetDrawData(), screen, sceneSize))) return;
+
   s.scene.Resize(sceneSize, quality.antiAliasing);
   s.present.Resize(screen, 0);
   s.scene.Bind();
@@ -414,17 +449,11 @@ void GameWindow::Render() {
   } else {
     s.scene.BlitTo(s.present.framebuffer(), screen, true);
   }
-
   s.present.Bind();
-  ImGui_ImplOpenGL3_NewFrame();
-  ImGui_ImplSDL2_NewFrame();
-  ImGui::NewFrame();
-  ImDrawList& dl = *ImGui::GetBackgroundDrawList();
-  const Vector2 screenSize{static_cast<float>(screen.width), static_cast<float>(screen.height)};
-  s.ui.Paint(dl, screenSize);
-  ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
+
+void GameWindow::Finish() { glFinish(); }
 
 void GameWindow::Present() {
   State& s = *s_;

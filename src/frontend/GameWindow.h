@@ -36,8 +36,11 @@ class GameWindow {
 
   // Handles pending events; false once the window was closed.
   bool PollEvents();
-  // Draws the current engine's world and UI into the frame image.
+  // Draws the current engine's world and UI into the frame image; a frame that would show just
+  // what the last one showed is not drawn again (FrameSignature.h), the image keeps it.
   void Render();
+  // Waits until the GL has drawn everything asked of it (for measuring a whole frame).
+  void Finish();
   // Shows the frame image in the window.
   void Present();
   // Writes the last rendered frame as a PNG; false with a logged error when it cannot.

@@ -11,3 +11,5 @@ PixelSize SceneImageSize(PixelSize screen, float renderScale, float widthFactor,
                          bool dynamicResolution);
 // The same from the current engine's settings.
 PixelSize SceneImageSize(PixelSize screen, bool dynamicResolution);
+// `size` times `factor` (0..1) a side, never below 1 pixel.
+PixelSize ScaledBy(PixelSize size, float factor);

@@ -64,17 +64,36 @@ float Click(float t, float l, float& p, Noise&, float dt) {
   return 0.5f * std::sin(kTau * p) * std::exp(-u * 8);
 }
 
-float Music(float t, float, float& p, Noise&, float dt) {
-  // A cheerful arpeggio, one note per eighth at 120 bpm, over four bars that repeat.
-  static constexpr float scale[8] = {261.6f, 329.6f, 392.0f, 523.3f, 392.0f, 329.6f, 293.7f, 349.2f};
-  static constexpr float bass[4] = {130.8f, 174.6f, 196.0f, 130.8f};
-  const float step = 0.25f;
-  int n = static_cast<int>(t / step);
-  float local = t - static_cast<float>(n) * step;
-  p += scale[n % 8] * dt;
-  float lead = std::sin(kTau * p) * std::exp(-local * 6);
-  float b = std::sin(kTau * bass[(n / 8) % 4] * t);
-  return 0.22f * lead + 0.12f * b;
+float Deliver(float t, float l, float& p, Noise&, float dt) {
+  // A bright rising pair, the second ringing on with a sparkle an octave up.
+  float u = t / std::max(l, 1e-3f);
+  float f = u < 0.25f ? 784.f : 1175.f;
+  p += f * dt;
+  float ring = std::exp(-(u < 0.25f ? u : u - 0.25f) * 6);
+  return 0.35f * (std::sin(kTau * p) + 0.3f * std::sin(2 * kTau * p)) * ring;
+}
+
+float CatchCue(float t, float l, float& p, Noise&, float dt) {
+  // A referee's whistle: a trill near 2.3 kHz that drops at the end.
+  float u = t / std::max(l, 1e-3f);
+  p += (2300 + 120 * std::sin(t * kTau * 28) - 900 * u * u) * dt;
+  return 0.28f * std::sin(kTau * p) * std::min(1.f, (1 - u) * 4);
+}
+
+float Jail(float t, float l, float& p, Noise& n, float dt) {
+  // Bars slammed shut: inharmonic metal partials over a dull thud.
+  float u = t / std::max(l, 1e-3f);
+  p += 196 * dt;
+  float metal = std::sin(kTau * p) + 0.6f * std::sin(kTau * p * 2.76f) + 0.4f * std::sin(kTau * p * 5.4f);
+  float thud = n.Next() * std::exp(-u * 40);
+  return (0.22f * metal * std::exp(-u * 5) + 0.35f * thud);
+}
+
+float Release(float t, float l, float& p, Noise&, float dt) {
+  // A spring: a wobbling tone that rises.
+  float u = t / std::max(l, 1e-3f);
+  p += (300 + 500 * u) * (1 + 0.15f * std::sin(t * kTau * 18)) * dt;
+  return 0.4f * std::sin(kTau * p) * (1 - u);
 }
 
 float Beep(float t, float l, float& p, Noise&, float dt) {
@@ -89,7 +108,10 @@ Voice VoiceFor(std::string_view recipe) {
   if (recipe == "punch") return Punch;
   if (recipe == "caught") return Caught;
   if (recipe == "click") return Click;
-  if (recipe == "music" || recipe == "music_loop") return Music;
+  if (recipe == "deliver") return Deliver;
+  if (recipe == "catch_cue") return CatchCue;
+  if (recipe == "jail") return Jail;
+  if (recipe == "release") return Release;
   if (recipe.starts_with("collect")) return Jump;
   return Beep;
 }

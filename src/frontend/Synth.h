@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds, synthesised from a clip's recipe id (AudioClip.h): "scream_a", "scream_b"
-// (two monkey screams), "jump", "punch", "caught", "click", "collect_*" (a pick-up chirp) and "music" or "music_loop"
-// (a loopable tune). Any other recipe gets a short soft beep, so a new clip is heard rather than silent. Output: mono
+// (two monkey screams), "jump", "punch", "caught", "click", "collect_*" (a pick-up chirp), and the match's cues
+// "deliver", "catch_cue", "jail" and "release". The music is composed elsewhere (MusicComposer.h). Any other recipe
+// gets a short soft beep, so a new clip is heard rather than silent. Output: mono
 // float samples in -1..1 at the given rate, exactly round(length * rate) long (at least one sample), with short fades
 // at both ends so nothing clicks.
 #include <string_view>

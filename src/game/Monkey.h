@@ -30,6 +30,8 @@ class Monkey : public Behaviour, public ICatchAble {
   virtual bool Grounded() const = 0;
   virtual bool WallHanging() const { return false; }
   void PlayPunch();
+  // Between a catch and the release.
+  bool jailed() const { return jailed_; }
 
  protected:
   // Counts the time down and plays the next scream on `source` when due.

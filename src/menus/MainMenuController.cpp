@@ -54,7 +54,9 @@ void MainMenuController::CheckFirstTime() {
 }
 
 void MainMenuController::Apply_Auto_Settings() {
-  PlayerPrefs::SetInt(PrefKeys::GraphicsSetting, QualityForMemory(SystemInfo::systemMemorySize()));
+  // A renderer that draws on the CPU cannot carry shadows and multisampling at a playable rate.
+  const int level = SystemInfo::graphicsDeviceIsSoftware() ? 0 : QualityForMemory(SystemInfo::systemMemorySize());
+  PlayerPrefs::SetInt(PrefKeys::GraphicsSetting, level);
   SetSettingToggles();
   Apply_Graphics_Settings(PlayerPrefs::GetInt(PrefKeys::GraphicsSetting));
 }

@@ -1,5 +1,7 @@
 #include "menus/MusicController.h"
 
+#include <algorithm>
+
 #include "game/PrefKeys.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -26,6 +28,21 @@ void MusicController::PlayClickSound() {
 void MusicController::SetMusicLevel(float val) {
   if (BGMusic) BGMusic->SetVolume(val);
 }
+
+void MusicController::PlayMusic(std::shared_ptr<const AudioClip> music, bool loop) {
+  if (!BGMusic || !music) return;
+  if (BGMusic->clip == music && BGMusic->isPlaying()) return;
+  BGMusic->clip = std::move(music);
+  BGMusic->loop = loop;
+  BGMusic->pitch = 1;
+  BGMusic->Play();
+}
+
+void MusicController::SetMusicTempo(float tempo) {
+  if (BGMusic && BGMusic->pitch != std::clamp(tempo, 0.5f, 2.f)) BGMusic->SetPitch(std::clamp(tempo, 0.5f, 2.f));
+}
+
+bool MusicController::IsMusicPlaying() const { return BGMusic && BGMusic->isPlaying(); }
 
 void MusicController::Click() {
   if (instance) instance->PlayClickSound();

@@ -33,7 +33,8 @@ void BuildMusicHolder() {
   auto& music = holder.AddComponent<MusicController>();
   auto& bg = GameObject::Create("BGMusic").AddComponent<AudioSource>();
   bg.gameObject().transform().SetParent(&holder.transform(), false);
-  bg.clip = AudioClip::Create("menu_music", 32.f, "music_loop");
+  music.menuTheme = AudioClip::Create("menu_music", 80.f, "theme_menu");
+  bg.clip = music.menuTheme;
   bg.loop = true;
   auto& effects = GameObject::Create("EffectSource").AddComponent<AudioSource>();
   effects.gameObject().transform().SetParent(&holder.transform(), false);

@@ -2,12 +2,18 @@
 
 #include "ads/HideBanner.h"
 #include "ads/NativeAdsController.h"
+#include "game/PrefKeys.h"
 #include "match/GameController.h"
 #include "match/Timer.h"
 #include "match/UI_Manager.h"
 #include "menus/DeploymentConfig.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "scenes/audio/MatchMusic.h"
+#include "scenes/audio/MatchSounds.h"
 #include "scenes/templates/AiTemplates.h"
 #include "scenes/templates/PlayerTemplates.h"
 #include "scenes/templates/ResultShot.h"
@@ -40,6 +46,33 @@ UI_Manager& BuildUiManager(const HudRefs& hud) {
   Bind(hud.loseMainMenuButton, self, &UI_Manager::MainMenu);
   return ui;
 }
+
+AudioSource& CueSource(GameObject& parent, const char* name, bool placed) {
+  GameObject& object = GameObject::Create(name);
+  object.transform().SetParent(&parent.transform(), false);
+  auto& source = object.AddComponent<AudioSource>();
+  source.playOnAwake = false;
+  source.spatialBlend = placed ? 1.f : 0.f;
+  source.minDistance = 4;
+  source.maxDistance = 60;
+  return source;
+}
+
+void BuildMatchAudio(const HudRefs& hud, Timer& timer) {
+  GameObject& root = GameObject::Create("MatchAudio");
+  auto& music = root.AddComponent<MatchMusic>();
+  music.timer = timer;
+  music.winPanel = hud.WinPanel;
+  music.losePanel = hud.LosePanel;
+  music.theme = MatchMusic::ArenaTheme(PlayerPrefs::GetInt(PrefKeys::Env));
+  music.winSting = AudioClip::Create("WinSting", 3.2f, "sting_win");
+  music.loseSting = AudioClip::Create("LoseSting", 3.2f, "sting_lose");
+  auto& cues = root.AddComponent<MatchSounds>();
+  MatchSounds::UseGameCues(cues);
+  cues.scoreSource = CueSource(root, "ScoreCues", false);
+  cues.jailSource = CueSource(root, "JailCues", true);
+  cues.releaseSource = CueSource(root, "ReleaseCues", true);
+}
 }  // namespace
 
 ControllerSceneRefs BuildControllerScene() {
@@ -56,6 +89,7 @@ ControllerSceneRefs BuildControllerScene() {
   auto& timer = GameObject::Create("Timer").AddComponent<Timer>();
   timer.timeText = refs.hud.timeText;
   refs.timer = timer;
+  BuildMatchAudio(refs.hud, timer);
 
   GameObject& root = GameObject::Create("GameController");
   GameObject& extra = GameObject::Create("ExtraObjects");

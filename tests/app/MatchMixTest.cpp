@@ -1,6 +1,6 @@
 // A match's sound, mixed offline through the window's own mixer: the menu music carried into the
 // match, every monkey's screams, jumps, punches and catches, the player's monkey driven by the
-// autopilot. What reaches the speakers must never clip.
+// autopilot. What reaches the speakers must never clip, and it is clearly stereo.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,7 +26,7 @@ constexpr int kFramesPerStep = kAudioSampleRate / 60;
 
 struct Loudness {
   float peak = 0;
-  double sumOfSquares = 0;
+  double sumOfSquares = 0, mid = 0, side = 0;
   long samples = 0, clipped = 0;
 
   void Add(const std::vector<float>& block) {
@@ -36,7 +36,12 @@ struct Loudness {
       if (std::abs(v) >= 0.999f) ++clipped;
     }
     samples += static_cast<long>(block.size());
+    for (size_t i = 0; i + 1 < block.size(); i += 2) {
+      mid += std::pow(0.5 * (block[i] + block[i + 1]), 2);
+      side += std::pow(0.5 * (block[i] - block[i + 1]), 2);
+    }
   }
+  double sideUnderMidDb() const { return 10 * std::log10(side / std::max(mid, 1e-12)); }
   double rms() const { return samples ? std::sqrt(sumOfSquares / static_cast<double>(samples)) : 0; }
 };
 }  // namespace
@@ -55,6 +60,7 @@ TEST(MatchMixTest, AMatchMixedThroughTheMixerStaysBelowFullScale) {
   Loudness match;
   auto step = [&] {
     engine.Step(kFrameStep);
+    mixer->WaitForMusic();  // offline, the music is heard from its first frame, as on a fast machine
     mixer->Mix(block.data(), kFramesPerStep);
   };
   SceneManager::LoadSceneAsync(engine.scenes().NameAt(0));  // the start-up scene starts the music
@@ -71,9 +77,10 @@ TEST(MatchMixTest, AMatchMixedThroughTheMixerStaysBelowFullScale) {
     }
   }
   std::cout << "match mix: peak " << match.peak << ", rms " << match.rms() << ", clipped " << match.clipped << " of "
-            << match.samples << " samples\n";
+            << match.samples << " samples, side " << match.sideUnderMidDb() << " dB under mid\n";
   ASSERT_TRUE(piloted) << "the match never started";
   EXPECT_GT(match.rms(), 0.01) << "the match is silent";
   EXPECT_LE(match.peak, Mixer::kLimiterCeiling + 1e-6f);
   EXPECT_EQ(match.clipped, 0);
+  EXPECT_GT(match.sideUnderMidDb(), -20) << "the match sounds nearly mono";
 }

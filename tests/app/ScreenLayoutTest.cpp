@@ -1,6 +1,6 @@
 // The menu screens laid out at 1280x720, 1920x1080, 3840x2160 and 4:3, measured with the window's own
-// fonts (no GL needed): every text's glyphs stay inside its rectangle, and no two widgets a press
-// can reach overlap.
+// fonts (no GL needed): every text's glyphs stay inside its rectangle, no two widgets a press
+// can reach overlap, and the text on every plain button reads against it (a contrast of 4.5:1).
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -15,7 +15,9 @@
 #include "platform/core/Screen.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextGlyphs.h"
@@ -60,6 +62,19 @@ bool Inside(const Transform& child, const Transform& parent) {
   for (const Transform* t = &child; t; t = t->parent())
     if (t == &parent) return true;
   return false;
+}
+
+// The button a text is the caption of: the nearest button above it drawn as a plain opaque fill
+// (a picture's colours are its own), or nullptr.
+const Image* PlainButtonUnder(const Text& text) {
+  for (const Transform* t = text.transform().parent(); t; t = t->parent()) {
+    const GameObject& o = t->gameObject();
+    if (!o.GetComponent<Button>()) continue;
+    const Image* face = o.GetComponent<Image>();
+    const bool plain = face && (!face->sprite || (!face->sprite->pixels && face->sprite->layers.empty()));
+    return plain && face->color.a >= 0.99f ? face : nullptr;
+  }
+  return nullptr;
 }
 
 class ScreenLayoutTest : public testing::TestWithParam<ScreenCase> {
@@ -112,6 +127,11 @@ TEST_P(ScreenLayoutTest, TextsFitTheirRectanglesAndReachableWidgetsDoNotOverlap)
         const Rect local = rt->rect(size);
         if (const auto box = GlyphBounds(*text, local)) {
           ++texts;
+          if (const Image* face = PlainButtonUnder(*text)) {
+            EXPECT_GE(ContrastRatio(text->color, face->color), kReadableContrast)
+                << at << ": \"" << text->text << "\" (" << g->gameObject().name << ") on " << face->gameObject().name
+                << " is hard to read";
+          }
           constexpr float kSlack = 1;
           EXPECT_TRUE(box->x >= local.x - kSlack && box->x + box->width <= local.x + local.width + kSlack &&
                       box->y >= local.y - kSlack && box->y + box->height <= local.y + local.height + kSlack)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/Screenshot.h"
+#include "frontend/ScreenshotFixture.h"
 
 namespace {
 using namespace screenshot;
@@ -60,8 +61,7 @@ TEST_F(AdScreenshotTest, AnInterstitialAndABannerOverTheMainMenu) {
   const int mrec =
       views.Count(0.01f, 0.4f, 0.05f, 0.6f, [](const unsigned char* p) { return p[0] > 80 && p[2] > 70 && p[1] < 50; });
   EXPECT_GT(mrec, 0.8 * 0.04 * 0.2 * 1280 * 720) << "no MREC at the centre left";
-  const int buttons =
-      views.Count(0.03f, 0.88f, 0.17f, 0.95f, [](const unsigned char* p) { return p[2] > 200 && p[0] < 120; });
+  const int buttons = views.Count(0.03f, 0.88f, 0.17f, 0.95f, Blue);
   EXPECT_GT(buttons, 1000) << "the settings button is covered";
 }
 }  // namespace

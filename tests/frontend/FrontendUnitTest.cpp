@@ -67,7 +67,8 @@ TEST(RenderScaleTest, SceneImageFollowsScaleAndDynamicFactors) {
 }
 
 TEST(SynthTest, EveryRecipeIsExactlyItsLengthAndInRange) {
-  for (const char* recipe : {"scream_a", "scream_b", "jump", "punch", "caught", "click", "music_loop", "unknown"}) {
+  for (const char* recipe : {"scream_a", "scream_b", "jump", "punch", "caught", "click", "deliver", "catch_cue", "jail",
+                             "release", "unknown"}) {
     std::vector<float> s = SynthesiseClip(recipe, 0.5f, 8000);
     EXPECT_EQ(s.size(), 4000u) << recipe;
     float peak = 0;
@@ -123,7 +124,7 @@ TEST(MixerTest, OneShotsOverlapScaleByVolumeAndEnd) {
 
 TEST(MixerTest, PanTurnsTheOtherSideDownAndMovesWithoutAJump) {
   Mixer mixer(1000);
-  auto tone = AudioClip::Create("t", 1, "music_loop");
+  auto tone = AudioClip::Create("t", 1, "caught");
   mixer.OnVoiceStarted(Voice(1, tone, 0.5f, true, 1));
   std::vector<float> out(200);
   mixer.Mix(out.data(), 100);

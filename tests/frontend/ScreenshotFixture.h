@@ -10,7 +10,8 @@
 
 namespace screenshot {
 inline bool Yellow(const unsigned char* p) { return p[0] > 200 && p[1] > 150 && p[2] < 90; }
-inline bool Blue(const unsigned char* p) { return p[2] > 180 && p[0] < 130 && p[1] > 120; }
+// The secondary buttons' deep blue (not the sky's light one).
+inline bool Blue(const unsigned char* p) { return p[2] > 140 && p[0] < 80 && p[1] > 60 && p[1] < 130; }
 inline bool White(const unsigned char* p) { return p[0] > 220 && p[1] > 220 && p[2] > 220; }
 inline bool Green(const unsigned char* p) { return p[1] > 180 && p[0] < 120 && p[2] < 120; }
 

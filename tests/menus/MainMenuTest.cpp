@@ -68,13 +68,26 @@ TEST(QualityForMemory, ThresholdsAt2500And3200) {
 }
 
 TEST_F(MainMenuTest, FirstStartTakesTheLevelFromMemoryAndShowsItsToggle) {
-  const struct { int mb, level; } cases[] = {{2499, 0}, {2500, 1}, {3199, 1}, {3200, 2}};
+  // A software renderer starts at Low whatever the memory.
+  const struct {
+    int mb;
+    const char* renderer;
+    int level;
+  } cases[] = {{2499, "", 0},
+               {2500, "", 1},
+               {3199, "AMD Radeon RX 580 (radeonsi, polaris10, LLVM 15.0.6, DRM 3.49)", 1},
+               {3200, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 2},
+               {16000, "llvmpipe (LLVM 15.0.6, 256 bits)", 0},
+               {16000, "softpipe", 0},
+               {8000, "Google SwiftShader", 0},
+               {8000, "GDI Generic Software Rasterizer", 0}};
   for (auto c : cases) {
     Engine fresh;
     SystemInfo::SetSystemMemorySizeOverride(c.mb);
+    SystemInfo::SetGraphicsDeviceName(c.renderer);
     Build();
-    EXPECT_EQ(StoredLevel(), c.level) << c.mb;
-    EXPECT_EQ(QualitySettings::GetQualityLevel(), c.level) << c.mb;
+    EXPECT_EQ(StoredLevel(), c.level) << c.mb << " MB, " << c.renderer;
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), c.level) << c.mb << " MB, " << c.renderer;
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::FirstStart), 1);
     menu->OpenSettingPanel();
     const Toggle* toggles[] = {menu->low.get(), menu->mid.get(), menu->high.get()};

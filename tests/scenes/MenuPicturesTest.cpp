@@ -13,6 +13,7 @@
 #include "scenes/menus/ArenaMap.h"
 #include "scenes/menus/ItemCatalog.h"
 #include "scenes/menus/ItemIcon.h"
+#include "scenes/menus/ItemPicture.h"
 
 namespace {
 bool Within(const SpriteLayer& l, float slack) {
@@ -37,16 +38,24 @@ TEST(MenuPicturesTest, EveryArenaMapFitsItsCardAndMarksEachBanana) {
 
 TEST(MenuPicturesTest, EveryItemIconFitsItsTileAndAnItemWithPartsDrawsThem) {
   const ItemCatalog& catalog = ItemCatalog::Get();
-  for (int category = 0; category < 4; ++category)
-    for (const CatalogItem& item : catalog.categories[static_cast<size_t>(category)].items) {
+  for (int category = 0; category < 4; ++category) {
+    const auto& items = catalog.categories[static_cast<size_t>(category)].items;
+    const SpritePtr none = ItemIconSprite(category, items.front());
+    for (const CatalogItem& item : items) {
       const SpritePtr icon = ItemIconSprite(category, item);
-      ASSERT_FALSE(icon->layers.empty()) << item.name;
-      for (const SpriteLayer& layer : icon->layers) EXPECT_TRUE(Within(layer, 0.05f)) << item.name;
-      // A tile and a silhouette, then one layer per part (skins draw a whole head).
-      if (category > 0) {
-        EXPECT_EQ(icon->layers.size(), 2 + item.parts.size()) << item.name;
+      if (category == 0) {  // a skin: a head drawn in layers, inside its tile
+        ASSERT_FALSE(icon->layers.empty()) << item.name;
+        for (const SpriteLayer& layer : icon->layers) EXPECT_TRUE(Within(layer, 0.05f)) << item.name;
+        continue;
+      }
+      // Anything worn: a picture rendered from its parts, which differs from the bare one's.
+      ASSERT_TRUE(icon->pixels) << item.name;
+      EXPECT_EQ(icon->pixels->width, kPictureSide) << item.name;
+      if (!item.parts.empty()) {
+        EXPECT_NE(icon->pixels->rgba, none->pixels->rgba) << item.name;
       }
     }
+  }
 }
 
 struct TouchCase {

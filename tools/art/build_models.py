@@ -284,8 +284,14 @@ def planted_limbs(p, limbs, duty, stride, lift, drop):
     return out
 
 
+def abduct(x, y):
+    """The Y rotation that swings the left arm `y` degrees out to the side once `x` has raised it:
+    the same turn about Y carries a hanging arm outwards but a raised one inwards, across the head."""
+    return -y * math.cos(math.radians(x))
+
+
 def arms_fixed(x, y, fore):
-    return {"upper_arm.L": (x, -y, 0), "upper_arm.R": (x, y, 0),
+    return {"upper_arm.L": (x, abduct(x, y), 0), "upper_arm.R": (x, -abduct(x, y), 0),
             "forearm.L": (fore, 0, 0), "forearm.R": (fore, 0, 0)}
 
 
@@ -349,7 +355,7 @@ def jump(p):
     pose = {"thigh.L": (-45 * crouch - 20 * up, 0, 0), "thigh.R": (-45 * crouch - 20 * up, 0, 0),
             "shin.L": (70 * crouch + 20 * up, 0, 0), "shin.R": (70 * crouch + 20 * up, 0, 0),
             "spine": (20 * crouch, 0, 0), "hips": ((0, 0, 0), (0, 0, -0.12 * crouch))}
-    pose.update(arms_fixed(-40 - 110 * up, 25 * up, -20))
+    pose.update(arms_fixed(-40 - 100 * up, 12 + 30 * up, -20))
     return pose
 
 
@@ -357,7 +363,8 @@ def fall(p):
     pose = {"thigh.L": (-25 + 8 * sin(p), 0, 0), "thigh.R": (-15 - 8 * sin(p), 0, 0),
             "shin.L": (40, 0, 0), "shin.R": (30, 0, 0), "spine": (-5, 0, 0), "head": (-10, 0, 0)}
     for side, sgn, ph in ((".L", -1, 0.0), (".R", 1, 0.5)):
-        pose["upper_arm" + side] = (-140 + 15 * sin(p, 1, ph), sgn * (35 + 10 * sin(p, 2, ph)), 0)
+        x = -140 + 15 * sin(p, 1, ph)
+        pose["upper_arm" + side] = (x, -sgn * abduct(x, 35 + 10 * sin(p, 2, ph)), 0)
         pose["forearm" + side] = (-20, 0, 0)
     pose.update(tail(p, 25, 2))
     return pose
@@ -381,10 +388,10 @@ def hang(p):
 
 
 def carry(p):
-    # Both hands over the shoulders, holding the load on the back; only the arms, so it plays
-    # over whatever the legs do.
-    pose = arms_fixed(-165 + 4 * sin(p), 15, -80)
-    pose["chest"] = (8, 0, 0)
+    # Both hands in front of the chest, a banana's length apart, holding it; only the arms, so it
+    # plays over whatever the legs do, bobbing a little with the steps.
+    pose = arms_fixed(-48 + 5 * sin(p, 2), 14, -62)
+    pose["chest"] = (-4, 0, 0)
     return pose
 
 
@@ -394,7 +401,8 @@ def caught(p):
             "thigh.L": (-50 * s, 0, 0), "thigh.R": (30 * s, 0, 0), "shin.L": (60 * s, 0, 0),
             "shin.R": (40 * s, 0, 0), "hips": ((0, 0, 360 * p), (0, 0, 0.25 * s))}
     for side, sgn, ph in ((".L", -1, 0.0), (".R", 1, 0.5)):
-        pose["upper_arm" + side] = (-150 * s + 20 * sin(p, 3, ph), sgn * 50 * s, 0)
+        x = -150 * s + 20 * sin(p, 3, ph)
+        pose["upper_arm" + side] = (x, -sgn * abduct(x, 50 * s), 0)
         pose["forearm" + side] = (-30 * s, 0, 0)
     return pose
 
@@ -411,8 +419,10 @@ def cheer(p):
     b = 0.5 - 0.5 * cos(p, 2)
     pose = {"hips": ((0, 0, 0), (0, 0, 0.12 * b)), "thigh.L": (-20 * b, 0, 0), "thigh.R": (-20 * b, 0, 0),
             "shin.L": (35 * b, 0, 0), "shin.R": (35 * b, 0, 0), "spine": (-8, 0, 0), "head": (-15, 0, 0)}
+    # Both arms up in a wide V, pumping.
     for side, sgn, ph in ((".L", -1, 0.0), (".R", 1, 0.0)):
-        pose["upper_arm" + side] = (-165 + 15 * sin(p, 2, ph), sgn * 25, 0)
+        x = -150 + 12 * sin(p, 2, ph)
+        pose["upper_arm" + side] = (x, -sgn * abduct(x, 38), 0)
         pose["forearm" + side] = (-25 * b, 0, 0)
     pose.update(tail(p, 30, 2))
     return pose

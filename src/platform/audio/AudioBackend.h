@@ -1,7 +1,7 @@
 #pragma once
 // Where sounds go: the window's audio output, the recording backend of tests, or nothing. The
 // audio system tells its backend about every voice (one playing clip) as it starts, changes
-// volume or place and stops; the backend renders or records it. Calls come on the main thread.
+// volume, place or pitch and stops; the backend renders or records it. Calls come on the main thread.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +29,7 @@ class AudioBackend {
   virtual void OnVoiceStarted(const AudioVoice& voice) = 0;
   virtual void OnVoiceVolume(std::uint64_t voiceId, float volume) = 0;
   virtual void OnVoicePan(std::uint64_t voiceId, float pan) = 0;
+  virtual void OnVoicePitch(std::uint64_t voiceId, float pitch) = 0;
   // Stopped early, or its source went away, or it ended on its own.
   virtual void OnVoiceStopped(std::uint64_t voiceId) = 0;
 };

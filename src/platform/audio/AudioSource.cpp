@@ -12,6 +12,12 @@ void AudioSource::SetVolume(float volume) {
   AudioSystem::Current().SourceVolumeChanged(*this);
 }
 
+void AudioSource::SetPitch(float newPitch) {
+  if (!std::isfinite(newPitch)) return;
+  pitch = std::clamp(newPitch, 0.01f, 3.f);
+  AudioSystem::Current().SourcePitchChanged(*this);
+}
+
 void AudioSource::StartSound(std::shared_ptr<const AudioClip> c, float volumeScale, bool oneShot) {
   if (!isActiveAndEnabled()) {
     Debug::LogWarning("Can not play a disabled audio source (" + gameObject().name + ")");

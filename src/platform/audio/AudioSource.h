@@ -18,7 +18,7 @@ class AudioClip;
 class AudioSource : public Behaviour {
  public:
   std::shared_ptr<const AudioClip> clip;
-  float pitch = 1;          // read when a sound starts; 0.01..3
+  float pitch = 1;          // read when a sound starts; 0.01..3; SetPitch changes a playing one
   bool loop = false;        // the main sound repeats until stopped
   bool playOnAwake = true;  // plays `clip` each time the source is enabled
   float spatialBlend = 0;   // 0 as it is .. 1 placed in the world
@@ -27,6 +27,8 @@ class AudioSource : public Behaviour {
 
   float volume() const { return volume_; }
   void SetVolume(float volume);  // clamped to 0..1
+  // Sets `pitch` (clamped to 0.01..3) and applies it to the main sound already playing.
+  void SetPitch(float newPitch);
 
   void Play();
   void Stop();

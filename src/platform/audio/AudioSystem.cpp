@@ -138,6 +138,18 @@ void AudioSystem::SourceVolumeChanged(const AudioSource& source) {
     }
 }
 
+void AudioSystem::SourcePitchChanged(const AudioSource& source) {
+  const double now = Now();
+  for (Live& v : voices_) {
+    if (v.source != &source || v.voice.oneShot) continue;
+    const float pitch = std::clamp(std::abs(source.pitch), 0.01f, 3.f);
+    if (!v.voice.loop && v.voice.endTime > now)
+      v.voice.endTime = now + (v.voice.endTime - now) * static_cast<double>(v.voice.pitch / pitch);
+    v.voice.pitch = pitch;
+    if (backend_) backend_->OnVoicePitch(v.voice.id, pitch);
+  }
+}
+
 std::vector<AudioVoice> AudioSystem::liveVoices() const {
   std::vector<AudioVoice> out;
   double now = Now();

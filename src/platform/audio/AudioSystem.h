@@ -38,6 +38,8 @@ class AudioSystem {
   void StopVoices(const AudioSource& source, bool mainOnly);
   bool IsPlaying(const AudioSource& source) const;
   void SourceVolumeChanged(const AudioSource& source);
+  // The source's main sound takes its new pitch; one-shots keep the pitch they started at.
+  void SourcePitchChanged(const AudioSource& source);
 
   // Voices still sounding now.
   std::vector<AudioVoice> liveVoices() const;

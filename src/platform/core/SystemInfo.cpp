@@ -2,11 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/core/Engine.h"
 
 namespace {
 struct SystemInfoState {
   std::optional<int> memoryOverride;
+  std::string graphicsDevice;
 };
 
 int MemoryFromOs() {
@@ -24,4 +28,22 @@ int SystemInfo::systemMemorySize() {
 
 void SystemInfo::SetSystemMemorySizeOverride(std::optional<int> megabytes) {
   Engine::Current().Service<SystemInfoState>().memoryOverride = megabytes;
+}
+
+const std::string& SystemInfo::graphicsDeviceName() {
+  return Engine::Current().Service<SystemInfoState>().graphicsDevice;
+}
+
+void SystemInfo::SetGraphicsDeviceName(std::string name) {
+  Engine::Current().Service<SystemInfoState>().graphicsDevice = std::move(name);
+}
+
+bool SystemInfo::graphicsDeviceIsSoftware() { return IsSoftwareRenderer(graphicsDeviceName()); }
+
+bool SystemInfo::IsSoftwareRenderer(std::string_view rendererName) {
+  std::string lower(rendererName);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (std::string_view word : {"llvmpipe", "softpipe", "swiftshader", "software rasterizer"})
+    if (lower.find(word) != std::string::npos) return true;
+  return false;
 }

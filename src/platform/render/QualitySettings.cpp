@@ -8,9 +8,10 @@ namespace {
 
 const std::vector<QualityLevel>& Levels() {
   static const std::vector<QualityLevel> levels{
-      {"Low", false, 0, 0},
-      {"Mid", true, 2, 2048},
-      {"High", true, 4, 4096},
+      // Low is for a renderer that draws on the CPU: its 3D image has a third of the pixels.
+      {"Low", false, 0, 0, 0.6f},
+      {"Mid", true, 2, 2048, 1},
+      {"High", true, 4, 4096, 1},
   };
   return levels;
 }

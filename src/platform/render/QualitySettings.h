@@ -10,6 +10,7 @@ struct QualityLevel {
   bool shadows;
   int antiAliasing;   // multisample count: 0, 2, 4
   int shadowMapSize;  // texels a side of the sun's shadow map; 0 without shadows
+  float sceneScale;   // of the render scale: the 3D image's share of each side (the UI stays sharp)
 };
 
 class QualitySettings {

@@ -6,11 +6,12 @@
 //   Trunk             a climbable box with a crown of leaves drawn round its top (a tree)
 //   KeepOutSpot       a point of the match no dressing prop may cover (a banana, a spawn point, a
 //                     jump's start or end)
-//   KeepOutFootprint  like KeepOutSpot, over the footprint of the object's own mesh (a drop zone)
+//   DropPoint         a drop zone: the arena's own kind of drop point is drawn on the footprint of
+//                     the object's own mesh, and no dressing prop may cover that footprint
 // Marks are read whether the object is active or not (drop zones wait inactive until they open).
 #include "platform/core/Component.h"
 
-enum class RenderRole { SeeThrough, Trunk, KeepOutSpot, KeepOutFootprint };
+enum class RenderRole { SeeThrough, Trunk, KeepOutSpot, DropPoint };
 
 class RenderHint : public Component {
  public:

@@ -28,6 +28,8 @@ struct ArenaMaterials {
         obstacle(Material::Create("ArenaObstacle", Mix(p.ground, p.wall), SurfaceHint::Obstacle)),
         banana(Material::Create("Banana", {1.f, 0.85f, 0.2f})),
         dropZone(Material::Create("DropZone", {1.f, 0.9f, 0.3f, 0.35f})),
+        dropRing(Material::Create("DropZoneRing", {1.f, 0.92f, 0.35f, 0.5f})),
+        bananaGlow(Material::Create("BananaGlow", {1.f, 0.9f, 0.3f, 0.16f})),
         beam(Material::Create("DropZoneBeam", {1.f, 0.95f, 0.5f, 0.22f})),
         ropeBridge(Material::Create("RopeBridge", {0.55f, 0.4f, 0.24f}, SurfaceHint::RopeBridge)) {}
   const MaterialPtr& For(const GeometryPiece& piece) const {
@@ -37,7 +39,7 @@ struct ArenaMaterials {
                                                          : obstacle;
   }
   static Color Mix(const Color& a, const Color& b) { return {(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2}; }
-  MaterialPtr ground, wall, obstacle, banana, dropZone, beam, ropeBridge;
+  MaterialPtr ground, wall, obstacle, banana, dropZone, dropRing, bananaGlow, beam, ropeBridge;
 };
 
 void AddRenderer(GameObject& go, MeshPtr mesh, const MaterialPtr& material) {
@@ -49,15 +51,26 @@ void AddRenderer(GameObject& go, MeshPtr mesh, const MaterialPtr& material) {
 constexpr float kBeamWidth = 0.5f;  // units
 constexpr float kBeamHeight = 14;   // units
 
-// The curved banana of the "props" model, tilted so its curve shows from a player's eye; a
-// capsule when the model cannot be read.
+constexpr float kRingHeight = 0.04f;      // units: a glow on the floor, below any monkey's knees
+constexpr float kBananaLookScale = 0.8f;  // the model at this scale is about 0.5 units long
+constexpr float kGlowDiameter = 0.8f;     // units
+
+// The curved banana of the "props" model, tilted so its curve shows from a player's eye, in a soft
+// glow that finds it from afar; a capsule when the model cannot be read.
 void AddBananaLook(GameObject& banana, const ArenaMaterials& materials) {
   if (const ModelPtr props = ModelLibrary::Get("props")) {
     GameObject& look = GameObject::Create("BananaLook");
     look.transform().SetParent(&banana.transform(), false);
     look.transform().SetLocalRotation(Quat::Euler(0, 0, 25));
-    look.transform().SetLocalScale(Vector3(1.3f));
-    if (!InstantiateModel(*props, look.transform(), "Banana").renderers.empty()) return;
+    look.transform().SetLocalScale(Vector3(kBananaLookScale));
+    if (!InstantiateModel(*props, look.transform(), "Banana").renderers.empty()) {
+      GameObject& glow = GameObject::Create("BananaGlow");
+      glow.transform().SetParent(&look.transform(), false);
+      AddRenderer(glow, Mesh::Primitive(MeshKind::Sphere, Vector3(kGlowDiameter / kBananaLookScale), "BananaGlow"),
+                  materials.bananaGlow);
+      glow.GetComponent<MeshRenderer>()->castShadows = false;
+      return;
+    }
     Object::Destroy(look);
   }
   AddRenderer(banana, Mesh::Primitive(MeshKind::Capsule, {0.25f, 0.7f, 0.25f}, "Banana"), materials.banana);
@@ -165,9 +178,17 @@ ArenaRefs BuildArenaScene(const ArenaData& arena, const std::string& rootName) {
     const Vector3 size = b.dropZone.size;
     GameObject& zone = Child(zones, "DropZone_" + std::to_string(i), b.dropZone.position + Vector3(0, size.y / 2, 0));
     zone.AddComponent<BoxCollider>(size);
-    zone.AddComponent<RenderHint>(RenderRole::KeepOutFootprint);
+    zone.AddComponent<RenderHint>(RenderRole::DropPoint);
+    // The zone's box is not drawn (a monkey inside it would be washed out); it still tells the
+    // window the zone's size, which draws the arena's own kind of drop point there.
     AddRenderer(zone, Mesh::Primitive(MeshKind::Box, size), materials.dropZone);
-    // A beam of light over the zone, seen across the arena while the zone is open.
+    zone.GetComponent<MeshRenderer>()->SetEnabled(false);
+    // A glowing ring on the floor and a beam of light over the zone, seen across the arena while
+    // the zone is open for its carrier.
+    GameObject& ring = Child(zone.transform(), "Ring", b.dropZone.position + Vector3(0, kRingHeight / 2, 0));
+    AddRenderer(ring, Mesh::Primitive(MeshKind::Cylinder, {size.x * 1.15f, kRingHeight, size.z * 1.15f}, "DropRing"),
+                materials.dropRing);
+    ring.GetComponent<MeshRenderer>()->castShadows = false;
     GameObject& beam = Child(zone.transform(), "Beam", zone.transform().position() + Vector3(0, kBeamHeight / 2, 0));
     AddRenderer(beam, Mesh::Primitive(MeshKind::Cylinder, {kBeamWidth, kBeamHeight, kBeamWidth}, "Beam"),
                 materials.beam);

@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/BackAction.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextGlyphs.h"
@@ -72,7 +73,7 @@ Button& MakeButton(const std::string& name, Transform& parent, const UiPlace& pl
   if (onClick) button.onClick.AddListener(std::move(onClick));
   const int fontSize = FitFontSize(caption, std::max(18, static_cast<int>(place.size.y * 0.42f)), place.size.x * 0.86f);
   MakeLabel("Text", face.transform(), UiPlace::Fill(), caption, fontSize, TextAnchor::MiddleCenter,
-            color == HudColors::button ? HudColors::buttonText : HudColors::text);
+            ReadableOn(color, HudColors::text, HudColors::buttonText));
   return button;
 }
 

@@ -36,7 +36,7 @@ inline constexpr Color panel{0.08f, 0.1f, 0.14f, 0.88f};
 inline constexpr Color card{0.14f, 0.2f, 0.16f, 0.92f};
 inline constexpr Color button{0.98f, 0.76f, 0.16f, 1};
 inline constexpr Color buttonText{0.15f, 0.1f, 0.02f, 1};
-inline constexpr Color secondaryButton{0.35f, 0.62f, 0.9f, 1};
+inline constexpr Color secondaryButton{0.12f, 0.36f, 0.66f, 1};  // deep enough for white text
 inline constexpr Color text{1, 1, 1, 1};
 inline constexpr Color runner{1.f, 0.85f, 0.3f, 1};
 inline constexpr Color hunter{0.75f, 0.78f, 0.85f, 1};

@@ -18,6 +18,7 @@
 #include "scenes/menus/ItemIcon.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/menus/MenuScreen.h"
+#include "scenes/menus/PriceShortfall.h"
 #include "scenes/menus/Wardrobe.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr Vector2 kCardSize{200, 220};
 
 SpritePtr CardFace() { return Sprite::Create("panel", kCardSize, SpriteShape::RoundedRect); }
 
-// The item button template: icon, price badge and the "Select" caption once owned.
+// The item button template: icon, name, price badge and the "Select" caption once owned.
 Prefab ItemButtonTemplate() {
   return Prefab("ItemButton", [](GameObject& root) {
     root.AddComponent<RectTransform>().sizeDelta = kCardSize;
@@ -36,16 +37,17 @@ Prefab ItemButtonTemplate() {
     auto& item = root.AddComponent<Item>();
     item.btn = root.AddComponent<Button>();
     Image& icon =
-        MakePanel("Icon", root.transform(), UiPlace::At({0.5f, 1}, {0, -14}, {130, 130}), Color::white(), false);
+        MakePanel("Icon", root.transform(), UiPlace::At({0.5f, 1}, {0, -10}, {108, 108}), Color::white(), false);
     icon.raycastTarget = false;
     item.img = icon;
+    MakeLabel("Name", root.transform(), UiPlace::At({0.5f, 1}, {0, -120}, {184, 36}), "", 26).raycastTarget = false;
     Image& badge =
-        MakePanel("PriceHolder", root.transform(), UiPlace::At({0.5f, 0}, {0, 12}, {170, 56}), HudColors::button);
+        MakePanel("PriceHolder", root.transform(), UiPlace::At({0.5f, 0}, {0, 10}, {170, 50}), HudColors::button);
     badge.raycastTarget = false;
     item.PriceHolder = badge.gameObject();
-    item.priceText = MakeLabel("PriceText", badge.transform(), UiPlace::Fill(), "", 32, TextAnchor::MiddleCenter,
+    item.priceText = MakeLabel("PriceText", badge.transform(), UiPlace::Fill(), "", 30, TextAnchor::MiddleCenter,
                                HudColors::buttonText);
-    Text& description = MakeLabel("Description", root.transform(), UiPlace::At({0.5f, 0}, {0, 12}, {170, 56}), "", 32);
+    Text& description = MakeLabel("Description", root.transform(), UiPlace::At({0.5f, 0}, {0, 10}, {170, 50}), "", 30);
     description.gameObject().SetActive(false);
     item.Description = description;
   });
@@ -99,9 +101,9 @@ void BuildCustomizationsScene() {
   shop.currentGlasses = PlayerPrefs::GetInt(PrefKeys::Glasses);
   shop.currentHat = PlayerPrefs::GetInt(PrefKeys::Hat);
 
-  MakeLabel("Title", canvas, UiPlace::At({0.5f, 1}, {0, -40}, {1000, 110}), "Shop", 84);
-  Image& coinBox = MakePanel("CoinBox", canvas, UiPlace::At({1, 1}, {-30, -30}, {300, 90}), HudColors::panel);
-  shop.Coins = MakeLabel("Coins", coinBox.transform(), UiPlace::Fill(), "0", 48);
+  // At the top left, clear of the banner at the top centre.
+  MakeLabel("Title", canvas, UiPlace::At({0, 1}, {40, -30}, {500, 110}), "Shop", 84, TextAnchor::MiddleLeft);
+  shop.Coins = MakeCoinBox(canvas);
 
   auto& marks = shop.gameObject().AddComponent<ItemCardMarks>();
   marks.shop = shop;
@@ -113,12 +115,15 @@ void BuildCustomizationsScene() {
   const Prefab itemButton = ItemButtonTemplate();
   for (int category = 0; category < 4; ++category) {
     const std::string key(PrefKeys::CategoryKeys[static_cast<size_t>(category)]);
-    MakeButton(
+    Button& tab = MakeButton(
         key + "Tab", canvas, UiPlace::At({1, 1}, {-900 + category * 220.f, -150}, {200, 80}), kTabCaptions[category],
         [c, category] {
           if (c) c->ChangeCategoryPanel(category);
         },
         HudColors::secondaryButton);
+    marks.tabs[static_cast<size_t>(category)] = tab.GetComponent<Image>();
+    for (const CatalogItem& item : catalog.categories[static_cast<size_t>(category)].items)
+      marks.names[static_cast<size_t>(category)].push_back(item.name);
     Image& panel = MakePanel(key + "Panel", canvas, UiPlace::At({1, 1}, {-30, -250}, {900, 560}), HudColors::panel);
     GameObject& grid = MakeUiObject(key + "Grid", panel.transform(), UiPlace::Fill({0, 0}, {1, 1}, 24));
     auto& cells = grid.AddComponent<ItemGrid>();
@@ -151,7 +156,7 @@ void BuildCustomizationsScene() {
   shop.selectBtn->SetActive(false);
 
   MakeButton(
-      "RewardButton", canvas, UiPlace::At({0, 0}, {40, 180}, {380, 100}), "+200 coins",
+      "RewardButton", canvas, UiPlace::At({0, 1}, {40, -260}, {380, 100}), "+200 coins",
       [c] {
         if (c) c->rewardCoins();
       },
@@ -174,7 +179,10 @@ void BuildCustomizationsScene() {
   });
 
   Popup broke = MakePopup("NotEnoughCoinsPanel", canvas, UiPlace::At({0.5f, 0.5f}, {0, 0}, {900, 460}));
-  MakeLabel("NotEnoughText", broke.panel, UiPlace::At({0.5f, 1}, {0, -50}, {800, 120}), "Not enough coins", 64);
+  MakeLabel("NotEnoughText", broke.panel, UiPlace::At({0.5f, 1}, {0, -40}, {800, 110}), "Not enough coins", 64);
+  auto& shortfall = broke.cover.AddComponent<PriceShortfall>();
+  shortfall.shop = shop;
+  shortfall.text = MakeLabel("ShortfallText", broke.panel, UiPlace::At({0.5f, 1}, {0, -160}, {820, 70}), "", 38);
   MakeButton("PanelRewardButton", broke.panel, UiPlace::At({0.5f, 0}, {-200, 50}, {360, 110}), "+200 coins", [c] {
     if (c) c->rewardCoins();
   });

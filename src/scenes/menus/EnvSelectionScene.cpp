@@ -43,7 +43,8 @@ void BuildEnvSelectionScene() {
   auto& selection = GameObject::Create("EnvSelection").AddComponent<EnvSelection>();
   Ref<EnvSelection> s(selection);
 
-  MakeLabel("Title", canvas, UiPlace::At({0.5f, 1}, {0, -60}, {1200, 120}), "Choose an arena", 84);
+  // Clear of the banner at the top centre.
+  MakeLabel("Title", canvas, UiPlace::At({0.5f, 1}, {0, -85}, {1200, 120}), "Choose an arena", 84);
   GameObject& view = MakeUiObject("ArenaScroll", canvas, UiPlace::At({0.5f, 0.5f}, {0, -40}, {kRowWidth, 600}));
   view.AddComponent<Image>().color = {0, 0, 0, 0.2f};  // catches drags between the cards
   auto& scroll = view.AddComponent<ScrollRect>();

@@ -1,5 +1,7 @@
 #include "scenes/menus/ItemCatalog.h"
 
+#include <algorithm>
+
 #include <optional>
 
 #include "game/PrefKeys.h"
@@ -99,6 +101,13 @@ CatalogCategory ItemCatalog::ParseCategory(int category, const std::string& text
     Debug::LogError(source + ": " + e.Message() + "; the shop offers one plain item in this category");
     return Fallback(isSkin);
   }
+}
+
+float CatalogCategory::TallestTop() const {
+  float top = 0;
+  for (const CatalogItem& item : items)
+    for (const ItemPart& part : item.parts) top = std::max(top, part.position.y + part.size.y / 2);
+  return top;
 }
 
 const ItemCatalog& ItemCatalog::Get() {

@@ -40,6 +40,10 @@ struct CatalogItem {
 struct CatalogCategory {
   std::string attach = "body";
   std::vector<CatalogItem> items;
+
+  // The highest point of any item's parts above the part they attach to (units at scale 1); 0
+  // when no item has a part.
+  float TallestTop() const;
 };
 
 struct ItemCatalog {

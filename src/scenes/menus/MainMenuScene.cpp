@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "scenes/menus/MenuLife.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/menus/MenuScreen.h"
 
@@ -123,19 +124,38 @@ GameObject& MakeControlsPanel(Transform& canvas) {
   return popup.cover;
 }
 
-// The tappable backdrop props: fruit tagged "Item" that ClickItem collects.
+// The tappable backdrop props: bananas tagged "Item" that ClickItem collects, bobbing in the air
+// (spheres when the model cannot be read).
 void MakeBackdropItems() {
   const Vector3 spots[] = {{-2.4f, 0.6f, 1.5f}, {2.5f, 0.9f, 2.0f}, {-1.6f, 2.3f, 2.5f}, {1.8f, 2.6f, 3.0f}};
   int n = 0;
   for (const Vector3& at : spots) {
-    GameObject& fruit = GameObject::Create("Item_" + std::to_string(n++));
+    GameObject& fruit = GameObject::Create("Item_" + std::to_string(n));
     fruit.tag = "Item";
     fruit.transform().SetPosition(at);
+    fruit.AddComponent<SphereCollider>(0.25f);
+    if (AddBobbingBanana(fruit.transform(), 0.27f * static_cast<float>(n++))) continue;
     auto& r = fruit.AddComponent<MeshRenderer>();
     r.mesh = Mesh::Primitive(MeshKind::Sphere, Vector3(0.5f), "fruit");
     r.SetSharedMaterial(Material::Create("Fruit", {1, 0.82f, 0.15f}));
-    fruit.AddComponent<SphereCollider>(0.25f);
   }
+}
+
+// A corner of a jungle arena behind the buttons: grass, two climbable walls, and the two monkeys
+// of the game idling in it, the runner's gorilla on the left and the hunter's monkey on the right.
+void MakeArenaCorner() {
+  const auto piece = [](const char* name, const char* material, Color color, Vector3 at, Vector3 size) {
+    GameObject& go = GameObject::Create(name);
+    go.transform().SetPosition(at);
+    auto& r = go.AddComponent<MeshRenderer>();
+    r.mesh = Mesh::Primitive(MeshKind::Box, size);
+    r.SetSharedMaterial(Material::Create(material, color));
+  };
+  piece("CornerGround", "ArenaGround", {0.36f, 0.6f, 0.25f}, {0, -0.25f, 6}, {24, 0.5f, 16});
+  piece("CornerBackWall", "ArenaClimbable", {0.42f, 0.32f, 0.22f}, {0, 2.5f, 11}, {24, 6, 1});
+  piece("CornerSideWall", "ArenaClimbable", {0.42f, 0.32f, 0.22f}, {-7.5f, 2.5f, 6}, {1, 6, 10});
+  AddMenuMonkey(false, {-3.4f, 0, 3.2f}, 200);
+  AddMenuMonkey(true, {3.3f, 0, 3.4f}, 155);
 }
 
 // A hidden full-screen overlay, opaque so nothing of the menu shows through, with a message
@@ -195,6 +215,7 @@ void BuildMainMenuScene() {
   controllerObject.AddComponent<AppSettings>().variableResolution = true;
   Ref<MainMenuController> m(menu);
 
+  MakeArenaCorner();
   MakeBackdropItems();
   auto& clicker = screen.camera->gameObject().AddComponent<ClickItem>();
   clicker.camera = *screen.camera;
@@ -206,8 +227,7 @@ void BuildMainMenuScene() {
   Text& title = MakeLabel("Title", canvas, UiPlace::At({0.5f, 1}, {0, -60}, {1400, 200}), "QUILLFEN", 150);
   title.gameObject().AddComponent<MultiTextGradient>().colors = {
       {1, 0.92f, 0.3f, 1}, {1, 0.55f, 0.1f, 1}, {0.85f, 0.2f, 0.1f, 1}};
-  Image& coinBox = MakePanel("CoinBox", canvas, UiPlace::At({1, 1}, {-30, -30}, {300, 90}), HudColors::panel);
-  menu.Coins = MakeLabel("Coins", coinBox.transform(), UiPlace::Fill(), "0", 48);
+  menu.Coins = MakeCoinBox(canvas);
 
   GameObject& mainPanel = MakeUiObject("MainMenuPanel", canvas, UiPlace::Fill());
   Transform& mp = mainPanel.transform();

@@ -33,3 +33,15 @@ GameObject& AddLoadingPanel(MenuScreen& screen) {
   AddNoticePanel(screen.canvas->transform());
   return loading;
 }
+
+Text& MakeCoinBox(Transform& canvas) {
+  Image& box = MakePanel("CoinBox", canvas, UiPlace::At({1, 1}, {-30, -30}, {300, 90}), HudColors::panel);
+  Image& coin =
+      MakePanel("CoinIcon", box.transform(), UiPlace::At({0, 0.5f}, {18, 0}, {60, 60}), Color::white(), false);
+  coin.raycastTarget = false;
+  coin.sprite = Sprite::Create("coin", {60, 60}, SpriteShape::Circle);
+  coin.sprite->layers = {{SpriteShape::Circle, {0, 0}, {1, 1}, {0.85f, 0.6f, 0.1f, 1}, 0},
+                         {SpriteShape::Circle, {0.12f, 0.12f}, {0.88f, 0.88f}, {1, 0.82f, 0.2f, 1}, 0},
+                         {SpriteShape::Circle, {0.28f, 0.28f}, {0.72f, 0.72f}, {0.85f, 0.6f, 0.1f, 1}, 0.12f}};
+  return MakeLabel("Coins", box.transform(), UiPlace::Fill({0.3f, 0}, {1, 1}), "0", 48);
+}

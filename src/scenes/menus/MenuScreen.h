@@ -21,6 +21,9 @@ MenuScreen MakeMenuScreen(const std::string& title, Color backdrop, Vector3 came
 // Add it after the screen's widgets, so it draws over them and takes every press while shown.
 // The screen's notice panel (NoticePanel.h) comes with it, over everything.
 GameObject& AddLoadingPanel(MenuScreen& screen);
+// The coin balance at the top right ("CoinBox"): a gold coin and the number beside it; returns
+// the number's text ("Coins").
+Text& MakeCoinBox(Transform& canvas);
 
 namespace MenuColors {
 inline constexpr Color backdrop{0.12f, 0.32f, 0.22f, 1};

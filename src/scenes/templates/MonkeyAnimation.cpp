@@ -1,6 +1,7 @@
 #include "scenes/templates/MonkeyAnimation.h"
 
 #include "ai/AI_Manager.h"
+#include "game/IPickable.h"
 #include "match/GameController.h"
 #include "match/PickUpObject.h"
 #include "match/UI_Manager.h"
@@ -45,6 +46,7 @@ void MonkeyAnimation::Update() {
     jailed_ = jailed;
   }
   Result(chaser);
+  HoldBanana();
 
   if (a.hanging != reaching_) {
     reaching_ = a.hanging;
@@ -66,8 +68,22 @@ void MonkeyAnimation::Result(bool chaser) {
   if (Time::timeScale() == 0) animator->Advance(Time::unscaledDeltaTime());
 }
 
+void MonkeyAnimation::HoldBanana() {
+  if (!pickUp || !pickUp->objectPicked || !leftHand || !rightHand) return;
+  const auto* banana = dynamic_cast<const Component*>(pickUp->pickedObj);
+  Transform* look = banana ? banana->transform().Find("BananaLook") : nullptr;
+  if (!look) return;
+  // Across both palms, a little in front of them, lying from one hand to the other.
+  const Vector3 left = leftHand->position(), right = rightHand->position();
+  const Vector3 forward = transform().forward();
+  look->SetPosition((left + right) * 0.5f + forward * 0.06f);
+  look->SetRotation(transform().rotation());
+}
+
 MonkeyAnimation& AddMonkeyAnimation(GameObject& root, const MonkeyBody& body) {
   auto& look = root.AddComponent<MonkeyAnimation>();
+  look.leftHand = body.leftHand;
+  look.rightHand = body.rightHand;
   look.animator = body.animator;
   look.leftArm = body.leftArm;
   look.rightArm = body.rightArm;

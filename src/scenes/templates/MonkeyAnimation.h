@@ -3,8 +3,9 @@
 // the ground, on the ground or in the air (a jump and a landing on the changes), hanging on a
 // wall (then the arm rigs reach for the hand targets over the clip), carrying a banana, caught
 // and released (put into the jail and out of it), and a cheer or a slump once the result panel
-// shows (on real time, as the result freezes the game). It only reads the game and only writes
-// the look, on frames that are shown.
+// shows (on real time, as the result freezes the game). A carried banana's look is held between
+// the hands, so it swings with them; the banana itself stays where the game carries it. It only
+// reads the game and only writes the look, on frames that are shown.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -16,6 +17,7 @@ class NavMeshAgent;
 class PickUpObject;
 class Rigidbody;
 class TPMovementRB;
+class Transform;
 
 class MonkeyAnimation : public Behaviour {
  public:
@@ -29,12 +31,14 @@ class MonkeyAnimation : public Behaviour {
   Ref<Rigidbody> rb;
   Ref<NavMeshAgent> agent;   // AI: its speed while it walks the navmesh
   Ref<PickUpObject> pickUp;  // runners
+  Ref<Transform> leftHand, rightHand;
 
  protected:
   void Update() override;
 
  private:
   void Result(bool chaser);
+  void HoldBanana();
   bool wasGrounded_ = true;
   bool jailed_ = false;
   Vector3 lastPosition_{0};

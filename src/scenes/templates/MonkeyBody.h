@@ -27,6 +27,9 @@ class Renderer;
 class SkinnedMeshRenderer;
 class Outline;
 
+// Items on the head sit in a frame at the head's centre, this far below the crown.
+inline constexpr float kHeadCentreBelowCrown = 0.25f;
+
 struct MonkeyBodyOptions {
   Color fur{0.55f, 0.34f, 0.18f};          // body, arms, tail
   Color face{0.93f, 0.78f, 0.62f};         // face and hands

@@ -104,7 +104,7 @@ bool BuildModelBody(GameObject& root, Transform& body, MonkeyBody& parts, const 
   parts.outfitPoint = Socket(bone("socket.body"), "OutfitPoint", options.outfitFit);
   // The cameras look from here: on the body, so the head's motion never moves the view.
   parts.eyes = MonkeyPart(body, "Eyes", bone.RestPosition("socket.eyes"));
-  parts.height = bone.RestPosition("socket.head").y + 0.25f;
+  parts.height = bone.RestPosition("socket.head").y + kHeadCentreBelowCrown;
 
   const float chest = bone.RestPosition("upper_arm.L").y;
   auto arm = [&](float side, const std::string& prefix, const std::string& s) {

@@ -1,5 +1,8 @@
 #include "scenes/templates/SideMarker.h"
 
+#include <algorithm>
+
+#include "menus/ItemSelection.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -7,6 +10,7 @@
 #include "platform/models/ModelInstance.h"
 #include "platform/models/ModelLibrary.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/menus/ItemCatalog.h"
 #include "scenes/templates/MonkeyParts.h"
 
 namespace {
@@ -30,8 +34,12 @@ class Hover : public Behaviour {
 
 void AddSideMarker(const MonkeyBody& body, bool hunter, float scale) {
   if (!Engine::Current().mayPresent()) return;
-  constexpr float kAboveHead = 0.45f;  // units
-  const float height = body.height * scale + kAboveHead;
+  constexpr float kAboveHead = 0.45f;  // units from the crown to the marker's middle
+  // Every monkey's marker floats as high as the tallest hat would need, worn or not, so that a
+  // hat never pokes into it and the markers of a crowd line up.
+  const float hatTop = ItemCatalog::Get().categories[static_cast<size_t>(ItemSelection::ItemType::Hat)].TallestTop();
+  const float overCrown = std::max(0.f, hatTop - kHeadCentreBelowCrown);
+  const float height = (body.height + overCrown) * scale + kAboveHead;
   Transform& marker = MonkeyPart(*body.root, "SideMarker", {0, height, 0});
   marker.SetLocalScale(Vector3(1.3f));
   marker.gameObject().AddComponent<Hover>().height = height;

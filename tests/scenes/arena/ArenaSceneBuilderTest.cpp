@@ -99,7 +99,7 @@ TEST_P(BuiltArena, MarksWhatTheRendererDrawsApartWithTypedHints) {
   };
   EXPECT_EQ(role(&refs.jailPoint->gameObject()), RenderRole::SeeThrough);
   for (const auto& banana : refs.bananas) EXPECT_EQ(role(banana.get()), RenderRole::KeepOutSpot) << banana->name;
-  for (const auto& zone : refs.dropZones) EXPECT_EQ(role(zone.get()), RenderRole::KeepOutFootprint) << zone->name;
+  for (const auto& zone : refs.dropZones) EXPECT_EQ(role(zone.get()), RenderRole::DropPoint) << zone->name;
   for (const auto& point : refs.spawnPoints) EXPECT_EQ(role(&point->gameObject()), RenderRole::KeepOutSpot);
   for (const auto& link : refs.jumpLinks) {
     EXPECT_EQ(role(link.start.get()), RenderRole::KeepOutSpot);

@@ -1,5 +1,6 @@
-// The real shop screen: opening a tab previews the item worn in it and rings its card, and the
-// free skin's card is drawn in the fur of the role's monkey.
+// The real shop screen: opening a tab previews the item worn in it, rings its card and lights the
+// tab, every card is named, the free skin's card is drawn in the fur of the role's monkey, and a
+// failed purchase says what the item costs and what is missing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,8 +14,12 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/SceneList.h"
+#include "scenes/hud/HudWidgets.h"
 #include "scenes/menus/ItemCardMarks.h"
+#include "scenes/menus/ItemCatalog.h"
+#include "scenes/menus/PriceShortfall.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -76,3 +81,50 @@ TEST_F(CustomizationsSceneTest, TheFreeSkinsCardIsDrawnInTheFurOfTheRolesMonkey)
   }
 }
 }  // namespace
+
+TEST_F(CustomizationsSceneTest, EveryCardIsNamedAndOnlyTheOpenTabIsLit) {
+  Open(1);
+  ASSERT_TRUE(shop && marks);
+  const ItemCatalog& catalog = ItemCatalog::Get();
+  for (int category : {3, 0, 2}) {
+    GameObject::Find(kTabs[category])->GetComponent<Button>()->onClick.Invoke();
+    for (int i = 0; i < 2; ++i) engine.Step(kFrame);
+    const auto& items = shop->ItemsOf(category);
+    const auto& listed = catalog.categories[static_cast<size_t>(category)].items;
+    ASSERT_EQ(items.size(), listed.size());
+    for (size_t id = 0; id < items.size(); ++id)
+      EXPECT_EQ(items[id]->transform().Find("Name")->gameObject().GetComponent<Text>()->text, listed[id].name);
+    for (int tab = 0; tab < 4; ++tab) {
+      const Color face = GameObject::Find(kTabs[tab])->GetComponent<Image>()->color;
+      EXPECT_EQ(face.r == HudColors::button.r && face.g == HudColors::button.g, tab == category)
+          << kTabs[tab] << " with " << kTabs[category] << " open";
+    }
+  }
+}
+
+TEST_F(CustomizationsSceneTest, AFailedPurchaseSaysThePriceAndWhatIsMissing) {
+  PlayerPrefs::SetInt(PrefKeys::Coins, 120);
+  Open(0);
+  ASSERT_TRUE(shop);
+  GameObject::Find(kTabs[3])->GetComponent<Button>()->onClick.Invoke();
+  for (int i = 0; i < 2; ++i) engine.Step(kFrame);
+  Item* topHat = shop->ItemsOf(3).at(2).get();  // 300 coins
+  topHat->btn->onClick.Invoke();
+  engine.Step(kFrame);
+  GameObject::Find("BuyButton")->GetComponent<Button>()->onClick.Invoke();
+  engine.Step(kFrame);
+  ASSERT_TRUE(shop->notEnoughCoinsPanel->activeSelf());
+  EXPECT_EQ(GameObject::Find("NotEnoughText")->GetComponent<Text>()->text, "Not enough coins");
+  EXPECT_EQ(GameObject::Find("ShortfallText")->GetComponent<Text>()->text, "It costs 300 coins: 180 more to go");
+}
+
+TEST(PriceShortfallTest, SaysThePriceAndTheCoinsMissing) {
+  const struct {
+    int price, coins;
+    const char* says;
+  } cases[] = {{300, 120, "It costs 300 coins: 180 more to go"},
+               {1000, 0, "It costs 1000 coins: 1000 more to go"},
+               {100, -50, "It costs 100 coins: 100 more to go"},
+               {100, 400, "It costs 100 coins: 0 more to go"}};
+  for (const auto& c : cases) EXPECT_EQ(PriceShortfall::Describe(c.price, c.coins), c.says);
+}
