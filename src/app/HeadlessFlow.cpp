@@ -22,7 +22,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/menus/ItemCatalog.h"
+#include "scenes/items/ItemCatalog.h"
 
 namespace {
 // The process's peak resident memory so far.
@@ -208,8 +208,7 @@ FlowSummary RunFlow(Engine& engine, std::uint32_t seed, FlowStart from) {
     const int winnings = summary.match.outcome == "win" ? Wallet::kWinReward : 0;
     // The game's own sums saturate, so these do too (a stored balance near the top stays there).
     Expect(std::string(PrefKeys::Coins),
-           Wallet::Saturated(Wallet::Saturated(coinsBefore, Wallet::kRewardedAdReward) - (buys ? price : 0),
-                             winnings));
+           Wallet::Saturated(Wallet::Saturated(coinsBefore, Wallet::kRewardedAdReward) - (buys ? price : 0), winnings));
     Expect(std::string(PrefKeys::FirstStart), 1);
     Expect(std::string(PrefKeys::GraphicsSetting), 1);
     Expect(std::string(PrefKeys::Character), summary.role);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Debug.h"
-#include "scenes/menus/ItemCatalog.h"
+#include "scenes/items/ItemCatalog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -24,7 +24,7 @@
 #include "scenes/AppServices.h"
 #include "scenes/DialogView.h"
 #include "scenes/SceneList.h"
-#include "scenes/hud/HudWidgets.h"
+#include "scenes/widgets/HudWidgets.h"
 #include "services/AppTracking.h"
 #include "services/FakeLoading.h"
 #include "services/KelmorAnalytics.h"

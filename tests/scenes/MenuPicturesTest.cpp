@@ -10,8 +10,8 @@
 #include "scenes/SceneList.h"
 #include "scenes/arena/ArenaLoader.h"
 #include "scenes/hud/HudCanvas.h"
+#include "scenes/items/ItemCatalog.h"
 #include "scenes/menus/ArenaMap.h"
-#include "scenes/menus/ItemCatalog.h"
 #include "scenes/menus/ItemIcon.h"
 #include "scenes/menus/ItemPicture.h"
 

@@ -14,11 +14,11 @@
 #include "scenes/hud/ControlsCard.h"
 #include "scenes/hud/GapCloser.h"
 #include "scenes/hud/HudFlash.h"
-#include "scenes/hud/HudWidgets.h"
 #include "scenes/hud/MouseLookGate.h"
 #include "scenes/hud/ResultTally.h"
 #include "scenes/hud/TouchControlsShown.h"
 #include "scenes/hud/WallHangHint.h"
+#include "scenes/widgets/HudWidgets.h"
 
 namespace {
 constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0}, kLeft{0, 0.5f};

@@ -9,7 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Notices.h"
 #include "platform/ui/Text.h"
-#include "scenes/hud/HudWidgets.h"
+#include "scenes/widgets/HudWidgets.h"
 
 namespace {
 constexpr std::size_t kLineCharacters = 52;  // what fits the card's width at the text's size

@@ -12,14 +12,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/items/ItemCatalog.h"
 #include "scenes/menus/ItemCardMarks.h"
-#include "scenes/menus/ItemCatalog.h"
 #include "scenes/menus/ItemGrid.h"
 #include "scenes/menus/ItemIcon.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/menus/MenuScreen.h"
 #include "scenes/menus/PriceShortfall.h"
-#include "scenes/menus/Wardrobe.h"
+#include "scenes/templates/Wardrobe.h"
 
 namespace {
 const char* const kTabCaptions[] = {"Skins", "Outfits", "Glasses", "Hats"};

@@ -7,7 +7,7 @@
 #include "platform/ui/Contrast.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/hud/HudWidgets.h"
+#include "scenes/widgets/HudWidgets.h"
 
 void ItemCardMarks::LateUpdate() {
   CharacterCustomizations* s = shop.get();

@@ -3,6 +3,6 @@
 // where it has them) drawn as sprite layers; an outfit, glasses or a hat is a picture rendered
 // from its own parts (ItemPicture.h).
 #include "platform/ui/Sprite.h"
-#include "scenes/menus/ItemCatalog.h"
+#include "scenes/items/ItemCatalog.h"
 
 SpritePtr ItemIconSprite(int category, const CatalogItem& item);

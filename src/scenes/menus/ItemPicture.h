@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/ui/Sprite.h"
-#include "scenes/menus/ItemCatalog.h"
+#include "scenes/items/ItemCatalog.h"
 
 inline constexpr int kPictureSide = 128;
 

@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/ui/Image.h"
-#include "scenes/hud/HudWidgets.h"
+#include "scenes/widgets/HudWidgets.h"
 
 struct MenuScreen {
   Camera* camera = nullptr;

@@ -11,11 +11,11 @@
 #include "platform/render/SeeThrough.h"
 #include "player/HandPlacement.h"
 #include "player/TPMovementRB.h"
-#include "scenes/menus/Wardrobe.h"
 #include "scenes/templates/MonkeyAnimation.h"
 #include "scenes/templates/MonkeyBody.h"
 #include "scenes/templates/PlayerMarker.h"
 #include "scenes/templates/SideMarker.h"
+#include "scenes/templates/Wardrobe.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/models/ModelInstance.h"
 #include "platform/models/ModelLibrary.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/menus/ItemCatalog.h"
+#include "scenes/items/ItemCatalog.h"
 #include "scenes/templates/MonkeyParts.h"
 
 namespace {

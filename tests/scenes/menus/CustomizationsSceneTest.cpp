@@ -16,10 +16,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneList.h"
-#include "scenes/hud/HudWidgets.h"
+#include "scenes/items/ItemCatalog.h"
 #include "scenes/menus/ItemCardMarks.h"
-#include "scenes/menus/ItemCatalog.h"
 #include "scenes/menus/PriceShortfall.h"
+#include "scenes/widgets/HudWidgets.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;

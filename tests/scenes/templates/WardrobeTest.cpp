@@ -9,10 +9,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "scenes/menus/ItemCatalog.h"
-#include "scenes/menus/Wardrobe.h"
+#include "scenes/items/ItemCatalog.h"
 #include "scenes/templates/MonkeyBody.h"
 #include "scenes/templates/PlayerTemplates.h"
+#include "scenes/templates/Wardrobe.h"
 
 namespace {
 bool Dark(const Texture& t) { return t.primary.r < 0.2f && t.primary.g < 0.2f && t.primary.b < 0.2f; }

@@ -1,4 +1,4 @@
-#include "scenes/menus/Wardrobe.h"
+#include "scenes/templates/Wardrobe.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scenes/menus/ItemCatalog.h"
+#include "scenes/items/ItemCatalog.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "scenes/menus/ItemCatalog.h"
+#include "scenes/items/ItemCatalog.h"
 
 namespace {
 constexpr int kHat = 3;

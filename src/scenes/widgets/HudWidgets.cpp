@@ -1,4 +1,4 @@
-#include "scenes/hud/HudWidgets.h"
+#include "scenes/widgets/HudWidgets.h"
 
 #include <algorithm>
 #include <utility>

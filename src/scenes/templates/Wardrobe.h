@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Texture.h"
-#include "scenes/menus/ItemCatalog.h"
+#include "scenes/items/ItemCatalog.h"
 #include "scenes/templates/MonkeyBody.h"
 
 class Customizations;
