@@ -1,5 +1,9 @@
 #include "scenes/DialogView.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "match/GameController.h"
@@ -16,6 +20,33 @@ constexpr float kPanelWidth = 1300;
 constexpr Color kPanelColor{0.1f, 0.12f, 0.16f, 1};  // opaque: the screen under it is dimmed, not read
 constexpr float kButtonWidth = 340;
 constexpr float kButtonGap = 40;
+constexpr float kCloseSize = 90;  // the corner button of an unlabelled choice
+
+// A white cross on clear texels: what a button with no words of its own shows, so it reads as
+// "close" and not as a button whose caption went missing.
+SpritePtr CloseCross() {
+  static const SpritePtr cross = [] {
+    constexpr int kSide = 64;
+    constexpr float kHalfWidth = 3.5f, kInset = 18;  // texels
+    auto pixels = std::make_shared<SpritePixels>();
+    pixels->width = pixels->height = kSide;
+    pixels->rgba.resize(kSide * kSide * 4);
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        const float u = static_cast<float>(x) + 0.5f, v = static_cast<float>(y) + 0.5f;
+        const bool inside = u > kInset && u < kSide - kInset && v > kInset && v < kSide - kInset;
+        const float off = std::min(std::abs(u - v), std::abs(u + v - kSide)) / std::sqrt(2.f);
+        const float alpha = inside ? std::clamp(kHalfWidth + 0.5f - off, 0.f, 1.f) : 0.f;
+        std::uint8_t* texel = &pixels->rgba[static_cast<std::size_t>((y * kSide + x) * 4)];
+        texel[0] = texel[1] = texel[2] = 255;
+        texel[3] = static_cast<std::uint8_t>(alpha * 255);
+      }
+    SpritePtr sprite = Sprite::Create("dialog_close", {kCloseSize, kCloseSize});
+    sprite->pixels = std::move(pixels);
+    return sprite;
+  }();
+  return cross;
+}
 }  // namespace
 
 bool DialogView::Dismiss() { return Dialogs::Dismiss(); }
@@ -61,13 +92,27 @@ void DialogView::Rebuild() {
   Transform& p = panel.transform();
   MakeLabel("DialogTitle", p, UiPlace::At({0.5f, 1}, {0, -40}, {kPanelWidth - 80, 100}), dialog->title, 64);
   MakeLabel("DialogMessage", p, UiPlace::At({0.5f, 0.5f}, {0, 40}, {kPanelWidth - 80, 120}), dialog->message, 38);
-  const int count = static_cast<int>(dialog->buttons.size());
-  const float row = count * kButtonWidth + (count - 1) * kButtonGap;
-  for (int i = 0; i < count; ++i) {
-    const float x = -row / 2 + kButtonWidth / 2 + i * (kButtonWidth + kButtonGap);
-    MakeButton(
-        "DialogButton_" + std::to_string(i), p, UiPlace::At({0.5f, 0}, {x, 50}, {kButtonWidth, 120}),
-        dialog->buttons[static_cast<std::size_t>(i)].label, [i] { Dialogs::Press(i); },
-        i == 0 ? HudColors::button : HudColors::secondaryButton);
+  // Labelled buttons stand in a row under the message; an unlabelled one is the panel's close
+  // cross, in its top right corner.
+  const auto& buttons = dialog->buttons;
+  const int inRow = static_cast<int>(
+      std::count_if(buttons.begin(), buttons.end(), [](const auto& b) { return !b.label.empty(); }));
+  const float row = inRow * kButtonWidth + (inRow - 1) * kButtonGap;
+  for (int i = 0, slot = 0; i < static_cast<int>(buttons.size()); ++i) {
+    const std::string& label = buttons[static_cast<std::size_t>(i)].label;
+    const std::string name = "DialogButton_" + std::to_string(i);
+    if (label.empty()) {
+      Button& close = MakeButton(name, p, UiPlace::At({1, 1}, {-kCloseSize / 2 - 24, -kCloseSize / 2 - 24},
+                                                      {kCloseSize, kCloseSize}),
+                                 label, [i] { Dialogs::Press(i); }, HudColors::secondaryButton);
+      Image& cross = MakePanel("Cross", close.transform(), UiPlace::Fill(), HudColors::text, false);
+      cross.sprite = CloseCross();
+      cross.raycastTarget = false;
+      continue;
+    }
+    const float x = -row / 2 + kButtonWidth / 2 + static_cast<float>(slot) * (kButtonWidth + kButtonGap);
+    MakeButton(name, p, UiPlace::At({0.5f, 0}, {x, 50}, {kButtonWidth, 120}), label, [i] { Dialogs::Press(i); },
+               slot == 0 ? HudColors::button : HudColors::secondaryButton);
+    ++slot;
   }
 }

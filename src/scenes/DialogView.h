@@ -1,9 +1,10 @@
 #pragma once
 // Draws the popup that is up (Dialogs.h) as UI objects on a canvas above every other one: a
 // dimmed cover that takes every press while the popup is up, a panel with the title and the
-// message, and the buttons in their order ("DialogButton_0", ...; an unlabelled one is drawn
-// and pressed like the others). The cover's back action (Esc) presses the dismiss button. Over a
-// running match the popup holds the game's time (TimeFreeze) while it is up, as the pause does.
+// message, and the buttons in their order ("DialogButton_0", ...): the labelled ones in a row
+// under the message, an unlabelled one as the panel's close cross in its top right corner. The
+// cover's back action (Esc) presses the dismiss button. Over a running match the popup holds the
+// game's time (TimeFreeze) while it is up, as the pause does.
 // The view lives on the long-lived services object, so it serves every scene.
 #include <cstdint>
 

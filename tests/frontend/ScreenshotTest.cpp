@@ -59,10 +59,13 @@ TEST_F(ScreenshotTest, RatingPromptCoversTheMainMenuOnASecondStart) {
   // the subscription flag leaves out.
   ASSERT_NO_FATAL_FAILURE(Shoot({{"CanShowRate", "1"}, {"SubscriptionOffer", "1"}}, {"--seconds", "4"}));
   ASSERT_EQ(image_.w, 1280);
-  // Three buttons in a row under the message: "Rate Now", "Later" and the unlabelled one.
-  EXPECT_GT(image_.Count(0.22f, 0.6f, 0.38f, 0.68f, Yellow), 4000) << "no Rate Now button";
-  EXPECT_GT(image_.Count(0.42f, 0.6f, 0.58f, 0.68f, Blue), 4000) << "no Later button";
-  EXPECT_GT(image_.Count(0.62f, 0.6f, 0.78f, 0.68f, Blue), 6000) << "no third button";
+  // "Rate Now" and "Later" in a row under the message; the unlabelled choice is the panel's close
+  // cross in its top right corner.
+  EXPECT_GT(image_.Count(0.32f, 0.6f, 0.48f, 0.68f, Yellow), 4000) << "no Rate Now button";
+  EXPECT_GT(image_.Count(0.52f, 0.6f, 0.68f, 0.68f, Blue), 4000) << "no Later button";
+  EXPECT_LT(image_.Count(0.7f, 0.6f, 0.84f, 0.68f, Blue), 100) << "a third button in the row";
+  EXPECT_GT(image_.Count(0.76f, 0.33f, 0.8f, 0.4f, Blue), 800) << "no close button";
+  EXPECT_GT(image_.Count(0.77f, 0.345f, 0.79f, 0.385f, White), 40) << "no cross on the close button";
   EXPECT_GT(image_.Count(0.35f, 0.3f, 0.65f, 0.38f, White), 300) << "no title";
   EXPECT_GT(image_.Count(0.25f, 0.43f, 0.75f, 0.49f, White), 300) << "no message";
 }
