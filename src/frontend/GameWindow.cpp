@@ -14,6 +14,7 @@
 #include "frontend/DesktopInput.h"
 #include "frontend/FontGlyphs.h"
 #include "frontend/Gl.h"
+#include "frontend/GlTarget.h"
 #include "frontend/RenderTarget.h"
 #include "frontend/SceneLightingSource.h"
 #include "frontend/SdlAudio.h"
@@ -68,8 +69,6 @@ struct GameWindow::State {
 };
 
 namespace {
-bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
-
 // The controller's Start and B do what Esc does.
 bool IsBackButton(Uint8 button) { return button == SDL_CONTROLLER_BUTTON_START || button == SDL_CONTROLLER_BUTTON_B; }
 }  // namespace
@@ -93,20 +92,14 @@ GameWindow::State::~State() {
 }
 
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::string& error) {
-  if (!HasDisplay()) {
-    error = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
-    return nullptr;
-  }
+  if (!HasDisplay(error)) return nullptr;
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers are handled as fingers
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     error = std::string("no display: ") + SDL_GetError();
     return nullptr;
   }
   auto s = std::make_unique<State>();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  RequestGlContext();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -117,7 +110,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
   }
   s->gl = SDL_GL_CreateContext(s->window);
   if (!s->gl) {
-    error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    error = std::string("no ") + GlContextName() + " context: " + SDL_GetError();
     return nullptr;
   }
   SDL_GL_MakeCurrent(s->window, s->gl);
@@ -131,7 +124,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
   io.IniFilename = nullptr;
   const UiFonts fonts = AddUiFonts(*io.Fonts);
   s->imguiSdl = ImGui_ImplSDL2_InitForOpenGL(s->window, s->gl);
-  s->imguiGl = ImGui_ImplOpenGL3_Init("#version 330 core");
+  s->imguiGl = ImGui_ImplOpenGL3_Init(ImGuiGlslVersion());
   if (!s->imguiSdl || !s->imguiGl) {
     error = "Dear ImGui could not start on this OpenGL context";
     return nullptr;

@@ -1,0 +1,33 @@
+// The browser's answers: the page's own idea of the network, and links in a new tab.
+#include "platform/core/SystemServices.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "platform/core/Debug.h"
+
+namespace {
+// With noopener the page gets no handle on the tab, so only a thrown refusal is seen as one.
+EM_JS(int, OpenInNewTab, (const char* url), {
+  try {
+    window.open(UTF8ToString(url), "_blank", "noopener");
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+EM_JS(int, BrowserIsOnline, (), { return navigator.onLine ? 1 : 0; });
+}  // namespace
+
+// A browser says only whether it has a network at all, with no kind: a local area network.
+NetworkReachability ReachabilityFromOs() {
+  return BrowserIsOnline() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
+bool OpenWithSystem(std::string_view url) {
+  const bool opened = OpenInNewTab(std::string(url).c_str()) != 0;
+  if (!opened) Debug::LogError("the browser did not open '" + std::string(url) + "'");
+  return opened;
+}
