@@ -67,7 +67,12 @@ function(quillfen_web_site target)
     # The UI's fonts, where the desktop finds them (fonts-dejavu-core).
     "--preload-file=${dejavu}/DejaVuSans.ttf@${dejavu}/DejaVuSans.ttf"
     "--preload-file=${dejavu}/DejaVuSans-Bold.ttf@${dejavu}/DejaVuSans-Bold.ttf")
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy "${web}/index.html" "${web}/page.js" "${PROJECT_BINARY_DIR}/site/"
-    VERBATIM)
+  set(page "")
+  foreach(file index.html page.js)
+    add_custom_command(OUTPUT "${PROJECT_BINARY_DIR}/site/${file}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${web}/${file}" "${PROJECT_BINARY_DIR}/site/${file}"
+      DEPENDS "${web}/${file}" VERBATIM)
+    list(APPEND page "${PROJECT_BINARY_DIR}/site/${file}")
+  endforeach()
+  add_custom_target(${target}_page ALL DEPENDS ${page})
 endfunction()

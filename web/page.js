@@ -27,6 +27,7 @@
     });
   }
 
+  const ownErrors = [], recentErrors = [];
   let syncing = false, again = false;
   const pending = [];
   // Writes /data back to IndexedDB; `done(error)` once this change is there (error "" when kept).
@@ -47,7 +48,17 @@
     canvas: $("canvas"),
     arguments: (params.get("args") || "").split(" ").filter(Boolean),
     print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    printErr(text) {
+      console.warn(text);
+      // The program's own complaints start with its name; other lines are kept as context.
+      (text.startsWith("quillfen: ") ? ownErrors : recentErrors).push(text);
+      if (recentErrors.length > 8) recentErrors.shift();
+    },
+    // A run that ends in failure (a bad ?args=, no WebGL2, a refused arena) says why on the page.
+    onFailure(code) {
+      showError((ownErrors.length ? ownErrors : recentErrors).join("\n") + `\n(exit code ${code})`);
+    },
+    storeIdle: () => !syncing && pending.length === 0,
     syncStore,
     preRun: [() => {
       ENV.QUILLFEN_ASSETS = "/assets";

@@ -6,6 +6,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <string>
+
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -14,6 +17,21 @@ void Stop(LiveGame& game) {
   emscripten_cancel_main_loop();
   emscripten_log(EM_LOG_CONSOLE, "quillfen: stopped at %.2f s of game time", Time::timeAsDouble());
   game.window.reset();
+}
+
+// The page hears of the first frame shown (Module.firstFrameMs, on the page's clock) and of
+// every scene the game enters (a console line), for the browser tests and the budgets.
+void TellThePage() {
+  static bool shown = false;
+  static std::string scene;
+  if (!shown) {
+    shown = true;
+    EM_ASM({ Module.firstFrameMs = performance.now(); });
+  }
+  const std::string now = SceneManager::GetActiveScene().name;
+  if (now == scene) return;
+  scene = now;
+  emscripten_log(EM_LOG_CONSOLE, "quillfen: scene %s", scene.c_str());
 }
 
 void Frame(void* arg) {
@@ -28,6 +46,7 @@ void Frame(void* arg) {
   }
   game.window->Render();
   game.window->Present();
+  TellThePage();
 }
 }  // namespace
 

@@ -1,0 +1,116 @@
+// The browser build in headless Chromium: the page, touch, the in-page headless runs, the store
+// across a reload and a drawn match. Run by tests/web/run.sh (SITE: the site folder; NATIVE: the
+// desktop program, whose trace of the same match must keep the same rules).
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { newPage, openSite, waitForLine } from "./page.mjs";
+import { brokenRules, matchLimit } from "./trace-rules.mjs";
+
+const site = process.env.SITE;
+const native = process.env.NATIVE;
+const assets = new URL("../../assets", import.meta.url).pathname;
+const args = (text) => "?args=" + encodeURIComponent(text);
+let browser;
+
+before(async () => { browser = await openSite(site); });
+after(async () => { await browser.close(); });
+
+test("the page reaches the main menu with no error in the console", async () => {
+  const { page, lines, errors } = await newPage(browser);
+  await page.goto(browser.base);
+  await waitForLine(page, lines, /^quillfen: scene MainMenu$/);
+  assert.equal(await page.$eval("#loading", (e) => e.hidden), true, "the loading bar is gone");
+  assert.equal(await page.$eval("#error", (e) => e.hidden), true, "no error panel");
+  // The canvas fills the window, at the device's pixel ratio.
+  const canvas = await page.$eval("canvas", (c) => [c.width, c.height, innerWidth * devicePixelRatio, innerHeight * devicePixelRatio]);
+  assert.deepEqual(canvas.slice(0, 2), canvas.slice(2));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test("a touch on Play on a phone in landscape reaches the role screen", async () => {
+  const { page, lines, errors } = await newPage(browser, { viewport: { width: 844, height: 390 }, touch: true });
+  await page.goto(browser.base);
+  await waitForLine(page, lines, /^quillfen: scene MainMenu$/);
+  // Play sits in the middle of the menu, a little below the centre.
+  await page.touchscreen.tap(844 / 2, 390 * 0.54);
+  await waitForLine(page, lines, /^quillfen: scene CharacterSelection$/);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test("a run that cannot start says why on the page", async () => {
+  const { page } = await newPage(browser);
+  await page.goto(browser.base + args("--no-such-option"));
+  await page.waitForSelector("#error:not([hidden])");
+  assert.match(await page.$eval("#error", (e) => e.textContent), /no-such-option/);
+  await page.close();
+});
+
+test("the headless flow runs inside the page on the manual clock and ends flow=ok", async () => {
+  const { page, lines } = await newPage(browser);
+  await page.goto(browser.base + args("--headless --flow --seed 1"));
+  assert.match(await waitForLine(page, lines, /^flow=/, 120000), /^flow=ok /);
+  await page.close();
+});
+
+test("a match trace from the page keeps the rules the native one keeps", async () => {
+  const match = "--headless --match --role runner --arena 0 --seed 12 --autoplay";
+  const limit = matchLimit(assets, 0);
+  const { page, lines } = await newPage(browser);
+  await page.goto(browser.base + args(`${match} --trace /tmp/trace.jsonl`));
+  const summary = await waitForLine(page, lines, /^role=runner arena=0 /, 120000);
+  const trace = await page.evaluate(() => FS.readFile("/tmp/trace.jsonl", { encoding: "utf8" }));
+  assert.deepEqual(brokenRules(trace, summary, { role: "runner", limit }), []);
+  await page.close();
+  if (native && existsSync(native)) {
+    const file = join(mkdtempSync(join(tmpdir(), "quillfen-web-")), "trace.jsonl");
+    const nativeSummary = execFileSync(native, [...match.split(" "), "--trace", file], { encoding: "utf8" });
+    assert.deepEqual(brokenRules(readFileSync(file, "utf8"), nativeSummary, { role: "runner", limit }), []);
+  }
+});
+
+test("coins earned survive a reload of the page", async () => {
+  const { page, lines } = await newPage(browser);
+  await page.goto(browser.base + args("--headless --flow --seed 1 --data-dir /data"));
+  const flow = await waitForLine(page, lines, /^flow=/, 120000);
+  const coins = /coins=(\d+)/.exec(flow)[1];
+  assert.notEqual(coins, "0");
+  await page.waitForFunction(() => Module.storeIdle());
+  lines.length = 0;
+  await page.goto(browser.base + args("--data-dir /data prefs get Coins"));
+  assert.equal(await waitForLine(page, lines, /^\d+$/), coins);
+  await page.close();
+});
+
+test("a screenshot of a match is not blank", async () => {
+  const { page, lines, errors } = await newPage(browser);
+  await page.goto(browser.base + args("--scene Controller --role runner --arena 0 --seed 3"));
+  await waitForLine(page, lines, /^quillfen: scene Controller$/);
+  // Past the opening fade, into the cut-scene's lit arena.
+  await page.waitForFunction(() => performance.now() - Module.firstFrameMs > 4000, { timeout: 60000 });
+  const shot = await page.screenshot({ encoding: "base64" });
+  const look = await page.evaluate(async (png) => {
+    const img = new Image();
+    img.src = "data:image/png;base64," + png;
+    await img.decode();
+    const c = new OffscreenCanvas(img.width, img.height);
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, img.width, img.height).data;
+    const counts = new Map();
+    for (let i = 0; i < px.length; i += 4) {
+      const key = (px[i] >> 3) << 10 | (px[i + 1] >> 3) << 5 | px[i + 2] >> 3;
+      counts.set(key, (counts.get(key) || 0) + 1);
+    }
+    return { colours: counts.size, commonest: Math.max(...counts.values()) / (px.length / 4) };
+  }, shot);
+  assert.ok(look.colours > 200, `only ${look.colours} colours`);
+  assert.ok(look.commonest < 0.9, `one colour covers ${(100 * look.commonest).toFixed(0)} % of the shot`);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
