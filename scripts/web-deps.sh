@@ -8,7 +8,7 @@
 # entries are made from the machine's own apt sources, so the system's apt state is left alone.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-deps="$root/build-web/deps"
+deps="${QUILLFEN_WEB_OUT:-$root/build-web}/deps"
 prefix="$deps/prefix"
 jobs="${QUILLFEN_JOBS:-$(nproc)}"
 mkdir -p "$deps/src" "$prefix/include" "$prefix/lib"

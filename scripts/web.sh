@@ -6,10 +6,12 @@
 #   scripts/web.sh serve      builds, then serves the site on http://127.0.0.1:8080/ (PORT=...)
 #   scripts/web.sh test       builds, then runs the browser tests (tests/web/) in headless Chromium
 #   scripts/web.sh bench      builds, then measures the budgets (bench/web.mjs)
-# QUILLFEN_JOBS caps the parallel compiles; QUILLFEN_WERROR=1 makes warnings errors.
+# QUILLFEN_JOBS caps the parallel compiles; QUILLFEN_WERROR=1 makes warnings errors;
+# QUILLFEN_WEB_OUT builds elsewhere than build-web/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-out="$root/build-web"
+out="${QUILLFEN_WEB_OUT:-$root/build-web}"
+export QUILLFEN_WEB_OUT="$out"
 site="$out/site"
 
 packages=(emscripten chromium dpkg-dev tcl fonts-dejavu-core ninja-build cmake nlohmann-json3-dev libglm-dev

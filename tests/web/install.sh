@@ -3,7 +3,7 @@
 # use Debian's Chromium) and links it where the test modules look.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-npm_dir="$here/../../build-web/npm"
+npm_dir="${QUILLFEN_WEB_OUT:-$here/../../build-web}/npm"
 version=24.40.0
 if [ "$(node -p "require('$npm_dir/node_modules/puppeteer-core/package.json').version" 2>/dev/null)" != "$version" ]; then
   mkdir -p "$npm_dir"

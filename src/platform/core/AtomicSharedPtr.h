@@ -1,18 +1,15 @@
 #pragma once
 // std::atomic<std::shared_ptr<T>>, the part of it the game uses (load, store,
-// compare_exchange_weak). The browser build's libc++ (13) lacks that specialisation; there a
-// mutex guards a plain shared_ptr, with the same results.
+// compare_exchange_weak), as AtomicSharedPtr. The browser build's libc++ (13) lacks that
+// specialisation; there it is LockedSharedPtr, a plain shared_ptr under a mutex with the same
+// results, compiled on every target so its tests run on the desktop.
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <utility>
 
-#if defined(__cpp_lib_atomic_shared_ptr)
 template <class T>
-using AtomicSharedPtr = std::atomic<std::shared_ptr<T>>;
-#else
-template <class T>
-class AtomicSharedPtr {
+class LockedSharedPtr {
  public:
   std::shared_ptr<T> load() const {
     std::lock_guard lock(mutex_);
@@ -37,4 +34,11 @@ class AtomicSharedPtr {
   mutable std::mutex mutex_;
   std::shared_ptr<T> ptr_;
 };
+
+#if defined(__cpp_lib_atomic_shared_ptr)
+template <class T>
+using AtomicSharedPtr = std::atomic<std::shared_ptr<T>>;
+#else
+template <class T>
+using AtomicSharedPtr = LockedSharedPtr<T>;
 #endif
