@@ -3,6 +3,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -30,6 +31,13 @@ bool HasDesktopSession() {
   return false;
 }
 }  // namespace
+
+int MemoryFromOs() {
+  long pages = sysconf(_SC_PHYS_PAGES);
+  long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return 0;
+  return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+}
 
 NetworkReachability ReachabilityFromOs() {
   ifaddrs* list = nullptr;

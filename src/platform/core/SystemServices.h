@@ -5,6 +5,9 @@
 
 #include "platform/core/Application.h"
 
+// Megabytes of memory; 0 when unknown. The desktop: the machine's. The browser: what the page
+// may count on (below).
+int MemoryFromOs();
 // The desktop: from the network interfaces. The browser: navigator.onLine.
 NetworkReachability ReachabilityFromOs();
 // Opens a checked http, https or mailto link; false, with an error logged, when it cannot. The

@@ -3,6 +3,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Debug.h"
@@ -19,7 +20,21 @@ EM_JS(int, OpenInNewTab, (const char* url), {
 });
 
 EM_JS(int, BrowserIsOnline, (), { return navigator.onLine ? 1 : 0; });
+
+// navigator.deviceMemory: the device's memory in GB, rounded, where the browser says.
+EM_JS(double, DeviceMemoryGigabytes, (), { return navigator.deviceMemory || 0; });
+
+// A page's WebGL shares the GPU with the whole browser, so a page counts as at most a 3 GB
+// device, which the game's memory rule starts at the Mid quality (the frame-time rule lowers it
+// from there). A smaller device counts as what it is; one that does not say, as 3 GB.
+constexpr int kMostAPageCountsOn = 3072;
 }  // namespace
+
+int MemoryFromOs() {
+  const double gigabytes = DeviceMemoryGigabytes();
+  if (gigabytes <= 0) return kMostAPageCountsOn;
+  return std::min(kMostAPageCountsOn, static_cast<int>(gigabytes * 1024));
+}
 
 // A browser says only whether it has a network at all, with no kind: a local area network.
 NetworkReachability ReachabilityFromOs() {
