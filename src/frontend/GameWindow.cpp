@@ -15,6 +15,7 @@
 #include "frontend/FontGlyphs.h"
 #include "frontend/Gl.h"
 #include "frontend/GlTarget.h"
+#include "frontend/PointerCapture.h"
 #include "frontend/RenderTarget.h"
 #include "frontend/SceneLightingSource.h"
 #include "frontend/SdlAudio.h"
@@ -253,6 +254,7 @@ void GameWindow::State::HandleMouse(const SDL_Event& e) {
     } else {
       mouse = PointerOwner::Look;
       desktop->SetLookDrag(true);
+      CapturePointerForLook(true);
     }
   } else if (e.type == SDL_MOUSEMOTION) {
     const Vector2 p = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
@@ -262,6 +264,7 @@ void GameWindow::State::HandleMouse(const SDL_Event& e) {
     const Vector2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
     if (mouse == PointerOwner::Ui) events.PointerUp(p);
     if (mouse == PointerOwner::Touch) touch->PointerUp(kMouseFinger);
+    if (mouse == PointerOwner::Look) CapturePointerForLook(false);
     mouse = PointerOwner::None;
   }
 }
@@ -362,6 +365,10 @@ void GameWindow::Render() {
   s.present.Bind();
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  // The UI is laid out in the drawable's pixels; where a window's points are not pixels (a page
+  // at a device pixel ratio, a scaled desktop) ImGui would draw it in points.
+  ImGui::GetIO().DisplaySize = ImVec2(static_cast<float>(screen.width), static_cast<float>(screen.height));
+  ImGui::GetIO().DisplayFramebufferScale = ImVec2(1, 1);
   ImGui::NewFrame();
   ImDrawList& dl = *ImGui::GetBackgroundDrawList();
   const Vector2 screenSize{static_cast<float>(screen.width), static_cast<float>(screen.height)};

@@ -16,26 +16,33 @@ const assets = new URL("../../assets", import.meta.url).pathname;
 const args = (text) => "?args=" + encodeURIComponent(text);
 let browser;
 
+// The canvas's pixels and the window's size in device pixels.
+const canvasAndWindow = (page) =>
+  page.$eval("canvas", (c) => [c.width, c.height, innerWidth * devicePixelRatio, innerHeight * devicePixelRatio]);
+
 before(async () => { browser = await openSite(site); });
 after(async () => { await browser.close(); });
 
-test("the page reaches the main menu with no error in the console", async () => {
+test("the page reaches the main menu with no error in the console, its canvas filling the window", async () => {
   const { page, lines, errors } = await newPage(browser);
   await page.goto(browser.base);
   await waitForLine(page, lines, /^quillfen: scene MainMenu$/);
   assert.equal(await page.$eval("#loading", (e) => e.hidden), true, "the loading bar is gone");
   assert.equal(await page.$eval("#error", (e) => e.hidden), true, "no error panel");
-  // The canvas fills the window, at the device's pixel ratio.
-  const canvas = await page.$eval("canvas", (c) => [c.width, c.height, innerWidth * devicePixelRatio, innerHeight * devicePixelRatio]);
-  assert.deepEqual(canvas.slice(0, 2), canvas.slice(2));
+  assert.deepEqual(await canvasAndWindow(page), [1280, 720, 1280, 720]);
+  // A larger window: the canvas follows it.
+  await page.setViewport({ width: 1000, height: 600 });
+  await page.waitForFunction(() => Module.canvas.width === 1000);
+  assert.deepEqual(await canvasAndWindow(page), [1000, 600, 1000, 600]);
   assert.deepEqual(errors, []);
   await page.close();
 });
 
-test("a touch on Play on a phone in landscape reaches the role screen", async () => {
-  const { page, lines, errors } = await newPage(browser, { viewport: { width: 844, height: 390 }, touch: true });
+test("a touch on Play on a phone in landscape, at its pixel ratio, reaches the role screen", async () => {
+  const { page, lines, errors } = await newPage(browser, { viewport: { width: 844, height: 390, deviceScaleFactor: 3 }, touch: true });
   await page.goto(browser.base);
   await waitForLine(page, lines, /^quillfen: scene MainMenu$/);
+  assert.deepEqual(await canvasAndWindow(page), [2532, 1170, 2532, 1170], "the canvas has the phone's pixels");
   // Play sits in the middle of the menu, a little below the centre.
   await page.touchscreen.tap(844 / 2, 390 * 0.54);
   await waitForLine(page, lines, /^quillfen: scene CharacterSelection$/);
@@ -91,8 +98,8 @@ test("a screenshot of a match is not blank", async () => {
   const { page, lines, errors } = await newPage(browser);
   await page.goto(browser.base + args("--scene Controller --role runner --arena 0 --seed 3"));
   await waitForLine(page, lines, /^quillfen: scene Controller$/);
-  // Past the opening fade, into the cut-scene's lit arena.
-  await page.waitForFunction(() => performance.now() - Module.firstFrameMs > 4000, { timeout: 60000 });
+  // Past the opening fade, into the lit arena.
+  await page.waitForFunction(() => performance.now() - Module.firstFrameMs > 8000, { timeout: 60000 });
   const shot = await page.screenshot({ encoding: "base64" });
   const look = await page.evaluate(async (png) => {
     const img = new Image();
@@ -111,6 +118,22 @@ test("a screenshot of a match is not blank", async () => {
   }, shot);
   assert.ok(look.colours > 200, `only ${look.colours} colours`);
   assert.ok(look.commonest < 0.9, `one colour covers ${(100 * look.commonest).toFixed(0)} % of the shot`);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test("a page in the background holds the game as a desktop window without the focus does", async () => {
+  const { page, lines, errors } = await newPage(browser);
+  await page.goto(browser.base + args("--scene Controller --role runner --arena 0 --seed 3"));
+  await waitForLine(page, lines, /^quillfen: scene Controller$/);
+  await page.waitForFunction(() => Module.gameSeconds > 1, { timeout: 60000 });
+  await page.evaluate(() => window.dispatchEvent(new FocusEvent("blur")));
+  const held = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r(Module.gameSeconds))));
+  // A second of the page's time: the game's must not move.
+  await page.evaluate(() => new Promise((r) => setTimeout(r, 1000)));
+  assert.ok(await page.evaluate(() => Module.gameSeconds) - held < 0.1, "the game ran on without the focus");
+  await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
+  await page.waitForFunction((t) => Module.gameSeconds > t + 0.5, { timeout: 30000 }, held);
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -22,8 +22,12 @@ export async function openSite(site) {
 }
 
 // A page that collects its console: `lines` every message, `errors` the errors and page faults.
+// Each page has a browser context of its own, so its stored data starts empty: every page is a
+// first start of the game (a later start asks for a rating, whose popup takes the presses).
 export async function newPage(site, { viewport = { width: 1280, height: 720 }, touch = false } = {}) {
-  const page = await site.browser.newPage();
+  const context = await site.browser.createBrowserContext();
+  const page = await context.newPage();
+  page.once("close", () => context.close().catch(() => {}));
   await page.setViewport({ ...viewport, hasTouch: touch, isMobile: touch });
   const lines = [], errors = [];
   page.on("console", (m) => {

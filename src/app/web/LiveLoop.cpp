@@ -19,15 +19,17 @@ void Stop(LiveGame& game) {
   game.window.reset();
 }
 
-// The page hears of the first frame shown (Module.firstFrameMs, on the page's clock) and of
-// every scene the game enters (a console line), for the browser tests and the budgets.
+EM_JS(void, SetPageClocks, (double gameSeconds), {
+  if (Module.firstFrameMs === undefined) Module.firstFrameMs = performance.now();
+  Module.gameSeconds = gameSeconds;
+});
+
+// The page hears of the first frame shown (Module.firstFrameMs, on the page's clock), of the game
+// time (Module.gameSeconds) and of every scene the game enters (a console line), for the browser
+// tests and the budgets.
 void TellThePage() {
-  static bool shown = false;
   static std::string scene;
-  if (!shown) {
-    shown = true;
-    EM_ASM({ Module.firstFrameMs = performance.now(); });
-  }
+  SetPageClocks(Time::timeAsDouble());
   const std::string now = SceneManager::GetActiveScene().name;
   if (now == scene) return;
   scene = now;
