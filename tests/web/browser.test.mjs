@@ -137,3 +137,19 @@ test("a page in the background holds the game as a desktop window without the fo
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+test("a browser that keeps no site data plays on in memory and says the progress is not kept", async () => {
+  const { page, lines, errors } = await newPage(browser);
+  // As in private browsing with no storage: IndexedDB refuses to open.
+  await page.evaluateOnNewDocument(() => {
+    indexedDB.open = () => { throw new DOMException("storage is off", "InvalidStateError"); };
+  });
+  await page.goto(browser.base);
+  await waitForLine(page, lines, /^quillfen: scene MainMenu$/);
+  await waitForLine(page, lines, /^quillfen: the store is not kept in IndexedDB: /);
+  await page.waitForFunction(() => Module.gameSeconds > 1);
+  // The game goes on; the console hears the cause once, the player the notice on screen.
+  assert.equal(lines.filter((l) => l.startsWith("quillfen: the store is not kept")).length, 1);
+  assert.deepEqual(errors, []);
+  await page.close();
+});

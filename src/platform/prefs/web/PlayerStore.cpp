@@ -14,10 +14,11 @@ namespace {
 constexpr const char* kNotKept = "the browser keeps no data for this page (private browsing, or no space left)";
 
 // A store the page could not read back at start cannot be kept either; the reason goes to the
-// console, the player sees kNotKept.
+// console once, the player sees kNotKept (once, from the game's notice).
 EM_JS(void, SyncToIndexedDb, (void* done), {
   const report = (problem) => {
-    if (problem) console.warn("quillfen: the store is not kept in IndexedDB: " + problem);
+    if (problem && !Module.storeWarned) console.warn("quillfen: the store is not kept in IndexedDB: " + problem);
+    if (problem) Module.storeWarned = true;
     Module["_QuillfenStoreSynced"](done, problem ? 0 : 1);
   };
   if (Module.storeProblem) report(Module.storeProblem);
