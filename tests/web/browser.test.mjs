@@ -153,3 +153,48 @@ test("a browser that keeps no site data plays on in memory and says the progress
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// A page whose ad configuration names `link` for the ad document, written into the page's file
+// system once the packed assets are there, before the game starts.
+async function pageWithAdDocument(link) {
+  const opened = await newPage(browser);
+  await opened.page.evaluateOnNewDocument((address) => {
+    let module;
+    Object.defineProperty(window, "Module", {
+      get: () => module,
+      set(m) {
+        const started = m.onRuntimeInitialized;
+        m.onRuntimeInitialized = () => {
+          const file = "/assets/config/ads.json";
+          const config = JSON.parse(FS.readFile(file, { encoding: "utf8" }));
+          config.JsonLink = address;
+          FS.writeFile(file, JSON.stringify(config));
+          started();
+        };
+        module = m;
+      },
+    });
+  }, link);
+  return opened;
+}
+
+test("the ad document comes through the browser's fetch with the size cap, and a refusal is named", async () => {
+  const cases = [
+    { name: "over the cap", link: "/big-ad-document.json", body: "x".repeat(2 * 1024 * 1024),
+      expect: /ad document could not be fetched: the answer is larger than 1048576 bytes/ },
+    { name: "unreachable", link: "http://127.0.0.1:9/ad-document.json",
+      expect: /^quillfen: the browser refused or could not reach http:\/\/127\.0\.0\.1:9\/ad-document\.json/ },
+  ];
+  for (const c of cases) {
+    const link = c.link.startsWith("/") ? new URL(c.link, browser.base).href : c.link;
+    const { page, lines } = await pageWithAdDocument(link);
+    if (c.body) {
+      await page.setRequestInterception(true);
+      page.on("request", (r) => (r.url() === link ? r.respond({ status: 200, contentType: "application/json", body: c.body })
+                                                   : r.continue()));
+    }
+    await page.goto(browser.base + args("--keep-log"));
+    await waitForLine(page, lines, c.expect, 30000);
+    await page.close();
+  }
+});
