@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <iostream>
 #include <random>
 
@@ -25,7 +24,6 @@
 #include "platform/reminders/Reminders.h"
 #include "platform/startup/EngineServices.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Notices.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/AppServices.h"
 #include "scenes/SceneList.h"
