@@ -69,10 +69,12 @@ test("a match trace from the page keeps the rules the native one keeps", async (
   const match = "--headless --match --role runner --arena 0 --seed 12 --autoplay";
   const limit = matchLimit(assets, 0);
   const { page, lines } = await newPage(browser);
-  await page.goto(browser.base + args(`${match} --trace /tmp/trace.jsonl`));
+  await page.goto(browser.base + args(`${match} --trace /tmp/trace.jsonl --keep-log`));
   const summary = await waitForLine(page, lines, /^role=runner arena=0 /, 120000);
   const trace = await page.evaluate(() => FS.readFile("/tmp/trace.jsonl", { encoding: "utf8" }));
   assert.deepEqual(brokenRules(trace, summary, { role: "runner", limit }), []);
+  // The page's 32-bit build reads the navmesh the desktop stored, rather than baking it again.
+  assert.deepEqual(lines.filter((l) => /Stored navmesh/.test(l)), []);
   await page.close();
   if (native && existsSync(native)) {
     const file = join(mkdtempSync(join(tmpdir(), "quillfen-web-")), "trace.jsonl");
