@@ -71,6 +71,13 @@
       if (!text) loading.hidden = true;
     },
     onRuntimeInitialized() { loading.hidden = true; },
+    // A windowed run whose frames never started (no WebGL2, say) could only fall back to a
+    // headless match, which a page cannot show: the player is told why instead.
+    postRun: [() => {
+      const windowed = !Module.arguments.some((a) => ["--headless", "prefs", "--help", "--version"].includes(a));
+      if (windowed && !Module.framesStarted && !$("error").textContent)
+        showError((ownErrors.length ? ownErrors : recentErrors).join("\n") || "the game stopped before its first frame");
+    }],
     onAbort(what) { showError(String(what)); },
   };
   window.addEventListener("error", (e) => showError(e.message));

@@ -51,11 +51,23 @@ test("a touch on Play on a phone in landscape, at its pixel ratio, reaches the r
 });
 
 test("a run that cannot start says why on the page", async () => {
-  const { page } = await newPage(browser);
-  await page.goto(browser.base + args("--no-such-option"));
-  await page.waitForSelector("#error:not([hidden])");
-  assert.match(await page.$eval("#error", (e) => e.textContent), /no-such-option/);
-  await page.close();
+  const cases = [
+    { name: "a bad command line", query: args("--no-such-option"), says: /no-such-option/ },
+    { name: "no WebGL2", query: "", says: /no WebGL2 context/, before: () => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === "webgl2" ? null : getContext.call(this, kind, ...rest);
+      };
+    } },
+  ];
+  for (const c of cases) {
+    const { page } = await newPage(browser);
+    if (c.before) await page.evaluateOnNewDocument(c.before);
+    await page.goto(browser.base + c.query);
+    await page.waitForSelector("#error:not([hidden])");
+    assert.match(await page.$eval("#error", (e) => e.textContent), c.says, c.name);
+    await page.close();
+  }
 });
 
 test("the headless flow runs inside the page on the manual clock and ends flow=ok", async () => {

@@ -52,6 +52,9 @@ void Frame(void* arg) {
 }
 }  // namespace
 
+EM_JS(void, TellThePageFramesStarted, (), { Module.framesStarted = true; });
+
 void PlayLive(std::unique_ptr<LiveGame> game) {
   emscripten_set_main_loop_arg(Frame, game.release(), 0, 0);
+  TellThePageFramesStarted();
 }
