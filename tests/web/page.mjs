@@ -38,12 +38,12 @@ export async function newPage(site, { viewport = { width: 1280, height: 720 }, t
   return { page, lines, errors };
 }
 
-// Waits until a console line matches `pattern` (a RegExp) and returns it.
-export async function waitForLine(page, lines, pattern, timeout = 60000) {
+// Waits until a console line from lines[from] on matches `pattern` (a RegExp) and returns it.
+export async function waitForLine(page, lines, pattern, timeout = 60000, from = 0) {
   await page.waitForFunction(() => true);  // the page exists
   const start = Date.now();
   for (;;) {
-    const hit = lines.find((l) => pattern.test(l));
+    const hit = lines.slice(from).find((l) => pattern.test(l));
     if (hit) return hit;
     if (Date.now() - start > timeout) throw new Error(`no console line ${pattern} in ${timeout} ms; last: ${lines.slice(-5).join(" | ")}`);
     await new Promise((r) => setTimeout(r, 50));
