@@ -81,8 +81,12 @@ dep_sqlite3() {
   src="$(fetch sqlite3)"
   mkdir -p "$deps/build/sqlite3"
   (cd "$deps/build/sqlite3" && "$src/configure" && make sqlite3.c)
+  # One page holds the store, alone: in exclusive locking mode WAL keeps its index in memory
+  # rather than in a mapped -shm file, whose writes the page's file system never sees (a reload
+  # would read an old index and miss the latest writes).
   emcc -O2 -c "$deps/build/sqlite3/sqlite3.c" -o "$deps/build/sqlite3/sqlite3.o" \
-    -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0
+    -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0 \
+    -DSQLITE_DEFAULT_LOCKING_MODE=1
   emar rcs "$prefix/lib/libsqlite3.a" "$deps/build/sqlite3/sqlite3.o"
   cp "$deps/build/sqlite3/sqlite3.h" "$prefix/include/"
 }

@@ -108,6 +108,17 @@ test("coins earned survive a reload of the page", async () => {
   await page.close();
 });
 
+test("the first start picks the Mid quality, kept in the store", async () => {
+  const { page, lines } = await newPage(browser);
+  await page.goto(browser.base);
+  await waitForLine(page, lines, /^quillfen: scene MainMenu$/);
+  await page.waitForFunction(() => Module.storeIdle());
+  const reloaded = lines.length;
+  await page.goto(browser.base + args("prefs get Graphics_Setting"));
+  assert.equal(await waitForLine(page, lines, /^\d+$/, 60000, reloaded), "1");
+  await page.close();
+});
+
 test("a screenshot of a match is not blank", async () => {
   const { page, lines, errors } = await newPage(browser);
   await page.goto(browser.base + args("--scene Controller --role runner --arena 0 --seed 3"));
