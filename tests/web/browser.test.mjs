@@ -231,33 +231,41 @@ const frames = (page, n) =>
     next(count);
   }), n);
 
-test("a gamepad through the browser's Gamepad API: B on the role screen goes back to the menu", async () => {
-  const { page, lines, errors } = await newPage(browser, { viewport: { width: 844, height: 390 }, touch: true });
-  // A standard-mapping pad, as a browser gives one once a button is pressed.
-  await page.evaluateOnNewDocument(() => {
-    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
-    const pad = { id: "Test Pad", index: 0, connected: true, mapping: "standard", timestamp: 1, axes: [0, 0, 0, 0], buttons };
-    navigator.getGamepads = () => [pad];
-    window.testPad = {
-      connect: () => window.dispatchEvent(Object.assign(new Event("gamepadconnected"), { gamepad: pad })),
-      press(i, on) {
-        buttons[i] = { pressed: on, touched: on, value: on ? 1 : 0 };
-        pad.timestamp += 1;
-      },
-    };
-  });
-  await page.goto(browser.base);
-  await waitForLine(page, lines, /^quillfen: scene MainMenu$/);
-  await page.evaluate(() => testPad.connect());
-  await page.touchscreen.tap(844 / 2, 390 * 0.54);
-  await waitForLine(page, lines, /^quillfen: scene CharacterSelection$/);
-  await frames(page, 10);
-  const onRoleScreen = lines.length;
-  assert.equal(lines.at(-1), "quillfen: scene CharacterSelection");
-  await page.evaluate(() => testPad.press(1, true));  // B
-  await frames(page, 3);
-  await page.evaluate(() => testPad.press(1, false));
-  await waitForLine(page, lines, /^quillfen: scene MainMenu$/, 30000, onRoleScreen);
-  assert.deepEqual(errors, []);
-  await page.close();
+test("the keyboard's Esc and a gamepad's B (the Gamepad API) take the way back on the role screen", async () => {
+  const ways = [
+    { name: "Esc", back: (page) => page.keyboard.press("Escape") },
+    { name: "gamepad B", back: async (page) => {
+      await page.evaluate(() => testPad.press(1, true));
+      await frames(page, 3);
+      await page.evaluate(() => testPad.press(1, false));
+    } },
+  ];
+  for (const way of ways) {
+    const { page, lines, errors } = await newPage(browser, { viewport: { width: 844, height: 390 }, touch: true });
+    // A standard-mapping pad, as a browser gives one once a button is pressed.
+    await page.evaluateOnNewDocument(() => {
+      const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+      const pad = { id: "Test Pad", index: 0, connected: true, mapping: "standard", timestamp: 1, axes: [0, 0, 0, 0], buttons };
+      navigator.getGamepads = () => [pad];
+      window.testPad = {
+        connect: () => window.dispatchEvent(Object.assign(new Event("gamepadconnected"), { gamepad: pad })),
+        press(i, on) {
+          buttons[i] = { pressed: on, touched: on, value: on ? 1 : 0 };
+          pad.timestamp += 1;
+        },
+      };
+    });
+    await page.goto(browser.base);
+    await waitForLine(page, lines, /^quillfen: scene MainMenu$/);
+    await page.evaluate(() => testPad.connect());
+    await page.touchscreen.tap(844 / 2, 390 * 0.54);
+    await waitForLine(page, lines, /^quillfen: scene CharacterSelection$/);
+    await frames(page, 10);
+    const onRoleScreen = lines.length;
+    assert.equal(lines.at(-1), "quillfen: scene CharacterSelection", way.name);
+    await way.back(page);
+    await waitForLine(page, lines, /^quillfen: scene MainMenu$/, 30000, onRoleScreen);
+    assert.deepEqual(errors, [], way.name);
+    await page.close();
+  }
 });
