@@ -15,22 +15,19 @@ export QUILLFEN_WEB_OUT="$out"
 site="$out/site"
 
 packages=(emscripten chromium dpkg-dev tcl fonts-dejavu-core ninja-build cmake nlohmann-json3-dev libglm-dev
-          libtweeny-dev libtinygltf-dev libstb-dev npm)
+          libtweeny-dev libtinygltf-dev libstb-dev)
+# A node that is not Debian's brings its own npm (and conflicts with Debian's).
+command -v npm > /dev/null || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-# npm comes with a node that is not Debian's (it then conflicts with Debian's npm).
-if command -v npm > /dev/null; then
-  missing=("${missing[@]/npm}")
-fi
-if [ -n "$(echo "${missing[@]}" | tr -d ' ')" ]; then
+if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -q
-  # shellcheck disable=SC2068
-  $sudo apt-get install -y -q --no-install-recommends ${missing[@]}
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 # emcc's JavaScript tools need Debian's node modules (acorn) even under another node.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"

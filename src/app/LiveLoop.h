@@ -13,7 +13,6 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Notices.h"
 
-
 // Tells the player once, in the game, when the store first fails to keep a change.
 class UnsavedProgressNotice {
  public:

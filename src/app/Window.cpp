@@ -31,7 +31,7 @@
 namespace {
 constexpr double kScreenshotFrameStep = 1.0 / 60.0;
 constexpr double kDefaultScreenshotSeconds = 3;
-constexpr double kShowBeforeShot = 0.5;     // seconds: time for a pressed screen to open or a scene to load
+constexpr double kShowBeforeShot = 0.5;  // seconds: time for a pressed screen to open or a scene to load
 
 enum class Outcome { Done, NoDisplay, Failed };
 

@@ -5,8 +5,8 @@
 // keeping the standard's results: from_chars takes no leading space, '+' or hex; to_chars writes
 // the shortest text that reads back as the same value, fixed when that is no longer than
 // scientific. Both are compiled on every target so their tests run on the desktop.
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -18,9 +18,12 @@
 namespace charconv_detail {
 template <class T>
 T Parse(const char* text, char** end) {
-  if constexpr (std::is_same_v<T, float>) return std::strtof(text, end);
-  else if constexpr (std::is_same_v<T, double>) return std::strtod(text, end);
-  else return std::strtold(text, end);
+  if constexpr (std::is_same_v<T, float>)
+    return std::strtof(text, end);
+  else if constexpr (std::is_same_v<T, double>)
+    return std::strtod(text, end);
+  else
+    return std::strtold(text, end);
 }
 
 // The first of `format` at precisions 0, 1, ... that reads back as `value`; its length, or -1.
@@ -79,7 +82,8 @@ std::to_chars_result FloatToChars(char* first, char* last, T value) {
 template <class T>
 std::from_chars_result FromChars(const char* first, const char* last, T& value) {
 #if !defined(__cpp_lib_to_chars)
-  if constexpr (std::is_floating_point_v<T>) return FloatFromChars(first, last, value);
+  if constexpr (std::is_floating_point_v<T>)
+    return FloatFromChars(first, last, value);
   else
 #endif
     return std::from_chars(first, last, value);
@@ -88,7 +92,8 @@ std::from_chars_result FromChars(const char* first, const char* last, T& value) 
 template <class T>
 std::to_chars_result ToChars(char* first, char* last, T value) {
 #if !defined(__cpp_lib_to_chars)
-  if constexpr (std::is_floating_point_v<T>) return FloatToChars(first, last, value);
+  if constexpr (std::is_floating_point_v<T>)
+    return FloatToChars(first, last, value);
   else
 #endif
     return std::to_chars(first, last, value);

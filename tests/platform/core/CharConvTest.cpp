@@ -25,9 +25,23 @@ std::string Ours(T value) {
   return ec == std::errc() ? std::string(text, end) : "error";
 }
 
-const double kDoubles[] = {0.0, -0.0, 0.1, 1, 100, 1e20, 1e21, 123456789, -2.5e-07, 0.0001, 1e-05,
-                           1.0 / 3, 1234567890123456789.0, 5e-324, std::numeric_limits<double>::max(),
-                           std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+const double kDoubles[] = {0.0,
+                           -0.0,
+                           0.1,
+                           1,
+                           100,
+                           1e20,
+                           1e21,
+                           123456789,
+                           -2.5e-07,
+                           0.0001,
+                           1e-05,
+                           1.0 / 3,
+                           1234567890123456789.0,
+                           5e-324,
+                           std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()};
 const float kFloats[] = {0.1f, -0.5f, 1.f / 3.f, 16777215.f, 3.4028235e38f, 1.4e-45f, 300.f, 1e10f};
 }  // namespace
 
@@ -38,8 +52,8 @@ TEST(CharConv, WritesTheShortestTextTheStandardLibraryWrites) {
 }
 
 TEST(CharConv, ReadsWhatTheStandardLibraryReadsAndRefusesTheRest) {
-  const std::string_view cases[] = {"0.1", "-2.5e-07", "1e308", "1e400", "-0", "3", "1.5abc", "inf", "",
-                                    "+1", " 1", "0x1p3", "e5", "-", "1e-400"};
+  const std::string_view cases[] = {"0.1", "-2.5e-07", "1e308", "1e400", "-0", "3", "1.5abc", "inf",
+                                    "",    "+1",       " 1",    "0x1p3", "e5", "-", "1e-400"};
   for (std::string_view text : cases) {
     double expected = -7, ours = -7;
     const auto s = std::from_chars(text.data(), text.data() + text.size(), expected);

@@ -20,7 +20,9 @@
 #include "platform/core/Engine.h"
 
 namespace {
-std::string TooLarge(std::size_t maxBytes) { return "the answer is larger than " + std::to_string(maxBytes) + " bytes"; }
+std::string TooLarge(std::size_t maxBytes) {
+  return "the answer is larger than " + std::to_string(maxBytes) + " bytes";
+}
 
 struct Running {
   emscripten_fetch_t* fetch = nullptr;  // null once closed
@@ -86,8 +88,9 @@ struct HttpClient::Impl {
     HttpResponse r;
     r.status = fetch->status;
     if (fetch->status == 0) {
-      r.error = "the browser could not fetch it (no network, a time-out, or another origin that does not allow "
-                "this page by CORS)";
+      r.error =
+          "the browser could not fetch it (no network, a time-out, or another origin that does not allow "
+          "this page by CORS)";
       emscripten_log(EM_LOG_WARN, "quillfen: the browser refused or could not reach %s: %s", run->url.c_str(),
                      "a server of another origin must allow this page by CORS");
     } else {
@@ -160,6 +163,6 @@ void HttpClient::Poll() {
 void HttpClient::Wait(int) { Poll(); }
 
 std::size_t HttpClient::active() const {
-  return static_cast<std::size_t>(std::count_if(impl_->running.begin(), impl_->running.end(),
-                                                [](const auto& r) { return !r->transfer->done(); }));
+  return static_cast<std::size_t>(
+      std::count_if(impl_->running.begin(), impl_->running.end(), [](const auto& r) { return !r->transfer->done(); }));
 }
