@@ -16,6 +16,13 @@ const assets = new URL("../../assets", import.meta.url).pathname;
 const args = (text) => "?args=" + encodeURIComponent(text);
 let browser;
 
+// Resolves after `n` of the page's animation frames (each runs one game frame).
+const frames = (page, n) =>
+  page.evaluate((count) => new Promise((done) => {
+    const next = (left) => (left ? requestAnimationFrame(() => next(left - 1)) : done());
+    next(count);
+  }), n);
+
 // The canvas's pixels and the window's size in device pixels.
 const canvasAndWindow = (page) =>
   page.$eval("canvas", (c) => [c.width, c.height, innerWidth * devicePixelRatio, innerHeight * devicePixelRatio]);
@@ -147,6 +154,25 @@ test("a screenshot of a match is not blank", async () => {
   await page.close();
 });
 
+test("a mouse drag on the world locks the pointer for looking and its release gives it back", async () => {
+  const { page, lines, errors } = await newPage(browser);
+  await page.goto(browser.base + args("--scene Controller --role runner --arena 0 --seed 3"));
+  await waitForLine(page, lines, /^quillfen: scene Controller$/);
+  // Past the opening cut-scene and its fades, which take every press.
+  await page.waitForFunction(() => Module.gameSeconds > 12, { timeout: 60000 });
+  // The browser grants the lock a moment after the request.
+  const locked = (on) => page.waitForFunction((want) => (document.pointerLockElement === Module.canvas) === want,
+                                              { timeout: 5000 }, on);
+  await page.mouse.move(900, 400);  // the arena, right of the centre: no HUD there
+  await page.mouse.down();
+  await locked(true);
+  await page.mouse.move(950, 420);
+  await page.mouse.up();
+  await locked(false);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test("a page in the background holds the game as a desktop window without the focus does", async () => {
   const { page, lines, errors } = await newPage(browser);
   await page.goto(browser.base + args("--scene Controller --role runner --arena 0 --seed 3"));
@@ -223,13 +249,6 @@ test("the ad document comes through the browser's fetch with the size cap, and a
     await page.close();
   }
 });
-
-// Resolves after `n` of the page's animation frames (each runs one game frame).
-const frames = (page, n) =>
-  page.evaluate((count) => new Promise((done) => {
-    const next = (left) => (left ? requestAnimationFrame(() => next(left - 1)) : done());
-    next(count);
-  }), n);
 
 test("the keyboard's Esc and a gamepad's B (the Gamepad API) take the way back on the role screen", async () => {
   const ways = [
