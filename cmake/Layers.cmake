@@ -1,3 +1,24 @@
+# The sources of the target being built. A web/ sub-folder holds the browser's own versions of
+# files beside it: the desktop build leaves every web/ folder out; the browser build takes
+# web/NAME.cpp in place of NAME.cpp one folder up and leaves out the desktop-only sources listed
+# (relative to src/) in QUILLFEN_DESKTOP_ONLY.
+function(quillfen_target_sources out)
+  set(kept "")
+  foreach(src ${ARGN})
+    get_filename_component(dir "${src}" DIRECTORY)
+    get_filename_component(name "${src}" NAME)
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/src" "${src}")
+    if(src MATCHES "/web/[^/]+$")
+      if(EMSCRIPTEN)
+        list(APPEND kept "${src}")
+      endif()
+    elseif(NOT EMSCRIPTEN OR (NOT EXISTS "${dir}/web/${name}" AND NOT rel IN_LIST QUILLFEN_DESKTOP_ONLY))
+      list(APPEND kept "${src}")
+    endif()
+  endforeach()
+  set(${out} ${kept} PARENT_SCOPE)
+endfunction()
+
 # One static library per layer (and per sub-folder of platform/), built from every source file in
 # its folder, so adding a file needs no edit here. A layer with no sources yet is an interface
 # library.
@@ -8,6 +29,7 @@ function(quillfen_library target dir)
   else()
     file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   endif()
+  quillfen_target_sources(sources ${sources})
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")

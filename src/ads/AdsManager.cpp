@@ -1,8 +1,7 @@
 #include "ads/AdsManager.h"
 
-#include <malloc.h>
-
 #include "ads/AddsCalling.h"
+#include "platform/core/FreeMemory.h"
 #include "platform/core/Random.h"
 #include "services/KelmorAnalytics.h"
 
@@ -53,4 +52,4 @@ void AdsManager::MoreGames() {
   WithFacade([](AddsCalling& f) { f.MoreGames(); });
 }
 
-void AdsManager::Unload_Resources() { malloc_trim(0); }
+void AdsManager::Unload_Resources() { ReturnFreeMemory(); }

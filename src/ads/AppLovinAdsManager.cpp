@@ -1,7 +1,5 @@
 #include "ads/AppLovinAdsManager.h"
 
-#include <malloc.h>
-
 #include "ads/AdContext.h"
 #include "ads/AdNetworkChoice.h"
 #include "ads/AddIds.h"
@@ -12,6 +10,7 @@
 #include "ads/SdkKeyManager.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/Debug.h"
+#include "platform/core/FreeMemory.h"
 
 namespace {
 using K = AdEventKind;
@@ -282,4 +281,4 @@ void AppLovinAdsManager::Logger(const std::string& text) const {
   if (ShowDebug) Debug::Log(text);
 }
 
-void AppLovinAdsManager::ClearMemory() { malloc_trim(0); }
+void AppLovinAdsManager::ClearMemory() { ReturnFreeMemory(); }

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/AtomicSharedPtr.h"
+
 template <class... Args>
 class StaticEvent {
  public:
@@ -59,6 +61,6 @@ class StaticEvent {
     } while (!handlers_.compare_exchange_weak(current, next));
   }
 
-  std::atomic<std::shared_ptr<const List>> handlers_;
+  AtomicSharedPtr<const List> handlers_;
   std::atomic<HandlerId> nextId_{1};
 };

@@ -11,7 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/MemoryPrefStore.h"
-#include "platform/prefs/SqlitePrefStore.h"
+#include "platform/prefs/PlayerStore.h"
 #include "platform/startup/EngineServices.h"
 #include "scenes/SceneList.h"
 
@@ -33,7 +33,7 @@ std::optional<std::uint32_t> SetUpHeadlessGame(Engine& engine, const AppOptions&
   RegisterGameScenes(engine.scenes());
   const bool onDisk =
       store == DefaultStore::DataFolder ? !options.memoryStore : options.dataDir && !options.memoryStore;
-  engine.SetPrefs(onDisk ? OpenPrefStore(ResolveDataFolder(options.dataDir)) : std::make_unique<MemoryPrefStore>());
+  engine.SetPrefs(onDisk ? OpenPlayerStore(ResolveDataFolder(options.dataDir)) : std::make_unique<MemoryPrefStore>());
   const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
   Random::InitState(seed);
   if (options.trace && !MatchTrace::Get().OpenFile(*options.trace)) {

@@ -1,16 +1,17 @@
 #pragma once
 // Numbers to and from text for the command line, exact and locale-free.
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/core/CharConv.h"
 
 // The whole text as a T (an integer or floating-point type); nullopt when any of it is not part
 // of the number or the number does not fit. No leading '+' or spaces.
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
   T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  auto [end, ec] = FromChars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
@@ -19,6 +20,6 @@ std::optional<T> ParseNumber(std::string_view text) {
 template <class T>
 std::string FormatNumber(T value) {
   char text[64];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  auto [end, ec] = ToChars(text, text + sizeof text, value);
   return ec == std::errc() ? std::string(text, end) : std::string();
 }

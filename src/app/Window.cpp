@@ -1,19 +1,15 @@
 #include "app/Window.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <random>
-#include <thread>
 
 #include "app/AdPreview.h"
 #include "app/ButtonPresses.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessMatch.h"
-#include "frontend/FramePacer.h"
+#include "app/LiveLoop.h"
 #include "frontend/GameWindow.h"
 #include "game/PrefKeys.h"
 #include "match/GameController.h"
@@ -25,12 +21,10 @@
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/prefs/SqlitePrefStore.h"
+#include "platform/prefs/PlayerStore.h"
 #include "platform/reminders/Reminders.h"
-#include "platform/reminders/ServiceManagerReminders.h"
 #include "platform/startup/EngineServices.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Notices.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/AppServices.h"
 #include "scenes/SceneList.h"
@@ -38,8 +32,7 @@
 namespace {
 constexpr double kScreenshotFrameStep = 1.0 / 60.0;
 constexpr double kDefaultScreenshotSeconds = 3;
-constexpr double kAwayRedrawSeconds = 0.1;  // how often a visible window redraws while the player is away
-constexpr double kShowBeforeShot = 0.5;     // seconds: time for a pressed screen to open or a scene to load
+constexpr double kShowBeforeShot = 0.5;  // seconds: time for a pressed screen to open or a scene to load
 
 enum class Outcome { Done, NoDisplay, Failed };
 
@@ -78,79 +71,12 @@ void StoreMatchChoice(const AppOptions& options) {
   if (options.arena) PlayerPrefs::SetInt(PrefKeys::Env, *options.arena);
 }
 
-// Tells the player once, in the game, when the store first fails to keep a change.
-class UnsavedProgressNotice {
- public:
-  void Check(const Engine& engine) {
-    if (told_) return;
-    const std::string problem = engine.prefs().SaveProblem();
-    if (problem.empty()) return;
-    told_ = true;
-    Notices::Get().Post("Progress cannot be saved: " + problem +
-                        ".\n\nWhat you win or buy now is lost when the game closes.");
-  }
-
- private:
-  bool told_ = false;
-};
-
-// Application::targetFrameRate when the game set one, else the display's own rate.
-double FrameCap(const GameWindow& window) {
-  const int target = Application::targetFrameRate();
-  return target > 0 ? target : window.refreshRate();
-}
-
-// The player quit (a closed window, SIGTERM): that is leaving as a focus loss is, so the game's
-// goodbye (the reminder it sets) runs if the window still had the focus, and reminders that would
-// die with the process go to the service manager or are reported as lost. Then the store is closed
-// and the process leaves at once.
-// Taking the world down piece by piece first cost a tenth of a second and more: SDL's audio
-// thread waits out two buffers (and a sound server's drain) before it joins, and every object,
-// GL resource and physics body is freed for nothing. Every write is committed when made, so
-// nothing is lost.
-[[noreturn]] void QuitNow(Engine& engine, const GameWindow& window) {
-  if (!window.away()) engine.SetApplicationFocus(false);
-  Reminders::Closing(ServiceManagerReminders::Available() ? std::make_unique<ServiceManagerReminders>() : nullptr);
-  engine.SetPrefs(std::make_unique<MemoryPrefStore>());
-  std::cout.flush();
-  std::fflush(nullptr);
-  std::_Exit(0);
-}
-
-// The game on the steady clock until it quits, at most at FrameCap frames per second. While the
-// player is away (minimised, hidden or in the background) the game's time is held: nothing
-// moves, and it goes on where it was on return; the window then only waits for events.
-void PlayLive(Engine& engine, HoldableClock& clock, GameWindow& window, const AppOptions& options,
-              UnsavedProgressNotice& unsaved) {
-  const SteadyClock wall;
-  FramePacer pacer;
-  while (window.PollEvents() && !engine.quitRequested()) {
-    const bool away = window.away();
-    clock.SetHeld(away);
-    if (away) {
-      if (window.visible()) {
-        window.Render();
-        window.Present();
-      }
-      window.WaitForEvent(kAwayRedrawSeconds);
-      continue;
-    }
-    engine.Frame();
-    unsaved.Check(engine);
-    if (options.seconds && Time::timeAsDouble() >= *options.seconds) return;
-    window.Render();
-    window.Present();
-    pacer.SetRate(FrameCap(window));
-    std::this_thread::sleep_for(std::chrono::duration<double>(pacer.WaitBeforeNextFrame(wall.Now())));
-  }
-  QuitNow(engine, window);
-}
-
 Outcome Play(const AppOptions& options, std::string& error) {
   const bool screenshot = options.screenshot.has_value();
   auto liveClock = screenshot ? nullptr : std::make_unique<HoldableClock>(std::make_unique<SteadyClock>());
   HoldableClock* clock = liveClock.get();
-  Engine engine(std::move(liveClock));
+  auto ownEngine = std::make_unique<Engine>(std::move(liveClock));
+  Engine& engine = *ownEngine;
   StartEngineServices(engine);
   ApplyOfflineOption(options);
   RegisterGameScenes(engine.scenes());
@@ -161,7 +87,7 @@ Outcome Play(const AppOptions& options, std::string& error) {
   }
   // A screenshot leaves the player's own data alone unless a data folder is named.
   engine.SetPrefs(screenshot && !options.dataDir ? std::make_unique<MemoryPrefStore>()
-                                                 : OpenPrefStore(ResolveDataFolder(options.dataDir)));
+                                                 : OpenPlayerStore(ResolveDataFolder(options.dataDir)));
   Random::InitState(options.seed ? *options.seed : std::random_device{}());
   StoreMatchChoice(options);
   // A player's session reminds through the desktop; a screenshot is nobody's session.
@@ -202,7 +128,7 @@ Outcome Play(const AppOptions& options, std::string& error) {
     std::cout << "screenshot=" << options.screenshot->string() << " game_seconds=" << Time::timeAsDouble() << '\n';
     return Outcome::Done;
   }
-  PlayLive(engine, *clock, *window, options, unsaved);
+  PlayLive(std::make_unique<LiveGame>(LiveGame{std::move(ownEngine), *clock, std::move(window), options, unsaved}));
   return Outcome::Done;
 }
 }  // namespace

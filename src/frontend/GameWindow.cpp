@@ -8,13 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "frontend/DesktopInput.h"
 #include "frontend/FontGlyphs.h"
 #include "frontend/FrameSignature.h"
 #include "frontend/Gl.h"
+#include "frontend/GlTarget.h"
+#include "frontend/PointerCapture.h"
 #include "frontend/RenderTarget.h"
 #include "frontend/SceneLightingSource.h"
 #include "frontend/SdlAudio.h"
@@ -96,8 +97,6 @@ void NoteRenderer() {
                " draws in software: a first start sets the quality to Low (the settings can raise it)");
 }
 
-bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
-
 // The controller's Start and B do what Esc does.
 bool IsBackButton(Uint8 button) { return button == SDL_CONTROLLER_BUTTON_START || button == SDL_CONTROLLER_BUTTON_B; }
 }  // namespace
@@ -121,20 +120,14 @@ GameWindow::State::~State() {
 }
 
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::string& error) {
-  if (!HasDisplay()) {
-    error = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
-    return nullptr;
-  }
+  if (!HasDisplay(error)) return nullptr;
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers are handled as fingers
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     error = std::string("no display: ") + SDL_GetError();
     return nullptr;
   }
   auto s = std::make_unique<State>();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  RequestGlContext();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -145,7 +138,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
   }
   s->gl = SDL_GL_CreateContext(s->window);
   if (!s->gl) {
-    error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    error = std::string("no ") + GlContextName() + " context: " + SDL_GetError();
     return nullptr;
   }
   SDL_GL_MakeCurrent(s->window, s->gl);
@@ -160,7 +153,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
   io.IniFilename = nullptr;
   const UiFonts fonts = AddUiFonts(*io.Fonts);
   s->imguiSdl = ImGui_ImplSDL2_InitForOpenGL(s->window, s->gl);
-  s->imguiGl = ImGui_ImplOpenGL3_Init("#version 330 core");
+  s->imguiGl = ImGui_ImplOpenGL3_Init(ImGuiGlslVersion());
   if (!s->imguiSdl || !s->imguiGl) {
     error = "Dear ImGui could not start on this OpenGL context";
     return nullptr;
@@ -330,6 +323,7 @@ void GameWindow::State::HandleMouse(const SDL_Event& e) {
     } else {
       mouse = PointerOwner::Look;
       desktop->SetLookDrag(true);
+      CapturePointerForLook(true);
     }
   } else if (e.type == SDL_MOUSEMOTION) {
     const Vector2 p = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
@@ -339,6 +333,7 @@ void GameWindow::State::HandleMouse(const SDL_Event& e) {
     const Vector2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
     if (mouse == PointerOwner::Ui) events.PointerUp(p);
     if (mouse == PointerOwner::Touch) touch->PointerUp(kMouseFinger);
+    if (mouse == PointerOwner::Look) CapturePointerForLook(false);
     mouse = PointerOwner::None;
   }
 }
@@ -430,6 +425,10 @@ void GameWindow::Render() {
   // is not drawn again.
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  // The UI is laid out in the drawable's pixels; where a window's points are not pixels (a page
+  // at a device pixel ratio, a scaled desktop) ImGui would draw it in points.
+  ImGui::GetIO().DisplaySize = ImVec2(static_cast<float>(screen.width), static_cast<float>(screen.height));
+  ImGui::GetIO().DisplayFramebufferScale = ImVec2(1, 1);
   ImGui::NewFrame();
   ImDrawList& dl = *ImGui::GetBackgroundDrawList();
   const Vector2 screenSize{static_cast<float>(screen.width), static_cast<float>(screen.height)};

@@ -4,12 +4,15 @@
 #include <utility>
 
 #include "frontend/Gl.h"
+#include "frontend/GlTarget.h"
 #include "platform/core/Debug.h"
 
 namespace {
 GLuint Compile(GLenum kind, const char* source, const char* name) {
   GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
+  const std::string text = ShaderForTarget(source);
+  const char* lines = text.c_str();
+  glShaderSource(s, 1, &lines, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

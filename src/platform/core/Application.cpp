@@ -1,17 +1,12 @@
 #include "platform/core/Application.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <netinet/in.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <cstdlib>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Process.h"
+#include "platform/core/SystemServices.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -30,33 +25,6 @@ struct ApplicationState {
 };
 
 ApplicationState& State() { return Engine::Current().Service<ApplicationState>(); }
-
-bool HasRoutableAddress(const ifaddrs& entry) {
-  if (!entry.ifa_addr || !(entry.ifa_flags & IFF_UP) || (entry.ifa_flags & IFF_LOOPBACK)) return false;
-  if (entry.ifa_addr->sa_family == AF_INET) return true;
-  if (entry.ifa_addr->sa_family == AF_INET6) {
-    // Every IPv6 interface has a link-local address, connected or not.
-    const auto& address = reinterpret_cast<const sockaddr_in6*>(entry.ifa_addr)->sin6_addr;
-    return !IN6_IS_ADDR_LINKLOCAL(&address);
-  }
-  return false;
-}
-
-NetworkReachability ReachabilityFromOs() {
-  ifaddrs* list = nullptr;
-  if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
-  bool reachable = false;
-  for (ifaddrs* entry = list; entry && !reachable; entry = entry->ifa_next) reachable = HasRoutableAddress(*entry);
-  freeifaddrs(list);
-  return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
-}
-
-// xdg-open needs a graphical session to hand the link to; without one it only fails.
-bool HasDesktopSession() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* value = std::getenv(name); value && *value) return true;
-  return false;
-}
 
 bool IsOpenableUrl(std::string_view url) {
   auto colon = url.find(':');
@@ -108,13 +76,9 @@ bool Application::OpenURL(std::string_view url) {
     Debug::LogError("refused to open '" + std::string(url) + "': only http, https and mailto links are opened");
     return false;
   }
-  std::vector<std::string> argv{"xdg-open", std::string(url)};
   auto& opener = State().opener;
-  if (!opener && !HasDesktopSession()) {
-    Debug::LogError("no desktop session to open '" + std::string(url) + "' in");
-    return false;
-  }
-  bool started = opener ? opener(argv) : SpawnDetached(argv);
+  if (!opener) return OpenWithSystem(url);
+  const bool started = opener({"xdg-open", std::string(url)});
   if (!started) Debug::LogError("could not start xdg-open for '" + std::string(url) + "'");
   return started;
 }
@@ -127,10 +91,4 @@ const std::string& Application::identifier() { return State().identifier; }
 
 void Application::SetIdentifier(std::string id) { State().identifier = std::move(id); }
 
-bool Application::canQuit() {
-#ifdef __EMSCRIPTEN__
-  return false;
-#else
-  return true;
-#endif
-}
+bool Application::canQuit() { return QuitOffered(); }

@@ -13,10 +13,11 @@
 // after Update, in the order they were started. A routine stops when it returns, when
 // StopCoroutine / StopAllCoroutines is called, or when its object is deactivated or destroyed
 // (disabling the behaviour alone does not stop it). A wait of zero seconds still waits a frame.
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "platform/core/Coroutine.h"
 
 class Behaviour;
 struct RoutineRun;

@@ -1,11 +1,11 @@
 #include "platform/core/SystemInfo.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SystemServices.h"
 
 namespace {
 struct SystemInfoState {
@@ -13,12 +13,6 @@ struct SystemInfoState {
   std::string graphicsDevice;
 };
 
-int MemoryFromOs() {
-  long pages = sysconf(_SC_PHYS_PAGES);
-  long pageSize = sysconf(_SC_PAGESIZE);
-  if (pages <= 0 || pageSize <= 0) return 0;
-  return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
-}
 }  // namespace
 
 int SystemInfo::systemMemorySize() {

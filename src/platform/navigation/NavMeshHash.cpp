@@ -8,7 +8,8 @@ void Fnv1a::Add(const void* data, std::size_t size) {
 std::uint64_t NavMeshInputHash(const NavMeshGeometry& g, const NavMeshBuildSettings& s) {
   static_assert(sizeof(NavMeshBuildSettings) == 7 * sizeof(float), "settings hashed as bytes");
   Fnv1a h;
-  std::size_t counts[3] = {g.vertices.size(), g.indices.size(), g.walkable.size()};
+  // 64-bit counts on every target, so the browser's 32-bit build hashes as the desktop does.
+  const std::uint64_t counts[3] = {g.vertices.size(), g.indices.size(), g.walkable.size()};
   h.Add(counts, sizeof(counts));
   h.Add(g.vertices.data(), g.vertices.size() * sizeof(Vector3));
   h.Add(g.indices.data(), g.indices.size() * sizeof(int));

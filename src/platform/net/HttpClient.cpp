@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <deque>
 #include <mutex>
 
@@ -14,13 +13,6 @@ namespace {
 void GlobalInit() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-std::string LowerScheme(const std::string& url) {
-  const auto colon = url.find("://");
-  std::string scheme = colon == std::string::npos ? std::string() : url.substr(0, colon);
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  return scheme;
 }
 
 struct Running {
@@ -126,12 +118,6 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient& HttpClient::current() { return Engine::Current().Service<HttpClient>(); }
-
-bool HttpClient::IsAllowedAddress(const std::string& url) {
-  const std::string scheme = LowerScheme(url);
-  if (scheme != "http" && scheme != "https" && scheme != "file") return false;
-  return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
-}
 
 std::shared_ptr<const HttpTransfer> HttpClient::Get(const std::string& url, const HttpLimits& limits) {
   auto transfer = std::make_shared<HttpTransfer>();

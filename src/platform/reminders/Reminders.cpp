@@ -5,9 +5,6 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/reminders/DesktopNotifier.h"
-#include "platform/reminders/InProcessReminders.h"
-#include "platform/reminders/ServiceManagerReminders.h"
 
 namespace {
 struct ReminderState {
@@ -56,13 +53,4 @@ void Reminders::SetBackend(std::unique_ptr<ReminderBackend> backend) {
   std::vector<std::unique_ptr<ReminderBackend>> chain;
   chain.push_back(std::move(backend));
   SetBackends(std::move(chain));
-}
-
-std::vector<std::unique_ptr<ReminderBackend>> Reminders::DesktopBackends() {
-  std::vector<std::unique_ptr<ReminderBackend>> chain;
-  if (ServiceManagerReminders::Available()) chain.push_back(std::make_unique<ServiceManagerReminders>());
-  if (DesktopNotifier::Available())
-    chain.push_back(std::make_unique<InProcessReminders>(
-        [notifier = std::make_shared<DesktopNotifier>()](const Reminder& r) { notifier->Show(r.title, r.text); }));
-  return chain;
 }
