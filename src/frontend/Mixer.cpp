@@ -6,6 +6,7 @@
 
 #include "frontend/MusicComposer.h"
 #include "frontend/Synth.h"
+#include "frontend/WorkerThreads.h"
 #include "platform/audio/AudioClip.h"
 
 Mixer::Mixer(int sampleRate)
@@ -26,9 +27,11 @@ Mixer::PendingSamples Mixer::SamplesFor(const AudioClip& clip) {
   const int rate = sampleRate_;
   PendingSamples samples;
   if (IsComposedRecipe(recipe)) {
-    samples = std::async(std::launch::async, [recipe, length, rate] {
+    const bool worker = WorkerThreadsAvailable();
+    samples = std::async(worker ? std::launch::async : std::launch::deferred, [recipe, length, rate] {
                 return std::make_shared<const ClipSamples>(ClipSamples{2, ComposeMusic(recipe, length, rate)});
               }).share();
+    if (!worker) samples.wait();  // composed now, so it is ready when the voice asks
   } else {
     std::promise<Samples> made;
     made.set_value(std::make_shared<const ClipSamples>(ClipSamples{1, SynthesiseClip(recipe, length, rate)}));

@@ -1,0 +1,3 @@
+#include "frontend/WorkerThreads.h"
+
+bool WorkerThreadsAvailable() { return false; }
