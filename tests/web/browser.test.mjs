@@ -282,7 +282,13 @@ test("the keyboard's Esc and a gamepad's B (the Gamepad API) take the way back o
     await frames(page, 10);
     const onRoleScreen = lines.length;
     assert.equal(lines.at(-1), "quillfen: scene CharacterSelection", way.name);
-    await way.back(page);
+    // The role screen may open under a full-screen ad, which is the top of the way back: before
+    // its close button shows (2 s) a press is swallowed, after it a press closes the ad. So the
+    // way back is pressed as a player would, again until the screen goes back.
+    for (let press = 0; press < 6 && !lines.slice(onRoleScreen).includes("quillfen: scene MainMenu"); ++press) {
+      await way.back(page);
+      await new Promise((r) => setTimeout(r, 1500));
+    }
     await waitForLine(page, lines, /^quillfen: scene MainMenu$/, 30000, onRoleScreen);
     assert.deepEqual(errors, [], way.name);
     await page.close();

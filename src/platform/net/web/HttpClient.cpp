@@ -20,6 +20,24 @@
 #include "platform/core/Engine.h"
 
 namespace {
+// emscripten_fetch_close frees the fetch but leaves its XMLHttpRequest running, whose handlers
+// then write into the freed fetch and call back with it. A fetch closed before its end is first
+// cut loose from its request and the request aborted.
+EM_JS(void, AbortRequestOf, (unsigned id), {
+  var xhr = Fetch.xhrs[id - 1];
+  if (!xhr) return;
+  xhr.onload = xhr.onerror = xhr.ontimeout = xhr.onprogress = xhr.onreadystatechange = null;
+  xhr.abort();
+});
+
+constexpr unsigned short kFetchDone = 4;  // the request's readyState once it has ended
+
+void Close(emscripten_fetch_t* fetch) {
+  fetch->userData = nullptr;
+  if (fetch->readyState != kFetchDone) AbortRequestOf(fetch->id);
+  emscripten_fetch_close(fetch);
+}
+
 std::string TooLarge(std::size_t maxBytes) {
   return "the answer is larger than " + std::to_string(maxBytes) + " bytes";
 }
@@ -60,8 +78,7 @@ struct HttpClient::Impl {
     run.transfer->response_ = std::move(response);
     run.transfer->done_ = true;
     if (run.fetch) {
-      run.fetch->userData = nullptr;
-      emscripten_fetch_close(run.fetch);
+      Close(run.fetch);
       run.fetch = nullptr;
     }
   }
@@ -116,10 +133,7 @@ HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
 
 HttpClient::~HttpClient() {
   for (auto& run : impl_->running)
-    if (run->fetch) {
-      run->fetch->userData = nullptr;
-      emscripten_fetch_close(run->fetch);
-    }
+    if (run->fetch) Close(run->fetch);
 }
 
 HttpClient& HttpClient::current() { return Engine::Current().Service<HttpClient>(); }
