@@ -23,6 +23,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PlayerStore.h"
 #include "platform/reminders/Reminders.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/startup/EngineServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -102,6 +103,9 @@ Outcome Play(const AppOptions& options, std::string& error) {
   if (!window) return Outcome::NoDisplay;
   // A run that starts past the start-up scene finds its services (the ads among them) all the same.
   if (scene != engine.scenes().NameAt(0)) BuildAppServices();
+  // It also draws at the player's stored quality, which the main menu would have applied.
+  if (scene != engine.scenes().NameAt(0) && PlayerPrefs::HasKey(PrefKeys::GraphicsSetting))
+    QualitySettings::SetQualityLevel(PlayerPrefs::GetInt(PrefKeys::GraphicsSetting));
   // A player's own look, keys and window; a screenshot keeps the defaults and its hidden window.
   if (!screenshot) ControlSettings::Load().Apply();
   SceneManager::LoadSceneAsync(scene);

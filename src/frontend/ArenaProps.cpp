@@ -32,6 +32,13 @@ class Fnv {
 
 std::uint32_t ArenaLayout::Signature() const {
   Fnv h;
+  h.Add(ScatterSeed());
+  h.Add(smallProps);
+  return h.value();
+}
+
+std::uint32_t ArenaLayout::ScatterSeed() const {
+  Fnv h;
   h.Add(theme);
   for (const ArenaPiece& p : pieces) {
     h.Add(p.model);
@@ -89,7 +96,7 @@ Looks LooksOf(WorldTheme theme) {
 
 class Scatter {
  public:
-  explicit Scatter(const ArenaLayout& layout) : layout_(layout), random_(layout.Signature()) {
+  explicit Scatter(const ArenaLayout& layout) : layout_(layout), random_(layout.ScatterSeed()) {
     for (const ArenaPiece& p : layout.pieces) {
       // Props sit on level ground only: a tilted piece is left bare.
       if (Vector3(p.model[1]).y < 0.99f * glm::length(Vector3(p.model[1]))) continue;
@@ -186,6 +193,10 @@ class Scatter {
     return glm::scale(glm::rotate(glm::translate(Matrix4x4(1), p), random_.Range(0.f, 2 * Mathf::PI), Vec3::up), scale);
   }
 
+  // Where a small prop goes: into its batch, or nowhere when the layout leaves the small ones
+  // out (the scatter's draws are the same either way, so the other props keep their places).
+  PropMeshBuilder& Small(PropMeshBuilder& batch) { return layout_.smallProps ? batch : leftOut_; }
+
   std::uint32_t Seed() { return static_cast<std::uint32_t>(random_.Unit() * 16777215.f); }
 
   void Rock(const Vector3& at, float radius) {
@@ -201,7 +212,7 @@ class Scatter {
       const float r = radius * (i == 0 ? 1.f : random_.Range(0.55f, 0.8f));
       const float a = random_.Range(0.f, 2 * Mathf::PI);
       const Vector3 off = i == 0 ? Vector3(0) : Vector3(std::cos(a), 0, std::sin(a)) * radius * 0.7f;
-      leaves_.Lump(At(at + off + Vector3(0, r * 0.5f, 0), Vector3(r, r * 0.82f, r)), Seed(), 0.18f,
+      (i == 0 ? leaves_ : Small(leaves_)).Lump(At(at + off + Vector3(0, r * 0.5f, 0), Vector3(r, r * 0.82f, r)), Seed(), 0.18f,
                    random_.Range(0.75f, 1.f));
     }
   }
@@ -209,7 +220,7 @@ class Scatter {
   void Tufts(const Vector3& at, float radius, int count, float height) {
     for (int i = 0; i < count; ++i) {
       const float a = random_.Range(0.f, 2 * Mathf::PI), d = i == 0 ? 0.f : radius * random_.Range(0.4f, 0.9f);
-      grass_.Tuft(at + Vector3(std::cos(a) * d, 0, std::sin(a) * d), Seed(), 5 + static_cast<int>(random_.Unit() * 3),
+      Small(grass_).Tuft(at + Vector3(std::cos(a) * d, 0, std::sin(a) * d), Seed(), 5 + static_cast<int>(random_.Unit() * 3),
                   height * random_.Range(0.7f, 1.f), 0.12f);
     }
   }
@@ -231,7 +242,7 @@ class Scatter {
     for (int i = 0; i < count; ++i) {
       const float r = random_.Range(0.05f, 0.13f), a = random_.Range(0.f, 2 * Mathf::PI);
       const float d = i == 0 ? 0.f : spread * random_.Range(0.3f, 1.f);
-      rocks_.Lump(At(at + Vector3(std::cos(a) * d, r * 0.15f, std::sin(a) * d), Vector3(r, r * 0.55f, r * 0.8f)),
+      Small(rocks_).Lump(At(at + Vector3(std::cos(a) * d, r * 0.15f, std::sin(a) * d), Vector3(r, r * 0.55f, r * 0.8f)),
                   Seed(), 0.25f, random_.Range(0.65f, 1.f));
     }
   }
@@ -284,7 +295,7 @@ class Scatter {
   const ArenaLayout& layout_;
   SeededRandom random_;
   std::vector<Solid> solids_;
-  PropMeshBuilder rocks_, leaves_, grass_;
+  PropMeshBuilder rocks_, leaves_, grass_, leftOut_;
   std::vector<SightBlocker> blockers_;  // the bushes, rocks and rubble, each as one sphere
 };
 }  // namespace

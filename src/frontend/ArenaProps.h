@@ -33,10 +33,15 @@ struct ArenaLayout {
   std::vector<ArenaPiece> pieces;
   std::vector<KeepOut> keepOuts;
   WorldTheme theme = WorldTheme::Grass;
+  // Grass tufts, pebbles and the bushes' side lumps; without them everything else keeps its place.
+  bool smallProps = true;
 
   void Clear();
-  // Differs when anything the props depend on differs; it also seeds their scatter.
+  // Differs when anything the props depend on differs.
   std::uint32_t Signature() const;
+  // Seeds the scatter: the pieces, keep-outs and theme only, so leaving out the small props moves
+  // none of the others.
+  std::uint32_t ScatterSeed() const;
 };
 
 // One merged mesh of props that share a look.

@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/outline/Outline.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderHint.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SeeThrough.h"
@@ -143,40 +144,51 @@ bool IsTrunk(const GameObject& go, const Mesh& mesh) {
   return mesh.kind == MeshKind::Box && hint && hint->role == RenderRole::Trunk;
 }
 
-// A leafy puff about a unit across: a few faceted lumps, darker underneath, in a hundred triangles.
-MeshPtr FoliagePuff() {
-  PropMeshBuilder b;
-  b.Lump(glm::scale(Matrix4x4(1), Vector3(0.4f, 0.36f, 0.4f)), 11, 0.16f, 1);
+// A leafy puff about a unit across, placed by `m`: a few faceted lumps, darker underneath, in a
+// hundred triangles.
+void AddPuff(PropMeshBuilder& b, const Matrix4x4& m) {
+  b.Lump(m * glm::scale(Matrix4x4(1), Vector3(0.4f, 0.36f, 0.4f)), 11, 0.16f, 1);
   for (int i = 0; i < 4; ++i) {
     const float a = static_cast<float>(i) * Mathf::PI * 0.5f + 0.4f;
     const Vector3 at(std::cos(a) * 0.24f, (i % 2 ? 0.1f : -0.06f), std::sin(a) * 0.24f);
-    b.Lump(glm::scale(glm::translate(Matrix4x4(1), at), Vector3(0.26f)), 17u + static_cast<std::uint32_t>(i), 0.2f, 1);
+    b.Lump(m * glm::scale(glm::translate(Matrix4x4(1), at), Vector3(0.26f)), 17u + static_cast<std::uint32_t>(i), 0.2f,
+           1);
   }
-  return b.Build("FoliagePuff");
 }
 
-void AddCrown(const MeshDraw& trunk, const Mesh& trunkMesh, std::vector<MeshDraw>& opaque) {
-  static const MeshPtr puff = FoliagePuff();
-  static const TexturePtr shade = ShadeRamp({0.55f, 0.55f, 0.5f}, {1, 1, 1}, "FoliagePuffShade");
+// The puffs round the top of a trunk of `size`, in the trunk's space, merged into one mesh made
+// once per size: a tree's leaves are one draw, which a renderer on the CPU pays for per draw.
+const Mesh* CrownOf(const Vector3& size) {
+  static std::map<std::pair<float, float>, MeshPtr> kept;
   // Offsets from the trunk's top centre, in trunk widths, and diameters in trunk widths.
   static constexpr float kPuffs[kCrownPuffs][4] = {{1.05f, -0.45f, 0.25f, 1.7f},
                                                    {-0.95f, -0.6f, 0.55f, 1.6f},
                                                    {0.15f, -0.5f, -1.05f, 1.65f},
                                                    {-0.55f, -1.1f, -0.75f, 1.4f},
                                                    {0.6f, -1.15f, 0.95f, 1.35f}};
-  const float width = std::max(trunkMesh.size.x, trunkMesh.size.z);
-  const Vector3 top(0, trunkMesh.size.y * 0.5f, 0);
-  for (const auto& p : kPuffs) {
-    MeshDraw d = trunk;
-    d.mesh = puff.get();
-    d.surface = WorldSurface::Foliage;
-    d.color = Color(0.24f, 0.5f, 0.17f);
-    d.texture = shade.get();
-    d.textureOffset = Vector2(0);
-    d.textureScale = Vector2(1);
-    d.model = glm::scale(glm::translate(trunk.model, top + Vector3(p[0], p[1], p[2]) * width), Vector3(p[3] * width));
-    opaque.push_back(d);
+  const float width = std::max(size.x, size.z);
+  MeshPtr& mesh = kept[{width, size.y}];
+  if (!mesh) {
+    PropMeshBuilder b;
+    const Vector3 top(0, size.y * 0.5f, 0);
+    for (const auto& p : kPuffs)
+      AddPuff(b, glm::scale(glm::translate(Matrix4x4(1), top + Vector3(p[0], p[1], p[2]) * width),
+                            Vector3(p[3] * width)));
+    mesh = b.Build("FoliageCrown");
   }
+  return mesh.get();
+}
+
+void AddCrown(const MeshDraw& trunk, const Mesh& trunkMesh, std::vector<MeshDraw>& opaque) {
+  static const TexturePtr shade = ShadeRamp({0.55f, 0.55f, 0.5f}, {1, 1, 1}, "FoliagePuffShade");
+  MeshDraw d = trunk;
+  d.mesh = CrownOf(trunkMesh.size);
+  d.surface = WorldSurface::Foliage;
+  d.color = Color(0.24f, 0.5f, 0.17f);
+  d.texture = shade.get();
+  d.textureOffset = Vector2(0);
+  d.textureScale = Vector2(1);
+  opaque.push_back(d);
 }
 }  // namespace
 
@@ -287,6 +299,7 @@ void CollectDrawList(DrawList& list, const SceneLighting& lighting) {
   ArenaLayout& layout = list.dressing.layout();
   list.dressing.BeginFrame();
   layout.theme = lighting.theme;
+  layout.smallProps = QualitySettings::current().smallProps;
   BonePalette palette(list.bonePalette);
   for (const auto& go : Engine::Current().objects()) {
     if (go->IsDestroyed()) continue;

@@ -67,8 +67,9 @@ struct CameraView {
   Matrix4x4 Projection(float aspect) const;
 };
 
-// Leafy puffs drawn round the top of every climbable box marked RenderRole::Trunk: draws only, with no
-// object and no collider, and an open top so a monkey up there stays in sight.
+// Leafy puffs drawn round the top of every climbable box marked RenderRole::Trunk, merged into one
+// draw: draws only, with no object and no collider, and an open top so a monkey up there stays in
+// sight.
 inline constexpr int kCrownPuffs = 5;
 
 struct DrawList {

@@ -31,6 +31,10 @@ GpuMesh Upload(const MeshGeometry& g) {
   glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, weights)));
   glBindVertexArray(0);
   m.indexCount = static_cast<int>(g.indices.size());
+  std::vector<Vector3> positions;
+  positions.reserve(g.vertices.size());
+  for (const MeshVertex& v : g.vertices) positions.push_back(v.position);
+  m.bounds = BoundsOf(positions);
   return m;
 }
 

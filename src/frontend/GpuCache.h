@@ -9,12 +9,14 @@
 #include <unordered_map>
 
 #include "frontend/ProceduralTexture.h"
+#include "frontend/ViewCulling.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 
 struct GpuMesh {
   unsigned vao = 0, vbo = 0, ibo = 0;
   int indexCount = 0;
+  BoundingSphere bounds;  // of its vertices, in mesh space
   std::uint64_t lastUsed = 0;
 };
 

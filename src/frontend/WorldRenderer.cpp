@@ -433,6 +433,9 @@ void WorldRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawLis
   GlProgram* current = nullptr;
   int bound = -1;
   auto draw = [&](const MeshDraw& d) {
+    const GpuMesh& mesh = cache_.MeshFor(*d.mesh);
+    const Matrix4x4* bones = d.bonesOffset >= 0 ? &list.bonePalette[static_cast<std::size_t>(d.bonesOffset)] : nullptr;
+    if (OutsideView(viewProj, DrawnBounds(mesh.bounds, d.model, bones, d.boneCount))) return;
     GlProgram& lit = Lit(d.surface, list.lighting.theme, shadows, false);
     if (&lit != current) {
       UseLit(lit, list, viewProj, lightViewProj);
@@ -451,7 +454,7 @@ void WorldRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawLis
     lit.Set("uGlow", d.glow ? 0.6f : 0.f);
     lit.Set("uOpacity", d.opacity);
     glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(d.texture));
-    DrawMesh(cache_.MeshFor(*d.mesh));
+    DrawMesh(mesh);
   };
   order_.clear();
   for (const MeshDraw& d : draws) order_.push_back(&d);

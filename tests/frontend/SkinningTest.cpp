@@ -92,7 +92,7 @@ TEST(DrawListTest, TreeTrunksGetFoliagePuffsAsDrawsOnly) {
     bool trunk;
     std::size_t draws;
   };
-  const Case cases[] = {{"Tree1", MeshKind::Box, true, 1 + kCrownPuffs},
+  const Case cases[] = {{"Tree1", MeshKind::Box, true, 2},
                         {"VineWall", MeshKind::Box, false, 1},
                         {"Tree2", MeshKind::Wedge, true, 1},
                         {"Tree3", MeshKind::Box, false, 1}};  // a name alone is no trunk
@@ -108,11 +108,18 @@ TEST(DrawListTest, TreeTrunksGetFoliagePuffsAsDrawsOnly) {
     EXPECT_EQ(list.opaque.size(), c.draws) << c.name;
     EXPECT_EQ(engine.objects().size(), objects) << c.name;
     for (std::size_t i = 1; i < list.opaque.size(); ++i) {
-      EXPECT_EQ(list.opaque[i].surface, WorldSurface::Foliage);
-      // Every puff sits round the trunk's top, none straight over its middle.
-      const Vector3 at(list.opaque[i].model[3]);
-      EXPECT_GT(at.y, 2.f) << i;
-      EXPECT_GT(std::hypot(at.x, at.z), 0.75f) << i;
+      const MeshDraw& crown = list.opaque[i];
+      EXPECT_EQ(crown.surface, WorldSurface::Foliage);
+      EXPECT_EQ(crown.model, list.opaque[0].model) << "the crown is made in the trunk's space";
+      // Every puff sits round the trunk's top, none straight over its middle: its triangles (a
+      // hundred a puff) lie high, and none crosses the trunk's axis above the top.
+      ASSERT_EQ(crown.mesh->triangles.size() / 3, static_cast<std::size_t>(kCrownPuffs * 100));
+      for (const Vector3& v : crown.mesh->vertices) {
+        EXPECT_GT(v.y, 1.5f);
+        if (v.y > 4.f) {
+          EXPECT_GT(std::hypot(v.x, v.z), 0.15f);
+        }
+      }
     }
     go.SetActive(false);
   }

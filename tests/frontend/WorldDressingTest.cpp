@@ -12,7 +12,9 @@
 #include "frontend/RopeBridgeMesh.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
 
 namespace {
 Matrix4x4 At(const Vector3& p, float yawDegrees = 0) {
@@ -133,5 +135,56 @@ TEST(ArenaPropsTest, PropsLineTheWallsStayLowAndKeepOffRampsAndKeptOutPlaces) {
       EXPECT_FALSE(std::abs(v.x - 4) < 1.2f && std::abs(v.z - 9) < 1.2f) << v.x << "," << v.z;
     }
     EXPECT_GT(atWall, 100) << static_cast<int>(theme);
+  }
+}
+
+namespace {
+const PropBatch* BatchNamed(const std::vector<PropBatch>& batches, const std::string& name) {
+  for (const PropBatch& b : batches)
+    if (b.mesh->name == name) return &b;
+  return nullptr;
+}
+}  // namespace
+
+TEST(ArenaPropsTest, WithoutSmallPropsTheGrassAndPebblesGoAndEveryOtherPropKeepsItsPlace) {
+  for (WorldTheme theme : {WorldTheme::Grass, WorldTheme::Sand, WorldTheme::Stone}) {
+    ArenaLayout layout = Yard();
+    layout.theme = theme;
+    const std::vector<PropBatch> all = ScatterProps(layout);
+    layout.smallProps = false;
+    EXPECT_NE(layout.Signature(), Yard().Signature()) << "the props are scattered again at the other detail";
+    const std::vector<PropBatch> large = ScatterProps(layout);
+    ASSERT_NE(BatchNamed(all, "PropGrass"), nullptr);
+    EXPECT_EQ(BatchNamed(large, "PropGrass"), nullptr) << static_cast<int>(theme);
+    std::size_t allTriangles = 0, largeTriangles = 0;
+    for (const PropBatch& b : all) allTriangles += b.mesh->triangles.size();
+    for (const PropBatch& b : large) {
+      largeTriangles += b.mesh->triangles.size();
+      // What stays is what was there: the same vertices, none moved.
+      const PropBatch* full = BatchNamed(all, b.mesh->name);
+      ASSERT_NE(full, nullptr) << b.mesh->name;
+      for (const Vector3& v : b.mesh->vertices)
+        EXPECT_NE(std::find(full->mesh->vertices.begin(), full->mesh->vertices.end(), v), full->mesh->vertices.end())
+            << b.mesh->name;
+    }
+    EXPECT_LT(largeTriangles * 10, allTriangles * 7) << "at least 30% fewer triangles, theme "
+                                                     << static_cast<int>(theme);
+    EXPECT_GT(largeTriangles, 0u);
+  }
+}
+
+TEST(ArenaPropsTest, OnlyTheLowQualityLevelLeavesTheSmallPropsOut) {
+  Engine engine;
+  GameObject& ground = GameObject::Create("Ground");
+  auto& r = ground.AddComponent<MeshRenderer>();
+  r.mesh = Mesh::Primitive(MeshKind::Box, {30, 1, 30});
+  r.SetSharedMaterial(Material::Create("Ground", {0.4f, 0.6f, 0.3f}, SurfaceHint::Ground));
+  for (int level : {0, 1, 2}) {
+    QualitySettings::SetQualityLevel(level);
+    DrawList list;
+    CollectDrawList(list, {});
+    bool grass = false;
+    for (const MeshDraw& d : list.opaque) grass = grass || d.mesh->name == "PropGrass";
+    EXPECT_EQ(grass, level > 0) << QualitySettings::names()[static_cast<std::size_t>(level)];
   }
 }

@@ -8,10 +8,11 @@ namespace {
 
 const std::vector<QualityLevel>& Levels() {
   static const std::vector<QualityLevel> levels{
-      // Low is for a renderer that draws on the CPU: its 3D image has a third of the pixels.
-      {"Low", false, 0, 0, 0.6f},
-      {"Mid", true, 2, 2048, 1},
-      {"High", true, 4, 4096, 1},
+      // Low is for a renderer that draws on the CPU: its 3D image has a third of the pixels and
+      // the arena leaves out its small props, which cost such a renderer more than they show.
+      {"Low", false, 0, 0, 0.6f, false},
+      {"Mid", true, 2, 2048, 1, true},
+      {"High", true, 4, 4096, 1, true},
   };
   return levels;
 }

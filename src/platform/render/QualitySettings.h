@@ -11,6 +11,9 @@ struct QualityLevel {
   int antiAliasing;   // multisample count: 0, 2, 4
   int shadowMapSize;  // texels a side of the sun's shadow map; 0 without shadows
   float sceneScale;   // of the render scale: the 3D image's share of each side (the UI stays sharp)
+  // The arena's small dressing: grass tufts, pebbles and the side lumps of its bushes. Without it
+  // the rocks, the bushes' main lumps and the rubble stay where they were.
+  bool smallProps;
 };
 
 class QualitySettings {
