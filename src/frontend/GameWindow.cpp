@@ -439,7 +439,7 @@ void GameWindow::Render() {
   s.scene.Resize(sceneSize, quality.antiAliasing);
   s.present.Resize(screen, 0);
   s.scene.Bind();
-  s.world->Draw(s.draws, sceneSize, quality.shadows ? quality.shadowMapSize : 0);
+  s.world->Draw(s.draws, sceneSize, quality.shadows ? quality.shadowMapSize : 0, quality.fineDetail);
   if (quality.antiAliasing > 0) {
     // A multisampled image resolves at its own size before it can be stretched.
     s.resolve.Resize(sceneSize, 0);

@@ -94,6 +94,9 @@ vec3 Detail(vec3 base, vec3 n) {
   vec3 w = vWorld;
   bool top = abs(n.y) > 0.6;
   vec2 q = top ? w.xz : (abs(n.x) > abs(n.z) ? vec2(w.z, w.y) : vec2(w.x, w.y));
+#if !FINE
+  return base * (0.82 + 0.36 * Fbm(q * 0.9));  // one broad grain: a texture read, not a dozen
+#endif
 #if SURFACE == 4
   vec2 leaf = vec2(w.x + w.y * 0.7, w.z - w.y * 0.6);
   float clumps = Fbm(leaf * 1.8), grain = ValueNoise(leaf * 7.0);
@@ -258,7 +261,8 @@ WorldRenderer::~WorldRenderer() {
   glDeleteTextures(1, &noiseTexture_);
 }
 
-void WorldRenderer::Draw(const DrawList& list, PixelSize viewport, int shadowMapSize) {
+void WorldRenderer::Draw(const DrawList& list, PixelSize viewport, int shadowMapSize, bool fineDetail) {
+  fineDetail_ = fineDetail;
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   const Vector3 horizon = Horizon(list.lighting);
@@ -391,12 +395,14 @@ GlProgram& WorldRenderer::Lit(WorldSurface surface, WorldTheme theme, bool shado
       surface == WorldSurface::Ground || surface == WorldSurface::Climbable || surface == WorldSurface::Obstacle;
   const int s = unlit ? 0 : static_cast<int>(surface), t = themed && !unlit ? static_cast<int>(theme) : 0;
   const bool shaded = shadows && !unlit;
+  const int fine = fineDetail_ || unlit ? 1 : 0;
   std::unique_ptr<GlProgram>& program =
-      lit_[unlit ? 0 : static_cast<std::size_t>(1 + (s * kThemes + t) * 2 + (shaded ? 1 : 0))];
+      lit_[unlit ? 0 : static_cast<std::size_t>(1 + ((fine * kSurfaces + s) * kThemes + t) * 2 + (shaded ? 1 : 0))];
   if (!program) {
     const std::string fragment = "#version 330 core\n#define SURFACE " + std::to_string(s) + "\n#define THEME " +
                                  std::to_string(t) + "\n#define SHADOWS " + (shaded ? "1" : "0") + "\n#define UNLIT " +
-                                 (unlit ? "1" : "0") + "\n" + kLitFragment;
+                                 (unlit ? "1" : "0") + "\n#define FINE " + std::to_string(fine) + "\n" +
+                                 kLitFragment;
     program = std::make_unique<GlProgram>(kLitVertex, fragment.c_str(), "lit");
   }
   return *program;

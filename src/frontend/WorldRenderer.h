@@ -22,8 +22,8 @@ class WorldRenderer {
   WorldRenderer& operator=(const WorldRenderer&) = delete;
 
   // `viewport` is the size of the bound framebuffer; `shadowMapSize` the sun's shadow map's texels
-  // a side, 0 for no shadows.
-  void Draw(const DrawList& list, PixelSize viewport, int shadowMapSize);
+  // a side, 0 for no shadows; `fineDetail` draws the arena's surfaces with all their detail.
+  void Draw(const DrawList& list, PixelSize viewport, int shadowMapSize, bool fineDetail = true);
 
   // The sun's view and projection that holds the camera's view out to kShadowDistance: an ortho
   // box around the slice's bounding sphere (steady while the camera turns), moved in whole
@@ -38,13 +38,15 @@ class WorldRenderer {
   void DrawParticles(const DrawList& list, const Matrix4x4& viewProj);
   void DrawOutlines(const DrawList& list, const Matrix4x4& viewProj, PixelSize viewport);
 
-  // The lit program of a surface, theme and shadowing (or the unlit one), compiled when first drawn.
+  // The lit program of a surface, theme, shadowing and detail (or the unlit one), compiled when
+  // first drawn.
   GlProgram& Lit(WorldSurface surface, WorldTheme theme, bool shadows, bool unlit);
   void UseLit(GlProgram& lit, const DrawList& list, const Matrix4x4& viewProj, const Matrix4x4& lightViewProj);
 
   static constexpr int kSurfaces = 5, kThemes = 3;
-  // [0] unlit, then by surface, theme and shadows.
-  std::array<std::unique_ptr<GlProgram>, 1 + kSurfaces * kThemes * 2> lit_;
+  // [0] unlit, then by detail, surface, theme and shadows.
+  std::array<std::unique_ptr<GlProgram>, 1 + 2 * kSurfaces * kThemes * 2> lit_;
+  bool fineDetail_ = true;  // this frame's
   GlProgram depth_, outline_, sky_;
   std::vector<const MeshDraw*> order_;  // this pass's draws in the order they are submitted
   GpuCache cache_;

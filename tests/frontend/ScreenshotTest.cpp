@@ -26,13 +26,24 @@ class ScreenshotTest : public ScreenshotFixture {
     image_ = ReadPng(png);
     ASSERT_GT(image_.w, 0) << "no PNG at " << png;
   }
+  // The frame holds the world, the HUD's text and the player's black gorilla.
+  void ExpectWorldHudAndMonkey() const;
   Image image_;
 };
 
-TEST_F(ScreenshotTest, MatchShowsTheWorldTheHudAndAMonkey) {
-  // The tutorial is marked done so the match itself is on screen.
-  ASSERT_NO_FATAL_FAILURE(
-      Shoot({{"Tutorial_0", "1"}}, {"--seconds", "10", "--scene", "Controller", "--role", "runner", "--arena", "0"}));
+TEST_F(ScreenshotTest, MatchShowsTheWorldTheHudAndAMonkeyAtHighAndLow) {
+  // High draws every surface's detail and shadows, Low its own plainer programs. The tutorial is
+  // marked done so the match itself is on screen, and the rating prompt left unarmed, as a first
+  // start has it, so the second shot is not covered by it.
+  for (const char* quality : {"2", "0"}) {
+    SCOPED_TRACE(std::string("Graphics_Setting ") + quality);
+    ASSERT_NO_FATAL_FAILURE(Shoot({{"Tutorial_0", "1"}, {"CanShowRate", "0"}, {"Graphics_Setting", quality}},
+                                  {"--seconds", "10", "--scene", "Controller", "--role", "runner", "--arena", "0"}));
+    ExpectWorldHudAndMonkey();
+  }
+}
+
+void ScreenshotTest::ExpectWorldHudAndMonkey() const {
   ASSERT_EQ(image_.w, 1280);
   ASSERT_EQ(image_.h, 720);
   std::set<int> colours;
@@ -52,6 +63,12 @@ TEST_F(ScreenshotTest, MatchShowsTheWorldTheHudAndAMonkey) {
     return std::max({p[0], p[1], p[2]}) < 60 && std::abs(p[0] - p[1]) < 12 && std::abs(p[1] - p[2]) < 14;
   });
   EXPECT_GT(fur, 2000) << "no black gorilla in front of the camera";
+
+  // The jungle's grass ground across the bottom of the frame, drawn by the arena's own program.
+  const int grass = image_.Count(0.f, 0.8f, 1.f, 1.f, [](const unsigned char* p) {
+    return p[1] > 140 && p[1] > p[0] + 40 && p[1] > p[2] + 40;
+  });
+  EXPECT_GT(grass, 60000) << "no grass under the monkey";
 }
 
 TEST_F(ScreenshotTest, RatingPromptCoversTheMainMenuOnASecondStart) {

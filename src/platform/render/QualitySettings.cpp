@@ -8,11 +8,12 @@ namespace {
 
 const std::vector<QualityLevel>& Levels() {
   static const std::vector<QualityLevel> levels{
-      // Low is for a renderer that draws on the CPU: its 3D image has a third of the pixels and
-      // the arena leaves out its small props, which cost such a renderer more than they show.
-      {"Low", false, 0, 0, 0.6f, false},
-      {"Mid", true, 2, 2048, 1, true},
-      {"High", true, 4, 4096, 1, true},
+      // Low is for a renderer that draws on the CPU: its 3D image has a third of the pixels, the
+      // arena leaves out its small props and its surfaces their fine detail, which cost such a
+      // renderer more than they show.
+      {"Low", false, 0, 0, 0.6f, false, false},
+      {"Mid", true, 2, 2048, 1, true, true},
+      {"High", true, 4, 4096, 1, true, true},
   };
   return levels;
 }

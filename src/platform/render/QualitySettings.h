@@ -14,6 +14,9 @@ struct QualityLevel {
   // The arena's small dressing: grass tufts, pebbles and the side lumps of its bushes. Without it
   // the rocks, the bushes' main lumps and the rubble stay where they were.
   bool smallProps;
+  // The arena's surfaces drawn with their full detail (layered grain, courses of blocks, bark and
+  // vines); without it each surface keeps its colour and one broad grain.
+  bool fineDetail;
 };
 
 class QualitySettings {
