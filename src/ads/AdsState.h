@@ -2,7 +2,7 @@
 // The ad subsystem's state, one per engine (Engine::Service), so each test's engine starts from
 // the built-in configuration with no pending reward, no counted request and no fetched document:
 // the values behind AddIds' fields, the facade's policy counter and two events, the document
-// flag and the facade and policy the adapter reaches. The spec's static names (AddIds::JsonLink,
+// flag and the facade and policy the adapter reaches. The ad code's static names (AddIds::JsonLink,
 // AddsCalling::callCount, AdsProvider::Is_JsonLoaded, ...) stay: each is an AdsStateField or an
 // AdsStateEvent that reads and writes the current engine's state.
 #include <cstdint>
